@@ -1,0 +1,439 @@
+// SPDX-License-Identifier: MIT
+#include "UnitQuorvel.h"
+
+#include "DigitSource.h"
+#include "Patterns.h"
+#include "figure/HissanSeki.h"
+#include "platform/Printer.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace UnitQuorvel {
+int32_t Upper1 = 0, Upper10 = 0, Upper100 = 0;
+int32_t Lower1 = 0, Lower10 = 0, Lower100 = 0;
+int32_t GridRows = 0, GridCols = 0;
+uint16_t CellWidth = 0, CellHeight = 0;
+bool ShowAnswerFlag = false;
+} // namespace UnitQuorvel
+
+using namespace UnitQuorvel;
+
+namespace {
+
+const QString FigureNamePrefix = QStringLiteral("Quorfig");
+
+QString figureName(int k)
+{
+    return FigureNamePrefix + QString::number(k);
+}
+
+QFont gothic(int pixels)
+{
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+template <typename T>
+T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+TFormQuorvel::TFormQuorvel(QWidget *parent)
+    : QWidget(parent)
+    , m_digits(std::make_unique<TClockDigitSource>())
+    , m_printer(std::make_unique<TPrinter>())
+{
+    setObjectName(QStringLiteral("FormQuorvel"));
+    setWindowTitle(QStringLiteral("Quorvel"));
+    setToolTip(QStringLiteral("ダブルクリックで更新します。"));
+    setFont(gothic(12));
+    // Without a frame reported by the platform, the outer size is the widget's own.
+    setGeometry(1, 1, 1036, 766);
+    createControls();
+    FormCreate(this);
+}
+
+TFormQuorvel::~TFormQuorvel() = default;
+
+void TFormQuorvel::createControls()
+{
+    ButtonPrintOut = named(new QPushButton(QStringLiteral("印刷(&P)"), this), "ButtonPrintOut");
+    ButtonPrintOut->setGeometry(120, 376, 57, 25);
+    ButtonPrintOut->setToolTip(QStringLiteral("プリンタで印刷します。"));
+    ButtonPrintOut->setFont(gothic(13));
+
+    ButtonPrinterSetup =
+        named(new QPushButton(QStringLiteral("プリンタ設定(&U)"), this), "ButtonPrinterSetup");
+    ButtonPrinterSetup->setGeometry(16, 376, 97, 25);
+    ButtonPrinterSetup->setToolTip(QStringLiteral("プリンタの設定をします。"));
+
+    LabelGappiNamae = named(new QLabel(QStringLiteral("　月　日（　　）なまえ　　　　    　　"), this),
+                            "LabelGappiNamae");
+    QFont nameLine = gothic(29);
+    nameLine.setUnderline(true);
+    LabelGappiNamae->setFont(nameLine);
+    LabelGappiNamae->move(440, 8);
+    LabelGappiNamae->adjustSize();
+
+    LabelProjectName = named(new QLabel(QStringLiteral("LabelProjectName"), this), "LabelProjectName");
+    LabelProjectName->move(0, 8);
+    LabelProjectName->adjustSize();
+
+    GroupBoxStart = named(new QGroupBox(QStringLiteral("初期設定"), this), "GroupBoxStart");
+    GroupBoxStart->setGeometry(264, 56, 377, 347);
+    GroupBoxStart->setToolTip(QStringLiteral("初期設定：紙面には表示されません。"));
+    // The panel covers the figures beneath it.
+    GroupBoxStart->setAutoFillBackground(true);
+
+    CheckBoxRuledLine = named(new QCheckBox(QStringLiteral("位取りの枠線表示(&K)"), GroupBoxStart),
+                              "CheckBoxRuledLine");
+    CheckBoxRuledLine->setGeometry(8, 13, 145, 17);
+    CheckBoxRuledLine->setToolTip(QStringLiteral("位取りの枠線の表示/非表示を決めます。"));
+    CheckBoxRuledLine->setChecked(true);
+
+    CheckBoxPrintAnswer = named(new QCheckBox(QStringLiteral("解答も印刷(&O)"), GroupBoxStart),
+                                "CheckBoxPrintAnswer");
+    CheckBoxPrintAnswer->setGeometry(8, 37, 97, 17);
+    CheckBoxPrintAnswer->setToolTip(
+        QStringLiteral("印字する際、1枚目に問題を、2枚目に解答を印刷します。"));
+    CheckBoxPrintAnswer->setChecked(true);
+
+    StringGrid1 = named(new TStringGrid(this), "StringGrid1");
+    StringGrid1->setGeometry(16, 408, 953, 73);
+    StringGrid1->SetDefaultColWidth(32);
+    StringGrid1->SetDefaultRowHeight(15);
+    StringGrid1->setVisible(false);
+
+    ButtonKoushin = named(new QPushButton(QStringLiteral("更新(&N)"), this), "ButtonKoushin");
+    ButtonKoushin->setGeometry(184, 376, 75, 25);
+
+    LabelFontSize = named(new QLabel(QStringLiteral("FontSize"), GroupBoxStart), "LabelFontSize");
+    LabelFontSize->move(8, 69);
+    LabelFontSize->adjustSize();
+
+    SpinEditFontSize = named(new QSpinBox(GroupBoxStart), "SpinEditFontSize");
+    SpinEditFontSize->setGeometry(64, 66, 33, 21);
+    SpinEditFontSize->setRange(20, 40);
+    SpinEditFontSize->setValue(30);
+
+    LabelHyoudai = named(new QLabel(QStringLiteral("LabelHyoudai"), this), "LabelHyoudai");
+    LabelHyoudai->move(136, 8);
+    LabelHyoudai->adjustSize();
+
+    RadioGroupDangumi = named(new TRadioGroup(QStringLiteral("筆算の型(&D)"), GroupBoxStart),
+                              "RadioGroupDangumi");
+    RadioGroupDangumi->setGeometry(152, 10, 217, 329);
+    QStringList items;
+    for (const TPattern &pattern : Patterns())
+        items << pattern.ItemText();
+    RadioGroupDangumi->SetItems(items);
+
+    ButtonRadioGroupBoxStartClose = named(new QPushButton(QStringLiteral("閉じる(&C)"), GroupBoxStart),
+                                          "ButtonRadioGroupBoxStartClose");
+    ButtonRadioGroupBoxStartClose->setGeometry(2, 320, 75, 25);
+
+    ButtonStart = named(new QPushButton(QStringLiteral("初期設定(&S)"), this), "ButtonStart");
+    ButtonStart->setGeometry(266, 376, 75, 25);
+    ButtonStart->setToolTip(QStringLiteral("枠線の表示や筆算の型、解答の印刷などの設定をします。"));
+
+    setTabOrder(ButtonPrintOut, ButtonPrinterSetup);
+    setTabOrder(ButtonPrinterSetup, CheckBoxRuledLine);
+    setTabOrder(CheckBoxRuledLine, CheckBoxPrintAnswer);
+    setTabOrder(CheckBoxPrintAnswer, SpinEditFontSize);
+    setTabOrder(SpinEditFontSize, RadioGroupDangumi->Button(0));
+    setTabOrder(RadioGroupDangumi->Button(0), ButtonRadioGroupBoxStartClose);
+    setTabOrder(ButtonRadioGroupBoxStartClose, ButtonKoushin);
+    setTabOrder(ButtonKoushin, ButtonStart);
+
+    connect(ButtonPrintOut, &QPushButton::clicked, this, [this] { ButtonPrintOutClick(ButtonPrintOut); });
+    connect(ButtonPrinterSetup, &QPushButton::clicked, this,
+            [this] { ButtonPrinterSetupClick(ButtonPrinterSetup); });
+    connect(ButtonKoushin, &QPushButton::clicked, this, [this] { ButtonKoushinClick(ButtonKoushin); });
+    connect(CheckBoxRuledLine, &QCheckBox::clicked, this,
+            [this] { CheckBoxRuledLineClick(CheckBoxRuledLine); });
+    connect(CheckBoxPrintAnswer, &QCheckBox::clicked, this,
+            [this] { CheckBoxPrintAnswerClick(CheckBoxPrintAnswer); });
+    connect(SpinEditFontSize, &QSpinBox::valueChanged, this,
+            [this] { SpinEditFontSizeChange(SpinEditFontSize); });
+    connect(RadioGroupDangumi, &TRadioGroup::Click, this, [this] { FormDblClick(RadioGroupDangumi); });
+    connect(ButtonRadioGroupBoxStartClose, &QPushButton::clicked, this,
+            [this] { ButtonRadioGroupBoxStartCloseClick(ButtonRadioGroupBoxStartClose); });
+    connect(ButtonStart, &QPushButton::clicked, this, [this] { ButtonStartClick(ButtonStart); });
+}
+
+void TFormQuorvel::SetDigitSource(std::unique_ptr<TDigitSource> source)
+{
+    m_digits = std::move(source);
+}
+
+int TFormQuorvel::OuterWidth() const
+{
+    return frameGeometry().width();
+}
+
+int TFormQuorvel::OuterHeight() const
+{
+    return frameGeometry().height();
+}
+
+THissanSeki *TFormQuorvel::Figure(int k) const
+{
+    return findChild<THissanSeki *>(figureName(k), Qt::FindDirectChildrenOnly);
+}
+
+void TFormQuorvel::FormCreate(QObject *sender)
+{
+    ButtonStart->hide();
+    SpinEditFontSize->hide();
+    LabelFontSize->hide();
+
+    QPalette white = palette();
+    white.setColor(QPalette::Window, clWhite);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    GridRows = 2;
+    GridCols = 4;
+    StringGrid1->SetColWidth(0, 18);
+    StringGrid1->SetCell(0, 1, QStringLiteral("上"));
+    StringGrid1->SetCell(0, 2, QStringLiteral("下"));
+    StringGrid1->SetCell(0, 3, QStringLiteral("答"));
+    StringGrid1->SetColCount(GridRows * GridCols + 1);
+    StringGrid1->SetRowCount(4);
+    for (int n = 1; n <= 30; ++n)
+        StringGrid1->SetCell(n, 0, QString::number(n));
+    RadioGroupDangumi->SetItemIndex(0);
+    DangumiKakidashi(sender);
+    Sakusei(sender);
+
+    LabelProjectName->setText(windowTitle());
+    LabelProjectName->adjustSize();
+}
+
+void TFormQuorvel::updateCellSize()
+{
+    CellWidth = static_cast<uint16_t>((OuterWidth() - 32) / GridCols);
+    CellHeight = static_cast<uint16_t>((OuterHeight() - 48) / GridRows);
+}
+
+void TFormQuorvel::DangumiKakidashi(QObject *sender)
+{
+    StringGrid1->SetColCount(GridRows * GridCols + 1);
+    const int p = RadioGroupDangumi->ItemIndex();
+    if (p < 0 || p >= PatternCount)
+        return;
+    const TPattern &pattern = Patterns()[static_cast<size_t>(p)];
+    LabelHyoudai->setText(pattern.Title);
+    LabelHyoudai->adjustSize();
+
+    // The old sheet goes while GridRows and GridCols still describe it.
+    Sakujo(sender);
+    GridCols = pattern.GridCols;
+    GridRows = pattern.GridRows;
+    updateCellSize();
+    StringGrid1->SetColCount(GridRows * GridCols + 1);
+    m_digits->Randomize();
+
+    int32_t *const digits[] = {&Upper1, &Upper10, &Upper100, &Lower1, &Lower10, &Lower100};
+    int k = 0;
+    const int rows = GridRows;
+    for (int i = 1; i <= rows; ++i) {
+        const int cols = GridCols;
+        for (int j = 1; j <= cols; ++j) {
+            ++k;
+            for (size_t d = 0; d < pattern.Drawn.size(); ++d)
+                *digits[d] = pattern.Drawn[d] ? m_digits->Random(9) + 1 : 0;
+            const int32_t multiplicand = Upper100 * 100 + Upper10 * 10 + Upper1;
+            const int32_t multiplier = Lower100 * 100 + Lower10 * 10 + Lower1;
+            StringGrid1->SetCell(k, 1, QString::number(multiplicand));
+            StringGrid1->SetCell(k, 2, QString::number(multiplier));
+            StringGrid1->SetCell(k, 3, QString::number(multiplicand * multiplier));
+            CreateComponent(j, i, CellWidth * (j - 1) + 32, CellHeight * (i - 1) + 48, 148, 139,
+                            CheckBoxRuledLine->isChecked(), ShowAnswerFlag);
+        }
+    }
+}
+
+void TFormQuorvel::setDigits(const QString &text, int32_t &ones, int32_t &tens, int32_t &hundreds)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < 1 || n > 999)
+        return;
+    hundreds = n / 100;
+    tens = n / 10 % 10;
+    ones = n % 10;
+}
+
+void TFormQuorvel::Sakusei(QObject *)
+{
+    int k = 0;
+    for (int i = 1; i <= GridRows; ++i) {
+        for (int j = 1; j <= GridCols; ++j) {
+            ++k;
+            setDigits(StringGrid1->Cell(k, 1), Upper1, Upper10, Upper100);
+            setDigits(StringGrid1->Cell(k, 2), Lower1, Lower10, Lower100);
+            updateCellSize();
+            CreateComponent(j, i, CellWidth * (j - 1) + 32, CellHeight * (i - 1) + 48, 148, 139,
+                            CheckBoxRuledLine->isChecked(), ShowAnswerFlag);
+        }
+    }
+}
+
+void TFormQuorvel::Sakujo(QObject *)
+{
+    for (int i = 1; i <= GridRows; ++i) {
+        for (int j = 1; j <= GridCols; ++j)
+            delete findChild<QObject *>(figureName((i - 1) * GridCols + j), Qt::FindDirectChildrenOnly);
+    }
+}
+
+void TFormQuorvel::CreateComponent(int col, int row, int left, int top, int width, int height,
+                                   bool ruledLine, bool answer)
+{
+    const QString name = figureName((row - 1) * GridCols + col);
+    if (findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *figure = new THissanSeki(this);
+    figure->SetBounds(left, top, width, height);
+    figure->SetParent(this);
+    figure->SetName(name);
+    figure->SetFontSize(static_cast<uint8_t>(SpinEditFontSize->value()));
+    figure->SetVL1_1(static_cast<uint8_t>(Upper1));
+    figure->SetVL1_10(static_cast<uint8_t>(Upper10));
+    figure->SetVL1_100(static_cast<uint8_t>(Upper100));
+    figure->SetVL2_1(static_cast<uint8_t>(Lower1));
+    figure->SetVL2_10(static_cast<uint8_t>(Lower10));
+    figure->SetVL2_100(static_cast<uint8_t>(Lower100));
+    figure->SetShowRuledLine(ruledLine);
+    figure->SetShowAnswer(answer);
+    figure->SetHint(name);
+    figure->SetShowHint(true);
+}
+
+void TFormQuorvel::regenerate(QObject *sender)
+{
+    Sakujo(sender);
+    DangumiKakidashi(sender);
+    Sakusei(sender);
+}
+
+void TFormQuorvel::rebuild(QObject *sender)
+{
+    Sakujo(sender);
+    Sakusei(sender);
+}
+
+void TFormQuorvel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Only a free spot of the sheet counts; labels pass their clicks on to us.
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
+        FormDblClick(this);
+}
+
+void TFormQuorvel::FormDblClick(QObject *sender)
+{
+    regenerate(sender);
+}
+
+void TFormQuorvel::ButtonKoushinClick(QObject *sender)
+{
+    regenerate(sender);
+}
+
+void TFormQuorvel::CheckBoxRuledLineClick(QObject *sender)
+{
+    regenerate(sender);
+}
+
+void TFormQuorvel::CheckBoxPrintAnswerClick(QObject *)
+{
+    ShowAnswerFlag = CheckBoxPrintAnswer->isChecked();
+}
+
+void TFormQuorvel::SpinEditFontSizeChange(QObject *sender)
+{
+    rebuild(sender);
+}
+
+void TFormQuorvel::ButtonRadioGroupBoxStartCloseClick(QObject *)
+{
+    GroupBoxStart->hide();
+    ButtonStart->show();
+}
+
+void TFormQuorvel::ButtonStartClick(QObject *)
+{
+    ButtonStart->hide();
+    GroupBoxStart->show();
+}
+
+void TFormQuorvel::ButtonPrinterSetupClick(QObject *)
+{
+    m_printer->ExecuteSetupDialog(this);
+}
+
+void TFormQuorvel::printWindow(const QString &suffix)
+{
+    m_printer->SetTitle(windowTitle() + suffix);
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(palette().color(QPalette::Window));
+    render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    m_printer->PrintImage(image);
+}
+
+void TFormQuorvel::showControlsAfterPrint()
+{
+    GroupBoxStart->show();
+    ButtonPrinterSetup->show();
+    ButtonPrintOut->show();
+    ButtonKoushin->show();
+}
+
+void TFormQuorvel::ButtonPrintOutClick(QObject *sender)
+{
+    for (QWidget *control : {static_cast<QWidget *>(ButtonPrintOut), static_cast<QWidget *>(ButtonPrinterSetup),
+                             static_cast<QWidget *>(ButtonKoushin), static_cast<QWidget *>(GroupBoxStart),
+                             static_cast<QWidget *>(ButtonStart)})
+        control->hide();
+    try {
+        m_printer->SetOrientationLandscape();
+        Sakujo(sender);
+        ShowAnswerFlag = false;
+        Sakusei(sender);
+        printWindow(QStringLiteral("解答値なし"));
+        if (CheckBoxPrintAnswer->isChecked()) {
+            Sakujo(sender);
+            ShowAnswerFlag = true;
+            Sakusei(sender);
+            printWindow(QStringLiteral("解答値あり"));
+            ShowAnswerFlag = false;
+        }
+    } catch (const EPrinterError &error) {
+        // Nothing was printed past this point: keep the problems on the window,
+        // without answers, and give the window back before saying why.
+        ShowAnswerFlag = false;
+        rebuild(sender);
+        showControlsAfterPrint();
+        QMessageBox box(QMessageBox::Critical, windowTitle(), error.Message(), QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("PrintErrorBox"));
+        box.exec();
+        return;
+    }
+    FormDblClick(sender);
+    showControlsAfterPrint();
+}

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class TDigitSource;
+class THissanSeki;
+class TPrinter;
+class TRadioGroup;
+class TStringGrid;
+
+// The worksheet state that the builder's operations hand on to each other:
+// the digits of the problem being built, the layout of the sheet, and the
+// answer switch that newly made figures receive.
+namespace UnitQuorvel {
+extern int32_t Upper1, Upper10, Upper100;
+extern int32_t Lower1, Lower10, Lower100;
+extern int32_t GridRows, GridCols;
+extern uint16_t CellWidth, CellHeight;
+extern bool ShowAnswerFlag;
+} // namespace UnitQuorvel
+
+// The program's one window: a sheet of long-multiplication figures in a
+// grid, the heading labels, the settings panel and the buttons.
+class TFormQuorvel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TFormQuorvel(QWidget *parent = nullptr);
+    ~TFormQuorvel() override;
+
+    // Where the sheet's random digits come from; the window owns it.
+    void SetDigitSource(std::unique_ptr<TDigitSource> source);
+    // The printer that every print of this run uses.
+    TPrinter &Printer() const { return *m_printer; }
+
+    // The window's size with its frame and caption, as the sheet is laid out for it.
+    int OuterWidth() const;
+    int OuterHeight() const;
+
+    THissanSeki *Figure(int k) const;
+
+    // The builder.
+    void DangumiKakidashi(QObject *sender);
+    void Sakusei(QObject *sender);
+    void Sakujo(QObject *sender);
+    void CreateComponent(int col, int row, int left, int top, int width, int height,
+                         bool ruledLine, bool answer);
+
+    // Handlers.
+    void FormCreate(QObject *sender);
+    void FormDblClick(QObject *sender);
+    void ButtonKoushinClick(QObject *sender);
+    void CheckBoxRuledLineClick(QObject *sender);
+    void CheckBoxPrintAnswerClick(QObject *sender);
+    void SpinEditFontSizeChange(QObject *sender);
+    void ButtonRadioGroupBoxStartCloseClick(QObject *sender);
+    void ButtonStartClick(QObject *sender);
+    void ButtonPrinterSetupClick(QObject *sender);
+    void ButtonPrintOutClick(QObject *sender);
+
+    QPushButton *ButtonPrintOut;
+    QPushButton *ButtonPrinterSetup;
+    QLabel *LabelGappiNamae;
+    QLabel *LabelProjectName;
+    QGroupBox *GroupBoxStart;
+    QCheckBox *CheckBoxRuledLine;
+    QCheckBox *CheckBoxPrintAnswer;
+    TStringGrid *StringGrid1;
+    QPushButton *ButtonKoushin;
+    QLabel *LabelFontSize;
+    QSpinBox *SpinEditFontSize;
+    QLabel *LabelHyoudai;
+    TRadioGroup *RadioGroupDangumi;
+    QPushButton *ButtonRadioGroupBoxStartClose;
+    QPushButton *ButtonStart;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void createControls();
+    void regenerate(QObject *sender);
+    void rebuild(QObject *sender);
+    void updateCellSize();
+    void setDigits(const QString &text, int32_t &ones, int32_t &tens, int32_t &hundreds);
+    void printWindow(const QString &suffix);
+    void showControlsAfterPrint();
+
+    std::unique_ptr<TDigitSource> m_digits;
+    std::unique_ptr<TPrinter> m_printer;
+};
