@@ -2,8 +2,14 @@
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+SANITIZE_BUILD ?= build-sanitize
 
-.PHONY: all deps configure build run test bench clean
+# Sanitizer runs stop at the first error; leaks inside the system's libraries are not ours.
+export ASAN_OPTIONS ?= halt_on_error=1:detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS ?= halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS ?= suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
+
+.PHONY: all deps configure build run test sanitize quality check bench clean
 
 all: build
 
@@ -11,7 +17,7 @@ deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DQUORVEL_WERROR=ON $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -22,8 +28,20 @@ run: build
 test: build
 	cd $(BUILD) && ../scripts/with-cups.sh ctest --output-on-failure -j$(JOBS)
 
+# The program and every test built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_WERROR=ON \
+	    -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCHMARKS=OFF
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	cd $(SANITIZE_BUILD) && ../scripts/with-cups.sh ctest --output-on-failure -j$(JOBS)
+
+quality: configure
+	scripts/quality.sh $(BUILD)
+
+check: test sanitize quality
+
 bench: build
 	cd $(BUILD) && ../scripts/with-cups.sh ../scripts/run-benchmarks.sh
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -34,20 +34,6 @@ void splitDigits(uint32_t value, const std::array<uint8_t *, N> &fields)
 
 THissanSeki::THissanSeki(QWidget *owner)
     : TGraphicControl(owner)
-    , FVL1_1(1), FVL1_10(2), FVL1_100(3)
-    , FMultiplicand(321)
-    , FSignText(QStringLiteral("×"))
-    , FVL2_1(4), FVL2_10(5), FVL2_100(6)
-    , FMultiplier(654)
-    // The digits of 321 × 654, as a paint of the same problem would leave them.
-    , FPP1_1(4), FPP1_10(8), FPP1_100(2), FPP1_1000(1)
-    , FPP2_1(5), FPP2_10(0), FPP2_100(6), FPP2_1000(1)
-    , FPP3_1(6), FPP3_10(2), FPP3_100(9), FPP3_1000(1)
-    , FPD_1(4), FPD_10(3), FPD_100(9), FPD_1000(9), FPD_10000(0), FPD_100000(2)
-    , FProduct(209934)
-    , FShowRuledLine(true)
-    , FShowAnswer(true)
-    , FFontSize(32)
 {
     SetWidth(212);
     SetHeight(276);
