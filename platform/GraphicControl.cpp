@@ -36,6 +36,7 @@ void TGraphicControl::SetHeight(int height)
 
 void TGraphicControl::applyBounds()
 {
+    m_boundsQueued = false;
     const QRect bounds(m_left, m_top, m_width, m_height);
     if (geometry() != bounds)
         setGeometry(bounds);
@@ -105,8 +106,10 @@ void TGraphicControl::paintEvent(QPaintEvent *)
     ++m_paintCount;
     // A size set during the paint takes effect once the painter is gone; the
     // change of geometry then asks for the next paint at the new size.
-    if (geometry() != QRect(m_left, m_top, m_width, m_height))
+    if (!m_boundsQueued && geometry() != QRect(m_left, m_top, m_width, m_height)) {
+        m_boundsQueued = true;
         QMetaObject::invokeMethod(this, &TGraphicControl::applyBounds, Qt::QueuedConnection);
+    }
 }
 
 // The control takes its own mouse events: a click on it never reaches the window beneath.

@@ -66,5 +66,6 @@ private:
     QString m_hint;
     bool m_showHint = false;
     TCanvas *m_canvas = nullptr;
+    bool m_boundsQueued = false;
     int m_paintCount = 0;
 };
