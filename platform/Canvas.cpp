@@ -1,12 +1,102 @@
 // SPDX-License-Identifier: MIT
 #include "Canvas.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <tuple>
+
+namespace {
+
+// A figure draws the same few boxes and characters thousands of times. Each
+// one is opaque and fully determined by its size, text and colours, so it is
+// drawn once into an image and copied from then on: the pixels are the same.
+struct BoxKey {
+    int width, height;
+    QRgb pen, brush;
+    int penWidth;
+    TPenStyle style;
+    qreal ratio;
+    friend bool operator==(const BoxKey &a, const BoxKey &b)
+    {
+        return std::tie(a.width, a.height, a.pen, a.brush, a.penWidth, a.style, a.ratio)
+            == std::tie(b.width, b.height, b.pen, b.brush, b.penWidth, b.style, b.ratio);
+    }
+};
+
+size_t qHash(const BoxKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.width, k.height, k.pen, k.brush, k.penWidth, int(k.style), k.ratio);
+}
+
+struct TextKey {
+    QString text;
+    int pixels;
+    QRgb color, brush;
+    qreal ratio;
+    friend bool operator==(const TextKey &a, const TextKey &b)
+    {
+        return std::tie(a.text, a.pixels, a.color, a.brush, a.ratio)
+            == std::tie(b.text, b.pixels, b.color, b.brush, b.ratio);
+    }
+};
+
+size_t qHash(const TextKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.text, k.pixels, k.color, k.brush, k.ratio);
+}
+
+struct Caches {
+    QHash<int, QFont> fonts;
+    QHash<BoxKey, QImage> boxes;
+    QHash<TextKey, QImage> texts;
+};
+
+Caches *caches = nullptr;
+
+void dropCaches()
+{
+    delete caches;
+    caches = nullptr;
+}
+
+// Lives as long as the application, whose fonts the images depend on.
+Caches &theCaches()
+{
+    if (!caches) {
+        caches = new Caches;
+        qAddPostRoutine(dropCaches);
+    }
+    return *caches;
+}
+
+// Keeps a cache from growing without bound when sizes vary widely.
+template <typename K>
+void makeRoom(QHash<K, QImage> &cache)
+{
+    if (cache.size() >= 512)
+        cache.clear();
+}
+
+// Boxes up to this size are kept as images; larger ones are drawn directly.
+constexpr int MaxCachedSide = 1024;
+
+QImage newImage(int width, int height, qreal ratio)
+{
+    QImage image(static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+} // namespace
 
 TCanvas::TCanvas(QPainter &painter)
     : m_painter(painter)
@@ -25,18 +115,46 @@ int TCanvas::PixelHeight(int points)
     return (points * 96 + 36) / 72;
 }
 
-void TCanvas::applyPen()
+void TCanvas::applyPen(QPainter &painter) const
 {
     QPen pen(Pen.Color);
     pen.setCosmetic(true);
     pen.setWidth(std::max(1, Pen.Width));
     if (Pen.Style == psDot)
         pen.setDashPattern({3, 3});
-    m_painter.setPen(pen);
+    painter.setPen(pen);
     // Gaps between the dots show the brush colour, as on an opaque canvas.
-    m_painter.setBackgroundMode(Qt::OpaqueMode);
-    m_painter.setBackground(Brush.Color);
-    m_painter.setBrush(Qt::NoBrush);
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(Brush.Color);
+    painter.setBrush(Qt::NoBrush);
+}
+
+void TCanvas::drawBox(QPainter &painter, int x, int y, int w, int h) const
+{
+    painter.fillRect(QRect(x, y, w, h), Brush.Color);
+    applyPen(painter);
+    if (w == 1 || h == 1) {
+        painter.drawLine(x, y, x + w - 1, y + h - 1);
+        return;
+    }
+    // Edge by edge, clockwise from the top-left corner, each leaving out its last
+    // pixel, with the dot pattern running on around the corners. (A closed path
+    // would leave out the corner pixel that the pattern starts on.)
+    const QPoint corners[5] = {{x, y}, {x + w - 1, y}, {x + w - 1, y + h - 1}, {x, y + h - 1}, {x, y}};
+    int run = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QPoint from = corners[i];
+        const QPoint to = corners[i + 1];
+        const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+        QPen pen = painter.pen();
+        pen.setDashOffset(run);
+        painter.setPen(pen);
+        if (to - step == from)
+            painter.drawPoint(from);
+        else
+            painter.drawLine(from, to - step);
+        run += std::abs(to.x() - from.x()) + std::abs(to.y() - from.y());
+    }
 }
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
@@ -45,12 +163,23 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
         return;
     const int w = X2 - X1;
     const int h = Y2 - Y1;
-    m_painter.fillRect(QRect(X1, Y1, w, h), Brush.Color);
-    applyPen();
-    if (w == 1 || h == 1)
-        m_painter.drawLine(X1, Y1, X2 - 1, Y2 - 1);
-    else
-        m_painter.drawRect(QRect(X1, Y1, w - 1, h - 1)); // drawRect covers one more pixel each way
+    if (w > MaxCachedSide || h > MaxCachedSide) {
+        drawBox(m_painter, X1, Y1, w, h);
+        return;
+    }
+    const qreal ratio = m_painter.device()->devicePixelRatio();
+    auto &boxes = theCaches().boxes;
+    const BoxKey key{w, h, Pen.Color.rgba(), Brush.Color.rgba(), Pen.Width, Pen.Style, ratio};
+    auto it = boxes.constFind(key);
+    if (it == boxes.constEnd()) {
+        makeRoom(boxes);
+        QImage image = newImage(w, h, ratio);
+        QPainter painter(&image);
+        drawBox(painter, 0, 0, w, h);
+        painter.end();
+        it = boxes.insert(key, image);
+    }
+    m_painter.drawImage(QPoint(X1, Y1), *it);
 }
 
 void TCanvas::MoveToEx(int X, int Y)
@@ -71,7 +200,7 @@ void TCanvas::LineTo(int X, int Y)
             endX -= dx > 0 ? 1 : -1;
         else
             endY -= dy > 0 ? 1 : -1;
-        applyPen();
+        applyPen(m_painter);
         if (endX == m_penX && endY == m_penY)
             m_painter.drawPoint(m_penX, m_penY);
         else
@@ -81,17 +210,6 @@ void TCanvas::LineTo(int X, int Y)
     m_penY = Y;
 }
 
-const QFont &TCanvas::font()
-{
-    const int pixels = std::max(1, PixelHeight(Font.Size));
-    if (pixels != m_fontPixels) {
-        m_font = QFont(DefaultFace());
-        m_font.setPixelSize(pixels);
-        m_fontPixels = pixels;
-    }
-    return m_font;
-}
-
 void TCanvas::DrawTextA(const QString &text, int length, const TRect &rect, unsigned format)
 {
     const QString line = length < 0 ? text : text.left(length);
@@ -99,18 +217,43 @@ void TCanvas::DrawTextA(const QString &text, int length, const TRect &rect, unsi
     if (clip.isEmpty() || line.isEmpty())
         return;
 
-    const QFont &f = font();
-    const QFontMetrics metrics(f);
-    const int textWidth = metrics.horizontalAdvance(line);
+    const int pixels = std::max(1, PixelHeight(Font.Size));
+    Caches &all = theCaches();
+    auto font = all.fonts.find(pixels);
+    if (font == all.fonts.end()) {
+        QFont f(DefaultFace());
+        f.setPixelSize(pixels);
+        font = all.fonts.insert(pixels, f);
+    }
+
+    const qreal ratio = m_painter.device()->devicePixelRatio();
+    const TextKey key{line, pixels, Font.Color.rgba(), Brush.Color.rgba(), ratio};
+    auto it = all.texts.constFind(key);
+    if (it == all.texts.constEnd()) {
+        // The text's box: its advance wide, one character high, on the brush colour.
+        const QFontMetrics metrics(*font);
+        makeRoom(all.texts);
+        QImage image = newImage(std::max(1, metrics.horizontalAdvance(line)), pixels, ratio);
+        image.fill(Brush.Color);
+        QPainter painter(&image);
+        painter.setFont(*font);
+        painter.setPen(Font.Color);
+        painter.drawText(0, metrics.ascent(), line);
+        painter.end();
+        it = all.texts.insert(key, image);
+    }
+
+    const QSize size = it->deviceIndependentSize().toSize();
     int x = rect.Left;
     if (format & DT_CENTER)
-        x = rect.Left + (clip.width() - textWidth) / 2;
-
+        x = rect.Left + (clip.width() - size.width()) / 2;
+    const QRect box(QPoint(x, rect.Top), size);
+    if (clip.contains(box)) {
+        m_painter.drawImage(box.topLeft(), *it);
+        return;
+    }
     m_painter.save();
     m_painter.setClipRect(clip, Qt::IntersectClip);
-    m_painter.fillRect(QRect(x, rect.Top, textWidth, metrics.height()), Brush.Color);
-    m_painter.setFont(f);
-    m_painter.setPen(Font.Color);
-    m_painter.drawText(x, rect.Top + metrics.ascent(), line);
+    m_painter.drawImage(box.topLeft(), *it);
     m_painter.restore();
 }

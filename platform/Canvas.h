@@ -3,7 +3,6 @@
 
 #include "Types.h"
 
-#include <QFont>
 #include <QString>
 
 class QPainter;
@@ -49,12 +48,10 @@ public:
     static int PixelHeight(int points);
 
 private:
-    void applyPen();
-    const QFont &font();
+    void applyPen(QPainter &painter) const;
+    void drawBox(QPainter &painter, int x, int y, int w, int h) const;
 
     QPainter &m_painter;
     int m_penX = 0;
     int m_penY = 0;
-    QFont m_font;
-    int m_fontPixels = -1;
 };

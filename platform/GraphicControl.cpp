@@ -84,8 +84,21 @@ void TGraphicControl::Refresh()
 {
     if (!m_parent || !isVisible())
         return;
-    repaint();
+    repaint(uncoveredRegion());
     applyBounds();
+}
+
+QRegion TGraphicControl::uncoveredRegion() const
+{
+    // Windowed controls of the parent keep their own surface: painting beneath
+    // them would only make them paint themselves again.
+    QRegion region = rect();
+    for (const QObject *child : m_parent->children()) {
+        const auto *sibling = qobject_cast<const QWidget *>(child);
+        if (sibling && sibling->isVisible() && !qobject_cast<const TGraphicControl *>(sibling))
+            region -= sibling->geometry().translated(-pos());
+    }
+    return region;
 }
 
 TCanvas &TGraphicControl::Canvas()

@@ -56,6 +56,7 @@ protected:
 
 private:
     void applyBounds();
+    QRegion uncoveredRegion() const;
     void updateToolTip();
 
     QWidget *m_parent = nullptr;

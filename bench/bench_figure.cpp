@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+// Paint time of the long-multiplication figure: one full figure, and a whole
+// sheet of one-digit problems as the window shows it.
+#include "figure/HissanSeki.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+std::unique_ptr<QWidget> whiteWindow(QSize size)
+{
+    auto window = std::make_unique<QWidget>();
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    window->resize(size);
+    window->show();
+    settle();
+    return window;
+}
+
+THissanSeki *addFigure(QWidget &window, QPoint at, int multiplicand, int multiplier)
+{
+    auto *figure = new THissanSeki(&window);
+    figure->SetBounds(at.x(), at.y(), 212, 276);
+    figure->SetFontSize(30);
+    figure->SetVL1_1(uint8_t(multiplicand % 10));
+    figure->SetVL1_10(uint8_t(multiplicand / 10 % 10));
+    figure->SetVL1_100(uint8_t(multiplicand / 100));
+    figure->SetVL2_1(uint8_t(multiplier % 10));
+    figure->SetVL2_10(uint8_t(multiplier / 10 % 10));
+    figure->SetVL2_100(uint8_t(multiplier / 100));
+    figure->SetShowRuledLine(true);
+    figure->SetShowAnswer(true);
+    figure->SetParent(&window);
+    return figure;
+}
+
+// One 999 x 999 figure with cells and answers: three rows of four-digit partial products
+// and a six-digit product, the most a figure ever draws.
+void BM_PaintFigure999(benchmark::State &state)
+{
+    auto window = whiteWindow(QSize(220, 280));
+    THissanSeki *figure = addFigure(*window, QPoint(0, 0), 999, 999);
+    settle();
+    QImage image(figure->size(), QImage::Format_RGB32);
+    const int before = figure->PaintCount();
+
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        figure->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+
+    if (figure->PaintCount() - before != int(state.iterations()))
+        state.SkipWithError("the figure was not painted once per iteration");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PaintFigure999)->Unit(benchmark::kMicrosecond);
+
+// A sheet of 28 one-digit by one-digit figures, 7 across and 4 down, rendered as the window.
+void BM_PaintSheet28(benchmark::State &state)
+{
+    const int columns = 7;
+    const int rows = 4;
+    auto window = whiteWindow(QSize(1036, 766));
+    QRandomGenerator random(28);
+    QList<THissanSeki *> figures;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QPoint at(8 + c * 1036 / columns, 40 + r * (766 - 40) / rows);
+            figures << addFigure(*window, at, 1 + random.bounded(9), 1 + random.bounded(9));
+        }
+    }
+    settle();
+    QImage image(window->size(), QImage::Format_RGB32);
+    int before = 0;
+    for (const THissanSeki *figure : figures)
+        before += figure->PaintCount();
+
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        window->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+
+    int after = 0;
+    for (const THissanSeki *figure : figures)
+        after += figure->PaintCount();
+    if (after - before != int(figures.size() * state.iterations()))
+        state.SkipWithError("not every figure was painted once per iteration");
+    state.SetItemsProcessed(state.iterations() * figures.size());
+}
+BENCHMARK(BM_PaintSheet28)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

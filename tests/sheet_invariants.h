@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "figure/HissanSeki.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+#include "worksheet/Patterns.h"
+#include "worksheet/UnitQuorvel.h"
+
+#include <QLabel>
+#include <QString>
+
+// Checks that the window shows the sheet its table and pattern describe:
+// exactly GridRows x GridCols figures, each at its cell with the problem of its
+// table column, and the layout and title of the selected pattern. Returns what
+// is wrong, or an empty text.
+inline QString sheetProblem(const TFormQuorvel &form)
+{
+    using namespace UnitQuorvel;
+    const int p = form.RadioGroupDangumi->ItemIndex();
+    if (p < 0 || p >= PatternCount)
+        return QStringLiteral("no pattern selected");
+    const TPattern &pattern = Patterns()[static_cast<size_t>(p)];
+    if (GridCols != pattern.GridCols || GridRows != pattern.GridRows)
+        return QStringLiteral("grid %1x%2 for pattern %3").arg(GridCols).arg(GridRows).arg(p);
+    if (form.LabelHyoudai->text() != pattern.Title)
+        return QStringLiteral("title %1 for pattern %2").arg(form.LabelHyoudai->text()).arg(p);
+
+    const int count = GridRows * GridCols;
+    const auto figures = form.findChildren<THissanSeki *>(QString(), Qt::FindDirectChildrenOnly);
+    if (figures.size() != count)
+        return QStringLiteral("%1 figures for a %2-problem sheet").arg(figures.size()).arg(count);
+    for (int k = 1; k <= count; ++k) {
+        const THissanSeki *figure = form.Figure(k);
+        if (!figure)
+            return QStringLiteral("figure %1 missing").arg(k);
+        const int upper = figure->VL1_100() * 100 + figure->VL1_10() * 10 + figure->VL1_1();
+        const int lower = figure->VL2_100() * 100 + figure->VL2_10() * 10 + figure->VL2_1();
+        if (QString::number(upper) != form.StringGrid1->Cell(k, 1)
+            || QString::number(lower) != form.StringGrid1->Cell(k, 2))
+            return QStringLiteral("figure %1 shows %2 x %3, table %4 x %5")
+                .arg(k)
+                .arg(upper)
+                .arg(lower)
+                .arg(form.StringGrid1->Cell(k, 1), form.StringGrid1->Cell(k, 2));
+        const int i = (k - 1) / GridCols + 1;
+        const int j = (k - 1) % GridCols + 1;
+        if (figure->Left() != CellWidth * (j - 1) + 32 || figure->Top() != CellHeight * (i - 1) + 48)
+            return QStringLiteral("figure %1 at %2,%3").arg(k).arg(figure->Left()).arg(figure->Top());
+    }
+    return {};
+}

@@ -1,0 +1,389 @@
+// SPDX-License-Identifier: MIT
+// Pixel rules of the drawing canvas, read back from an image it painted.
+#include "platform/Canvas.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QRgb white = qRgb(255, 255, 255);
+const QRgb black = qRgb(0, 0, 0);
+const QRgb blue = qRgb(0, 0, 255);
+const QRgb red = qRgb(255, 0, 0);
+
+// Paints on a fresh image of the given background with a canvas and returns the image.
+QImage paint(const std::function<void(TCanvas &)> &draw, QRgb background = white, QSize size = QSize(120, 90))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    TCanvas canvas(painter);
+    draw(canvas);
+    return image;
+}
+
+bool isInk(QRgb pixel, QRgb background)
+{
+    return pixel != background;
+}
+
+// The smallest rectangle holding every pixel that differs from the background.
+QRect inkBounds(const QImage &image, QRgb background)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isInk(image.pixel(x, y), background))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// The smallest rectangle holding every pixel dark enough to be glyph ink.
+QRect glyphBounds(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+QString describe(QRgb pixel)
+{
+    return QStringLiteral("#%1").arg(pixel & 0xffffff, 6, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+class TstCanvas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rectangleOutlinesAndFills_data();
+    void rectangleOutlinesAndFills();
+    void dottedRectangleStartsAtItsCorner();
+    void lineLeavesOutItsEndPoint_data();
+    void lineLeavesOutItsEndPoint();
+    void dottedLineIsThreeOnThreeOff_data();
+    void dottedLineIsThreeOnThreeOff();
+    void textIsTopAlignedAndCentred_data();
+    void textIsTopAlignedAndCentred();
+    void textIsClippedToItsRectangle();
+    void textStandsOnAnOpaqueBoxOfTheBrushColour();
+    void textBoxIsOneCharacterHigh_data();
+    void textBoxIsOneCharacterHigh();
+    void textLengthLimitsTheCharacters();
+    void textWithoutCentringStartsAtTheLeft();
+    void characterHeightFollowsThePointSize_data();
+    void characterHeightFollowsThePointSize();
+    void japaneseGlyphsHaveInk();
+};
+
+void TstCanvas::rectangleOutlinesAndFills_data()
+{
+    QTest::addColumn<QRect>("box"); // as X1, Y1 and X2 - X1, Y2 - Y1
+    QTest::newRow("small box") << QRect(2, 3, 5, 6);
+    QTest::newRow("cell sized box") << QRect(40, 10, 31, 44);
+    QTest::newRow("two by two box") << QRect(8, 8, 2, 2);
+}
+
+void TstCanvas::rectangleOutlinesAndFills()
+{
+    QFETCH(QRect, box);
+    const int x1 = box.x(), y1 = box.y(), x2 = box.x() + box.width(), y2 = box.y() + box.height();
+    const QImage image = paint(
+        [&](TCanvas &c) {
+            c.Pen.Style = psSolid;
+            c.Brush.Color = QColor(red);
+            c.Rectangle(x1, y1, x2, y2);
+        },
+        blue);
+
+    for (int y = y1 - 1; y <= y2; ++y) {
+        for (int x = x1 - 1; x <= x2; ++x) {
+            const bool inside = x >= x1 && x <= x2 - 1 && y >= y1 && y <= y2 - 1;
+            const bool outline = inside && (x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1);
+            const QRgb expected = outline ? black : inside ? red : blue;
+            QVERIFY2(image.pixel(x, y) == expected,
+                qPrintable(QStringLiteral("(%1,%2) is %3, expected %4")
+                               .arg(x)
+                               .arg(y)
+                               .arg(describe(image.pixel(x, y)), describe(expected))));
+        }
+    }
+}
+
+void TstCanvas::dottedRectangleStartsAtItsCorner()
+{
+    const QImage image = paint([](TCanvas &c) {
+        c.Pen.Style = psDot;
+        c.Rectangle(10, 10, 40, 30);
+    });
+    // The top edge runs from the top-left corner: 3 pixels on, 3 off.
+    for (int x = 10; x <= 38; ++x) {
+        const QRgb expected = (x - 10) % 6 < 3 ? black : white;
+        QVERIFY2(image.pixel(x, 10) == expected, qPrintable(QStringLiteral("x = %1").arg(x)));
+    }
+    // Nothing beyond the right and bottom coordinates.
+    for (int y = 9; y <= 30; ++y)
+        QCOMPARE(image.pixel(40, y), white);
+    for (int x = 9; x <= 40; ++x)
+        QCOMPARE(image.pixel(x, 30), white);
+    // The other edges are dotted too: each of them has both ink and gaps.
+    for (const QLine &edge : {QLine(39, 11, 39, 28), QLine(11, 29, 38, 29), QLine(10, 11, 10, 28)}) {
+        int on = 0;
+        int off = 0;
+        for (int i = 0; i <= std::max(edge.dx(), edge.dy()); ++i) {
+            const QPoint p = edge.p1() + QPoint(edge.dx() ? i : 0, edge.dy() ? i : 0);
+            (image.pixel(p) == black ? on : off) += 1;
+        }
+        QVERIFY2(on > 0 && off > 0,
+            qPrintable(QStringLiteral("edge from (%1,%2) is not dotted").arg(edge.x1()).arg(edge.y1())));
+    }
+}
+
+void TstCanvas::lineLeavesOutItsEndPoint_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QVector<QPoint>>("covered");
+
+    auto span = [](QPoint a, QPoint step, int n) {
+        QVector<QPoint> points;
+        for (int i = 0; i < n; ++i)
+            points << a + step * i;
+        return points;
+    };
+    QTest::newRow("rightwards") << QPoint(5, 5) << QPoint(15, 5) << span({5, 5}, {1, 0}, 10);
+    QTest::newRow("leftwards") << QPoint(15, 7) << QPoint(5, 7) << span({15, 7}, {-1, 0}, 10);
+    QTest::newRow("downwards") << QPoint(20, 2) << QPoint(20, 12) << span({20, 2}, {0, 1}, 10);
+    QTest::newRow("upwards") << QPoint(22, 12) << QPoint(22, 2) << span({22, 12}, {0, -1}, 10);
+    QTest::newRow("one pixel") << QPoint(30, 30) << QPoint(31, 30) << span({30, 30}, {1, 0}, 1);
+    QTest::newRow("no length") << QPoint(40, 40) << QPoint(40, 40) << QVector<QPoint>();
+}
+
+void TstCanvas::lineLeavesOutItsEndPoint()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QVector<QPoint>, covered);
+
+    const QImage image = paint([&](TCanvas &c) {
+        c.Pen.Style = psSolid;
+        c.MoveToEx(from.x(), from.y());
+        c.LineTo(to.x(), to.y());
+    });
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb expected = covered.contains(QPoint(x, y)) ? black : white;
+            QVERIFY2(image.pixel(x, y) == expected,
+                qPrintable(QStringLiteral("(%1,%2) is %3").arg(x).arg(y).arg(describe(image.pixel(x, y)))));
+        }
+    }
+}
+
+void TstCanvas::dottedLineIsThreeOnThreeOff_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::newRow("horizontal") << true;
+    QTest::newRow("vertical") << false;
+}
+
+void TstCanvas::dottedLineIsThreeOnThreeOff()
+{
+    QFETCH(bool, horizontal);
+    const int length = 80;
+    // The gaps show the brush colour, not what lay beneath.
+    const QImage image = paint(
+        [&](TCanvas &c) {
+            c.Pen.Style = psDot;
+            c.Brush.Color = QColor(white);
+            c.MoveToEx(2, 2);
+            c.LineTo(horizontal ? 2 + length : 2, horizontal ? 2 : 2 + length);
+        },
+        blue, QSize(100, 100));
+    for (int i = 0; i <= length; ++i) {
+        const QPoint p = horizontal ? QPoint(2 + i, 2) : QPoint(2, 2 + i);
+        const QRgb expected = i == length ? blue : i % 6 < 3 ? black : white;
+        QVERIFY2(image.pixel(p) == expected,
+            qPrintable(QStringLiteral("pixel %1 is %2, expected %3")
+                           .arg(i)
+                           .arg(describe(image.pixel(p)), describe(expected))));
+    }
+}
+
+void TstCanvas::textIsTopAlignedAndCentred_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("digit in a cell") << QStringLiteral("8") << QRect(30, 10, 30, 44);
+    QTest::newRow("digit in a tall box") << QStringLiteral("4") << QRect(10, 5, 60, 80);
+    QTest::newRow("sign") << QStringLiteral("×") << QRect(40, 20, 30, 44);
+}
+
+void TstCanvas::textIsTopAlignedAndCentred()
+{
+    QFETCH(QString, text);
+    QFETCH(QRect, rect);
+
+    const QImage image = paint([&](TCanvas &c) {
+        c.Font.Size = 30;
+        c.DrawTextA(text, -1, {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}, DT_CENTER);
+    });
+    const QRect ink = glyphBounds(image);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY(rect.contains(ink));
+    // A 40-pixel character whose top is the rectangle's top: the ink starts in its upper
+    // part and ends within the character's height, however tall the rectangle.
+    QVERIFY2(ink.top() >= rect.top() && ink.top() < rect.top() + 15,
+        qPrintable(QStringLiteral("ink starts at y = %1").arg(ink.top())));
+    QVERIFY2(
+        ink.bottom() < rect.top() + 40, qPrintable(QStringLiteral("ink ends at y = %1").arg(ink.bottom())));
+    // Centred across: equal margins on both sides, give or take the glyph's own bearings.
+    const int leftMargin = ink.left() - rect.left();
+    const int rightMargin = rect.right() - ink.right();
+    QVERIFY2(std::abs(leftMargin - rightMargin) <= 3,
+        qPrintable(QStringLiteral("margins %1 and %2").arg(leftMargin).arg(rightMargin)));
+}
+
+void TstCanvas::textIsClippedToItsRectangle()
+{
+    const QRect rect(40, 10, 30, 44);
+    const QImage image = paint(
+        [&](TCanvas &c) {
+            c.Font.Size = 30;
+            c.DrawTextA(QStringLiteral("88888888"), -1,
+                {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}, DT_CENTER);
+        },
+        blue);
+    const QRect ink = inkBounds(image, blue);
+    QVERIFY(rect.contains(ink));
+    // The text spills over both sides of the rectangle before it is cut, so the box reaches both edges.
+    QCOMPARE(ink.left(), rect.left());
+    QCOMPARE(ink.right(), rect.right());
+    QCOMPARE(ink.top(), rect.top());
+}
+
+void TstCanvas::textStandsOnAnOpaqueBoxOfTheBrushColour()
+{
+    const QRect rect(20, 10, 60, 70);
+    const QImage image = paint(
+        [&](TCanvas &c) {
+            c.Font.Size = 30;
+            c.Brush.Color = QColor(white);
+            c.DrawTextA(QStringLiteral("1"), -1,
+                {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}, DT_CENTER);
+        },
+        blue);
+    const QRect box = inkBounds(image, blue);
+    QVERIFY(!box.isEmpty());
+    QVERIFY(rect.contains(box));
+    // The box is the text's own extent: no wider than the rectangle, starting at its top.
+    QCOMPARE(box.top(), rect.top());
+    QVERIFY(box.width() < rect.width());
+    // Around the glyph the box is the brush colour, not the background beneath.
+    QCOMPARE(image.pixel(box.left(), box.top()), white);
+    QCOMPARE(image.pixel(box.right(), box.top()), white);
+    // Below the character the rectangle keeps what lay beneath.
+    QCOMPARE(image.pixel(rect.center().x(), rect.bottom()), blue);
+}
+
+void TstCanvas::textBoxIsOneCharacterHigh_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::newRow("30 points") << 30;
+    QTest::newRow("32 points") << 32;
+    QTest::newRow("20 points") << 20;
+}
+
+void TstCanvas::textBoxIsOneCharacterHigh()
+{
+    QFETCH(int, points);
+    const QRect rect(10, 4, 60, 100);
+    const QImage image = paint(
+        [&](TCanvas &c) {
+            c.Font.Size = points;
+            c.Brush.Color = QColor(white);
+            c.DrawTextA(QStringLiteral("7"), -1,
+                {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}, DT_CENTER);
+        },
+        blue, QSize(80, 110));
+    // The opaque box is as high as one character: a figure's cell outline lies just below it.
+    QCOMPARE(inkBounds(image, blue).height(), TCanvas::PixelHeight(points));
+}
+
+void TstCanvas::textLengthLimitsTheCharacters()
+{
+    const TRect rect {10, 10, 70, 60};
+    const QImage limited = paint([&](TCanvas &c) {
+        c.Font.Size = 30;
+        c.DrawTextA(QStringLiteral("123"), 1, rect, DT_CENTER);
+    });
+    const QImage single = paint([&](TCanvas &c) {
+        c.Font.Size = 30;
+        c.DrawTextA(QStringLiteral("1"), -1, rect, DT_CENTER);
+    });
+    QVERIFY(!glyphBounds(single).isEmpty());
+    QCOMPARE(limited, single);
+}
+
+void TstCanvas::textWithoutCentringStartsAtTheLeft()
+{
+    const QRect rect(20, 10, 80, 50);
+    const QImage image = paint(
+        [&](TCanvas &c) {
+            c.Font.Size = 30;
+            c.DrawTextA(
+                QStringLiteral("5"), -1, {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}, 0);
+        },
+        blue);
+    QCOMPARE(inkBounds(image, blue).left(), rect.left());
+}
+
+void TstCanvas::characterHeightFollowsThePointSize_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("30 points") << 30 << 40;
+    QTest::newRow("32 points") << 32 << 43;
+    QTest::newRow("20 points") << 20 << 27;
+    QTest::newRow("40 points") << 40 << 53;
+    QTest::newRow("255 points") << 255 << 340;
+}
+
+void TstCanvas::characterHeightFollowsThePointSize()
+{
+    QFETCH(int, points);
+    QFETCH(int, pixels);
+    QCOMPARE(TCanvas::PixelHeight(points), pixels);
+}
+
+void TstCanvas::japaneseGlyphsHaveInk()
+{
+    QCOMPARE(QFontInfo(QFont(TCanvas::DefaultFace())).family(), TCanvas::DefaultFace());
+
+    auto draw = [](const QString &text) {
+        return paint([&](TCanvas &c) {
+            c.Font.Size = 30;
+            c.DrawTextA(text, -1, {10, 10, 70, 60}, DT_CENTER);
+        });
+    };
+    const QImage sign = draw(QStringLiteral("×"));
+    const QImage moon = draw(QStringLiteral("月"));
+    const QImage day = draw(QStringLiteral("日"));
+    for (const QImage *image : {&sign, &moon, &day})
+        QVERIFY(!glyphBounds(*image).isEmpty());
+    // A missing glyph would be the same empty box for every character.
+    QVERIFY(moon != day);
+    QVERIFY(sign != moon);
+}
+
+QTEST_MAIN(TstCanvas)
+#include "tst_canvas.moc"

@@ -1,0 +1,966 @@
+// SPDX-License-Identifier: MIT
+// The long-multiplication figure as a user sees it: the pixels it paints on a
+// white window, its size, and what each property write does.
+#include "figure/HissanSeki.h"
+
+#include "figure/FigureGeometry.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <memory>
+
+using Cell = THissanSeki::Cell;
+
+namespace {
+
+const QRgb white = qRgb(255, 255, 255);
+const QRgb black = qRgb(0, 0, 0);
+// Where every figure of these tests stands in its window.
+const QPoint origin(10, 20);
+
+// One digit cell the figure is expected to show, in figure coordinates.
+struct CellSpec {
+    int top = 0;
+    int bottom = 0;
+    int place = 0;
+    QChar text;
+    bool working = false; // a partial-product or product cell: its digit shows only with answers
+    int stored = -1; // the stored rectangle that holds the cell's text rectangle, or -1
+    int lastVisibleY = -1; // lowest y not covered by a later row; -1 for bottom - 3
+    bool lastRow = false; // nothing is drawn below it, so its bottom line shows
+};
+using CellList = QList<CellSpec>;
+
+// Cells of a number whose ones digit stands at `lowestPlace`; digits are given left to right
+// and `fields` names the stored rectangles from the ones digit upwards.
+CellList number(int top, int bottom, const QString &digits, int lowestPlace, const QList<Cell> &fields,
+    bool working, int lastVisibleY = -1)
+{
+    CellList cells;
+    for (int i = 0; i < digits.size(); ++i) {
+        const int k = int(digits.size()) - 1 - i;
+        CellSpec c;
+        c.top = top;
+        c.bottom = bottom;
+        c.place = lowestPlace + k;
+        c.text = digits[i];
+        c.working = working;
+        c.stored = int(fields[k]);
+        c.lastVisibleY = lastVisibleY;
+        cells << c;
+    }
+    return cells;
+}
+
+const QList<Cell> multiplicandFields {Cell::VL1_1, Cell::VL1_10, Cell::VL1_100};
+const QList<Cell> multiplierFields {Cell::VL2_1, Cell::VL2_10, Cell::VL2_100};
+const QList<Cell> pp1Fields {Cell::PP1_1, Cell::PP1_10, Cell::PP1_100, Cell::PP1_1000};
+const QList<Cell> pp2Fields {Cell::PP2_1, Cell::PP2_10, Cell::PP2_100, Cell::PP2_1000};
+const QList<Cell> pp3Fields {Cell::PP3_1, Cell::PP3_10, Cell::PP3_100, Cell::PP3_1000};
+const QList<Cell> productFields {
+    Cell::PD_1, Cell::PD_10, Cell::PD_100, Cell::PD_1000, Cell::PD_10000, Cell::PD_100000};
+
+// Rows at font size 30 in the base layout.
+struct Row {
+    int top;
+    int bottom;
+};
+const Row r1 {1, 44}, r2 {43, 87}, r3 {86, 130}, r4 {129, 173}, r5 {172, 216}, r6 {215, 259};
+
+CellList multiplicandRow(const QString &digits, Row row = r1)
+{
+    return number(row.top, row.bottom, digits, 0, multiplicandFields, false);
+}
+CellList multiplierRow(const QString &digits, Row row = r2)
+{
+    return number(row.top, row.bottom, digits, 0, multiplierFields, false);
+}
+CellList working(
+    Row row, const QString &digits, int lowestPlace, const QList<Cell> &fields, int lastVisibleY = -1)
+{
+    return number(row.top, row.bottom, digits, lowestPlace, fields, true, lastVisibleY);
+}
+CellList productRow(Row row, const QString &digits)
+{
+    CellList cells = number(row.top, row.bottom, digits, 0, productFields, true);
+    for (CellSpec &c : cells)
+        c.lastRow = true;
+    return cells;
+}
+
+void settle()
+{
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+std::unique_ptr<QWidget> whiteWindow(QSize size = QSize(320, 300))
+{
+    auto window = std::make_unique<QWidget>();
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    window->resize(size);
+    return window;
+}
+
+void setFactors(THissanSeki &figure, int multiplicand, int multiplier)
+{
+    figure.SetVL1_1(uint8_t(multiplicand % 10));
+    figure.SetVL1_10(uint8_t(multiplicand / 10 % 10));
+    figure.SetVL1_100(uint8_t(multiplicand / 100));
+    figure.SetVL2_1(uint8_t(multiplier % 10));
+    figure.SetVL2_10(uint8_t(multiplier / 10 % 10));
+    figure.SetVL2_100(uint8_t(multiplier / 100));
+}
+
+// A figure set up before it gets its parent, as the worksheet makes them, then painted.
+THissanSeki *makeFigure(
+    QWidget &window, int fontSize, int multiplicand, int multiplier, bool ruled = true, bool answers = true)
+{
+    auto *figure = new THissanSeki(&window);
+    figure->SetBounds(origin.x(), origin.y(), 212, 276);
+    figure->SetFontSize(uint8_t(fontSize));
+    setFactors(*figure, multiplicand, multiplier);
+    figure->SetShowRuledLine(ruled);
+    figure->SetShowAnswer(answers);
+    figure->SetParent(&window);
+    settle();
+    return figure;
+}
+
+QImage render(QWidget &window)
+{
+    QImage image(window.size(), QImage::Format_RGB32);
+    image.fill(white);
+    window.render(&image);
+    return image;
+}
+
+QString hex(QRgb pixel)
+{
+    return QStringLiteral("#%1").arg(pixel & 0xffffff, 6, 16, QLatin1Char('0'));
+}
+
+// A rendered window read in the coordinates of the figure standing at `origin`.
+struct Shot {
+    QImage image;
+    QRgb px(int x, int y) const { return image.pixel(origin.x() + x, origin.y() + y); }
+    QRgb px(QPoint p) const { return px(p.x(), p.y()); }
+};
+
+// The pixels of one text drawn alone into a rectangle on a white surface, in figure coordinates.
+QImage textAlone(QSize size, const TRect &rect, const QString &text, int fontSize)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(white);
+    QPainter painter(&image);
+    TCanvas canvas(painter);
+    canvas.Brush.Color = QColor(white);
+    canvas.Font.Size = fontSize;
+    canvas.DrawTextA(text, -1, rect, DT_CENTER);
+    return image;
+}
+
+// Empty when the `count` pixels from `start` in steps of `step` alternate between 3 black and
+// 3 white; the runs at both ends may be cut short.
+QString dottedProblem(const Shot &shot, QPoint start, QPoint step, int count)
+{
+    QList<int> runs;
+    QRgb previous = 0;
+    for (int i = 0; i < count; ++i) {
+        const QPoint p = start + step * i;
+        const QRgb pixel = shot.px(p);
+        if (pixel != black && pixel != white)
+            return QStringLiteral("(%1,%2) is %3").arg(p.x()).arg(p.y()).arg(hex(pixel));
+        if (i > 0 && pixel == previous)
+            ++runs.last();
+        else
+            runs << 1;
+        previous = pixel;
+    }
+    const QString where = QStringLiteral("line from (%1,%2)").arg(start.x()).arg(start.y());
+    if (runs.size() < 3)
+        return where + QStringLiteral(" is not dotted");
+    for (int i = 0; i < runs.size(); ++i) {
+        const bool inner = i > 0 && i < runs.size() - 1;
+        if (inner ? runs[i] != 3 : runs[i] > 3)
+            return where + QStringLiteral(" has a run of %1 at run %2").arg(runs[i]).arg(i);
+    }
+    return {};
+}
+
+// Empty when the line from `start` begins with 3 black pixels, then 3 white, and so on.
+QString phaseProblem(const Shot &shot, QPoint start, QPoint step, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QPoint p = start + step * i;
+        const QRgb expected = i % 6 < 3 ? black : white;
+        if (shot.px(p) != expected)
+            return QStringLiteral("(%1,%2) is %3, expected %4")
+                .arg(p.x())
+                .arg(p.y())
+                .arg(hex(shot.px(p)), hex(expected));
+    }
+    return {};
+}
+
+// Empty when no pixel of the line is anything but white.
+QString blankProblem(const Shot &shot, QPoint start, QPoint step, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QPoint p = start + step * i;
+        if (shot.px(p) != white)
+            return QStringLiteral("(%1,%2) is %3, expected white").arg(p.x()).arg(p.y()).arg(hex(shot.px(p)));
+    }
+    return {};
+}
+
+QRect toQRect(const TRect &r)
+{
+    return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CellList)
+Q_DECLARE_METATYPE(TRect)
+
+class TstHissanSeki : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paintedFigure_data();
+    void paintedFigure();
+    void pixelsOf123Times456();
+    void hidingAnswersKeepsTheProblemRows();
+    void hiddenAnswersKeepStoredRectangles();
+
+    void newFigure();
+    void digitWritesClampToNine_data();
+    void digitWritesClampToNine();
+    void unchangedWriteDoesNotRepaint_data();
+    void unchangedWriteDoesNotRepaint();
+    void changedWriteRepaintsAtOnce_data();
+    void changedWriteRepaintsAtOnce();
+    void multiplicandWriteLeavesTheSizeToThePaint();
+    void multiplicandWritePaintsThenResizes();
+    void multiplierWriteResizesAtOnce();
+    void multiplierWriteUsesTheConstructorsProduct();
+    void fontSizeWriteResizesAtOnce_data();
+    void fontSizeWriteResizesAtOnce();
+    void sizeFollowsDigits_data();
+    void sizeFollowsDigits();
+    void anyFontSizeAndDigitsPaint();
+};
+
+void TstHissanSeki::paintedFigure_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<bool>("ruled");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("rule1");
+    QTest::addColumn<int>("rule2");
+    QTest::addColumn<int>("signPlace");
+    QTest::addColumn<CellList>("cells");
+
+    const CellList full123x456 = multiplicandRow("123") + multiplierRow("456")
+        + working(r3, "738", 0, pp1Fields) + working(r4, "615", 1, pp2Fields)
+        + working(r5, "492", 2, pp3Fields) + productRow(r6, "56088");
+
+    QTest::newRow("123 x 456") << 30 << 123 << 456 << true << true << 170 << 258 << 85 << 214 << 3
+                               << full123x456;
+    QTest::newRow("123 x 456, answers hidden")
+        << 30 << 123 << 456 << true << false << 170 << 258 << 85 << 214 << 3 << full123x456;
+    QTest::newRow("123 x 456, no cells")
+        << 30 << 123 << 456 << false << true << 170 << 258 << 85 << 214 << 3 << full123x456;
+    QTest::newRow("123 x 456, no cells and answers hidden")
+        << 30 << 123 << 456 << false << false << 170 << 258 << 85 << 214 << 3 << full123x456;
+
+    QTest::newRow("999 x 999: four-digit partial products, six-digit product")
+        << 30 << 999 << 999 << true << true << 200 << 258 << 85 << 214 << 3
+        << multiplicandRow("999") + multiplierRow("999") + working(r3, "8991", 0, pp1Fields)
+            + working(r4, "8991", 1, pp2Fields) + working(r5, "8991", 2, pp3Fields)
+            + productRow(r6, "998001");
+
+    // The zero cell and partial product 2 share the first working row; row 5 moves up and
+    // the product row comes 2 pixels above row 5's bottom line.
+    QTest::newRow("123 x 450: zero ones digit")
+        << 30 << 123 << 450 << true << true << 170 << 213 << 85 << 169 << 3
+        << multiplicandRow("123") + multiplierRow("450") + working(r3, "0", 0, {Cell::PP1_1})
+            + working(r3, "615", 1, pp2Fields) + working(r4, "492", 2, pp3Fields, 168)
+            + productRow({170, 214}, "55350");
+
+    QTest::newRow("123 x 405: zero tens digit")
+        << 30 << 123 << 405 << true << true << 170 << 213 << 85 << 169 << 3
+        << multiplicandRow("123") + multiplierRow("405") + working(r3, "615", 0, pp1Fields)
+            + working(r4, "492", 2, pp3Fields, 168) + productRow({170, 214}, "49815");
+
+    QTest::newRow("123 x 45: zero hundreds digit")
+        << 30 << 123 << 45 << true << true << 140 << 213 << 85 << 167 << 3
+        << multiplicandRow("123") + multiplierRow("45") + working(r3, "615", 0, pp1Fields)
+            + working(r4, "492", 1, pp2Fields, 166) + productRow({168, 212}, "5535");
+
+    // One working row: the product's cells cover those of the partial product and the zero cell.
+    QTest::newRow("123 x 400") << 30 << 123 << 400 << true << true << 170 << 129 << 85 << 85 << 3
+                               << multiplicandRow("123") + multiplierRow("400") + productRow(r3, "49200");
+    QTest::newRow("123 x 40") << 30 << 123 << 40 << true << true << 140 << 129 << 85 << 85 << 3
+                              << multiplicandRow("123") + multiplierRow("40") + productRow(r3, "4920");
+    QTest::newRow("123 x 4") << 30 << 123 << 4 << true << true << 140 << 129 << 85 << 85 << 3
+                             << multiplicandRow("123") + multiplierRow("4") + productRow(r3, "492");
+
+    QTest::newRow("0 x 456: single zero cells")
+        << 30 << 0 << 456 << true << true << 140 << 258 << 85 << 214 << 3
+        << multiplicandRow("0") + multiplierRow("456") + working(r3, "0", 0, pp1Fields)
+            + working(r4, "0", 1, pp2Fields) + working(r5, "0", 2, pp3Fields) + productRow(r6, "0");
+
+    QTest::newRow("5 x 123: sign beside the longer factor")
+        << 30 << 5 << 123 << true << true << 140 << 258 << 85 << 214 << 3
+        << multiplicandRow("5") + multiplierRow("123") + working(r3, "15", 0, pp1Fields)
+            + working(r4, "10", 1, pp2Fields) + working(r5, "5", 2, pp3Fields) + productRow(r6, "615");
+    QTest::newRow("105 x 6: inner zero gets its cell")
+        << 30 << 105 << 6 << true << true << 140 << 129 << 85 << 85 << 3
+        << multiplicandRow("105") + multiplierRow("6") + productRow(r3, "630");
+    QTest::newRow("12 x 3") << 30 << 12 << 3 << true << true << 110 << 129 << 85 << 85 << 2
+                            << multiplicandRow("12") + multiplierRow("3") + productRow(r3, "36");
+    QTest::newRow("7 x 56") << 30 << 7 << 56 << true << true << 110 << 213 << 85 << 167 << 2
+                            << multiplicandRow("7") + multiplierRow("56") + working(r3, "42", 0, pp1Fields)
+            + working(r4, "35", 1, pp2Fields, 166) + productRow({168, 212}, "392");
+    QTest::newRow("7 x 8") << 30 << 7 << 8 << true << true << 110 << 129 << 85 << 85 << 1
+                           << multiplicandRow("7") + multiplierRow("8") + productRow(r3, "56");
+    // The height of a zero multiplier is what the multiplier writes before it left.
+    QTest::newRow("0 x 0") << 30 << 0 << 0 << true << true << 110 << 129 << 85 << 85 << 1
+                           << multiplicandRow("0") + multiplierRow("0") + productRow(r3, "0");
+
+    const Row f32r1 {1, 47}, f32r2 {46, 93}, f32r3 {92, 139}, f32r4 {138, 185}, f32r5 {184, 231},
+        f32r6 {230, 277};
+    QTest::newRow("new figure: 321 x 654 at 32 points")
+        << 32 << 321 << 654 << true << true << 212 << 276 << 91 << 229 << 3
+        << multiplicandRow("321", f32r1) + multiplierRow("654", f32r2) + working(f32r3, "1284", 0, pp1Fields)
+            + working(f32r4, "1605", 1, pp2Fields) + working(f32r5, "1926", 2, pp3Fields)
+            + productRow(f32r6, "209934");
+}
+
+void TstHissanSeki::paintedFigure()
+{
+    QFETCH(int, fontSize);
+    QFETCH(int, multiplicand);
+    QFETCH(int, multiplier);
+    QFETCH(bool, ruled);
+    QFETCH(bool, answers);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, rule1);
+    QFETCH(int, rule2);
+    QFETCH(int, signPlace);
+    QFETCH(CellList, cells);
+
+    auto window = whiteWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    THissanSeki *figure = makeFigure(*window, fontSize, multiplicand, multiplier, ruled, answers);
+
+    QCOMPARE(figure->Width(), width);
+    QCOMPARE(figure->Height(), height);
+    QCOMPARE(figure->geometry(), QRect(origin, QSize(width, height)));
+    QCOMPARE(int(figure->Multiplicand()), multiplicand);
+    QCOMPARE(int(figure->Multiplier()), multiplier);
+    QCOMPARE(figure->Product(), uint32_t(multiplicand * multiplier));
+
+    const Shot shot {render(*window)};
+    const int F = fontSize;
+    const QRect bounds(0, 0, width, height);
+    const QSize referenceSize(width + 1, height + 60);
+    QStringList failures;
+    auto expect = [&](const QString &problem, const QString &what) {
+        if (!problem.isEmpty())
+            failures << what + QStringLiteral(": ") + problem;
+    };
+
+    // The two rules span the whole width, solid.
+    for (int y : {rule1, rule2}) {
+        for (int x = 0; x < width; ++x)
+            if (shot.px(x, y) != black)
+                failures << QStringLiteral("rule at y = %1: (%2,%3) is %4")
+                                .arg(y)
+                                .arg(x)
+                                .arg(y)
+                                .arg(hex(shot.px(x, y)));
+        if (shot.px(width, y) == black)
+            failures << QStringLiteral("rule at y = %1 runs on to x = %2").arg(y).arg(width);
+    }
+
+    // The sign, beside the longer factor, never in a cell.
+    const auto multiplierOnes = std::find_if(
+        cells.begin(), cells.end(), [](const CellSpec &c) { return c.stored == int(Cell::VL2_1); });
+    QVERIFY(multiplierOnes != cells.end());
+    const TRect sign {width - (signPlace + 1) * F - 10, multiplierOnes->top, width - signPlace * F - 10,
+        multiplierOnes->bottom};
+    QCOMPARE(figure->StoredRect(Cell::Sign), sign);
+    {
+        const QImage reference = textAlone(referenceSize, sign, QStringLiteral("×"), F);
+        for (int y = sign.Top; y < rule1; ++y)
+            for (int x = sign.Left; x <= sign.Right - 2; ++x)
+                if (shot.px(x, y) != reference.pixel(x, y))
+                    failures << QStringLiteral("sign differs at (%1,%2)").arg(x).arg(y);
+    }
+
+    QList<QRect> allowed; // where ink may be
+    allowed << toQRect(sign) << QRect(0, rule1, width, 1) << QRect(0, rule2, width, 1);
+
+    for (const CellSpec &cell : cells) {
+        const TRect text = hissan::TextRect(width, F, cell.place, uint16_t(cell.top), uint16_t(cell.bottom));
+        const int left = text.Left - 1; // outline's left edge
+        const int right = text.Right - 1; // outline's right edge
+        const int topLine = cell.top - 1; // outline's top edge
+        const int bottomLine = cell.bottom - 2; // outline's bottom edge
+        const int lastY = std::min(cell.lastVisibleY < 0 ? cell.bottom - 3 : cell.lastVisibleY, height - 1);
+        const QString name = QStringLiteral("cell '%1' at place %2 of the row at %3")
+                                 .arg(cell.text)
+                                 .arg(cell.place)
+                                 .arg(cell.top);
+        allowed << QRect(QPoint(left, topLine), QPoint(right, cell.bottom - 1));
+
+        const bool textShown = !cell.working || answers;
+        const QImage reference = textShown ? textAlone(referenceSize, text, QString(cell.text), F) : QImage();
+        int differing = 0;
+        for (int y = cell.top; y <= lastY; ++y) {
+            for (int x = text.Left; x <= text.Right - 2; ++x) {
+                const QRgb expected = textShown ? reference.pixel(x, y) : white;
+                differing += shot.px(x, y) != expected;
+            }
+        }
+        if (differing)
+            failures << name + QStringLiteral(": %1 pixels differ from the digit drawn alone").arg(differing);
+
+        if (cell.stored >= 0) {
+            const TRect stored = figure->StoredRect(Cell(cell.stored));
+            const TRect expected = textShown ? text : TRect {};
+            if (stored != expected)
+                failures << name
+                        + QStringLiteral(": stored rectangle (%1,%2,%3,%4)")
+                              .arg(stored.Left)
+                              .arg(stored.Top)
+                              .arg(stored.Right)
+                              .arg(stored.Bottom);
+        }
+
+        const bool rightNeighbour = std::any_of(cells.begin(), cells.end(),
+            [&](const CellSpec &c) { return c.top == cell.top && c.place == cell.place - 1; });
+        const bool topIsRule = topLine == rule1 || topLine == rule2;
+        const int side = lastY - cell.top + 1;
+        if (ruled) {
+            if (!topIsRule)
+                expect(phaseProblem(shot, {left, topLine}, {1, 0}, F), name + QStringLiteral(" top edge"));
+            expect(dottedProblem(shot, {left, cell.top}, {0, 1}, side), name + QStringLiteral(" left edge"));
+            if (!rightNeighbour)
+                expect(dottedProblem(shot, {right, cell.top}, {0, 1}, side),
+                    name + QStringLiteral(" right edge"));
+            if (cell.lastRow && bottomLine < height)
+                expect(dottedProblem(shot, {left + 1, bottomLine}, {1, 0}, F - 1),
+                    name + QStringLiteral(" bottom edge"));
+        } else {
+            if (!topIsRule)
+                expect(blankProblem(shot, {left + 1, topLine}, {1, 0}, F - 1),
+                    name + QStringLiteral(" top edge"));
+            expect(blankProblem(shot, {left, cell.top}, {0, 1}, side), name + QStringLiteral(" left edge"));
+            if (!rightNeighbour)
+                expect(blankProblem(shot, {right, cell.top}, {0, 1}, side),
+                    name + QStringLiteral(" right edge"));
+            if (cell.lastRow && bottomLine < height)
+                expect(blankProblem(shot, {left + 1, bottomLine}, {1, 0}, F - 1),
+                    name + QStringLiteral(" bottom edge"));
+        }
+    }
+
+    // No ink anywhere else, inside the figure or around it.
+    int stray = 0;
+    QString firstStray;
+    for (int y = -origin.y(); y < shot.image.height() - origin.y(); ++y) {
+        for (int x = -origin.x(); x < shot.image.width() - origin.x(); ++x) {
+            if (shot.px(x, y) == white)
+                continue;
+            const QPoint p(x, y);
+            const bool ok = bounds.contains(p)
+                && std::any_of(allowed.begin(), allowed.end(), [&](const QRect &r) { return r.contains(p); });
+            if (!ok && stray++ == 0)
+                firstStray = QStringLiteral("stray ink at (%1,%2)").arg(x).arg(y);
+        }
+    }
+    if (stray)
+        failures << firstStray + QStringLiteral(" and %1 more pixels").arg(stray - 1);
+
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 12).join(QLatin1String("\n   "))));
+}
+
+void TstHissanSeki::pixelsOf123Times456()
+{
+    auto window = whiteWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    THissanSeki *figure = makeFigure(*window, 30, 123, 456);
+    QCOMPARE(figure->Width(), 170);
+
+    QCOMPARE(figure->StoredRect(Cell::VL1_100), (TRect {70, 1, 100, 44}));
+    QCOMPARE(figure->StoredRect(Cell::VL1_10), (TRect {100, 1, 130, 44}));
+    QCOMPARE(figure->StoredRect(Cell::VL1_1), (TRect {130, 1, 160, 44}));
+    QCOMPARE(figure->StoredRect(Cell::Sign), (TRect {40, 43, 70, 87}));
+    QCOMPARE(figure->StoredRect(Cell::VL2_100), (TRect {70, 43, 100, 87}));
+    QCOMPARE(figure->StoredRect(Cell::VL2_10), (TRect {100, 43, 130, 87}));
+    QCOMPARE(figure->StoredRect(Cell::VL2_1), (TRect {130, 43, 160, 87}));
+    QCOMPARE(figure->StoredRect(Cell::PP1_1), (TRect {130, 86, 160, 130}));
+    QCOMPARE(figure->StoredRect(Cell::PP2_1), (TRect {100, 129, 130, 173}));
+    QCOMPARE(figure->StoredRect(Cell::PP3_1), (TRect {70, 172, 100, 216}));
+    QCOMPARE(figure->StoredRect(Cell::PD_1), (TRect {130, 215, 160, 259}));
+    QCOMPARE(figure->StoredRect(Cell::PD_10000), (TRect {10, 215, 40, 259}));
+    // Cells this problem has no digit for were never drawn: still as constructed.
+    QCOMPARE(figure->StoredRect(Cell::PP1_1000), TRect {});
+    QCOMPARE(figure->StoredRect(Cell::PD_100000), TRect {});
+
+    const Shot shot {render(*window)};
+    // Row 1's outlines run over x = 69..159 and y = 0..42: the top edge starts with a dot at (69, 0).
+    for (int x : {69, 70, 71, 75, 76, 77, 99, 129, 159})
+        QVERIFY2(shot.px(x, 0) == black, qPrintable(QString::number(x)));
+    for (int x : {72, 73, 74, 78, 79, 80})
+        QVERIFY2(shot.px(x, 0) == white, qPrintable(QString::number(x)));
+    for (int y = 0; y <= 42; ++y)
+        QVERIFY2(shot.px(68, y) == white, qPrintable(QString::number(y))); // left of row 1's outlines
+    for (int y = -1; y <= 258; ++y) {
+        if (y != 85 && y != 214)
+            QVERIFY2(shot.px(160, y) == white, qPrintable(QString::number(y))); // right of every outline
+    }
+    auto darkIn = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += shot.px(x, y) == black;
+        return n;
+    };
+    QVERIFY(darkIn(69, 1, 69, 41) > 0); // left edge
+    QVERIFY(darkIn(159, 1, 159, 41) > 0); // right edge
+    QVERIFY(darkIn(41, 44, 68, 84) > 0); // the sign
+    // Nothing above the figure's top line.
+    for (int x = -1; x <= 170; ++x)
+        QCOMPARE(shot.px(x, -1), white);
+    // The rules: y = 85 and y = 214, x = 0..169.
+    for (int y : {85, 214}) {
+        for (int x = 0; x <= 169; ++x)
+            QCOMPARE(shot.px(x, y), black);
+        QVERIFY(shot.px(170, y) != black);
+        QVERIFY(shot.px(-1, y) != black);
+    }
+}
+
+void TstHissanSeki::hidingAnswersKeepsTheProblemRows()
+{
+    auto withAnswers = whiteWindow();
+    auto withoutAnswers = whiteWindow();
+    for (QWidget *w : {withAnswers.get(), withoutAnswers.get()}) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    makeFigure(*withAnswers, 30, 123, 456, true, true);
+    makeFigure(*withoutAnswers, 30, 123, 456, true, false);
+    const Shot a {render(*withAnswers)};
+    const Shot b {render(*withoutAnswers)};
+
+    // Rows 1 and 2, the sign and the first rule, then the second rule.
+    for (int y = -1; y <= 85; ++y)
+        for (int x = -1; x <= 171; ++x)
+            QVERIFY2(a.px(x, y) == b.px(x, y), qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
+    for (int x = -1; x <= 171; ++x)
+        QCOMPARE(a.px(x, 214), b.px(x, 214));
+    // The working rows differ: their digits are gone.
+    QVERIFY(a.image != b.image);
+}
+
+void TstHissanSeki::hiddenAnswersKeepStoredRectangles()
+{
+    auto window = whiteWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    THissanSeki *figure = makeFigure(*window, 30, 123, 456);
+    const TRect pd1 = figure->StoredRect(Cell::PD_1);
+    const TRect pp2 = figure->StoredRect(Cell::PP2_10);
+    QCOMPARE(pd1, (TRect {130, 215, 160, 259}));
+
+    figure->SetShowAnswer(false);
+    figure->SetVL1_100(9); // 923 x 456 = 420888: six digits, a wider figure
+    settle();
+    QCOMPARE(figure->Width(), 200);
+    QCOMPARE(figure->Product(), 420888u);
+    // Rows 1 and 2 follow the new width; the working rows' stored rectangles stay.
+    QCOMPARE(figure->StoredRect(Cell::VL1_1), (TRect {160, 1, 190, 44}));
+    QCOMPARE(figure->StoredRect(Cell::PD_1), pd1);
+    QCOMPARE(figure->StoredRect(Cell::PP2_10), pp2);
+    QCOMPARE(figure->StoredRect(Cell::PD_100000), TRect {});
+}
+
+void TstHissanSeki::newFigure()
+{
+    THissanSeki figure(nullptr);
+    QCOMPARE(figure.Width(), 212);
+    QCOMPARE(figure.Height(), 276);
+    QCOMPARE(figure.geometry().size(), QSize(212, 276));
+    QCOMPARE(int(figure.Multiplicand()), 321);
+    QCOMPARE(int(figure.Multiplier()), 654);
+    QCOMPARE(figure.Product(), 209934u);
+    QCOMPARE(figure.SignText(), QStringLiteral("×"));
+    QCOMPARE(figure.property("VL1_1").toInt(), 1);
+    QCOMPARE(figure.property("VL1_10").toInt(), 2);
+    QCOMPARE(figure.property("VL1_100").toInt(), 3);
+    QCOMPARE(figure.property("VL2_1").toInt(), 4);
+    QCOMPARE(figure.property("VL2_10").toInt(), 5);
+    QCOMPARE(figure.property("VL2_100").toInt(), 6);
+    QCOMPARE(figure.property("ShowRuledLine").toBool(), true);
+    QCOMPARE(figure.property("ShowAnswer").toBool(), true);
+    QCOMPARE(figure.property("FontSize").toInt(), 32);
+    QCOMPARE(figure.PartialProductDigits(1), (std::array<uint8_t, 4> {4, 8, 2, 1}));
+    QCOMPARE(figure.PartialProductDigits(2), (std::array<uint8_t, 4> {5, 0, 6, 1}));
+    QCOMPARE(figure.PartialProductDigits(3), (std::array<uint8_t, 4> {6, 2, 9, 1}));
+    QCOMPARE(figure.ProductDigits(), (std::array<uint8_t, 6> {4, 3, 9, 9, 0, 2}));
+    for (int c = int(Cell::VL1_1); c <= int(Cell::PD_100000); ++c)
+        QCOMPARE(figure.StoredRect(Cell(c)), TRect {});
+    QCOMPARE(figure.PaintCount(), 0);
+}
+
+namespace {
+struct DigitProperty {
+    const char *name;
+    uint8_t (THissanSeki::*get)() const;
+    void (THissanSeki::*set)(uint8_t);
+};
+const DigitProperty digitProperties[] = {
+    {"VL1_1", &THissanSeki::VL1_1, &THissanSeki::SetVL1_1},
+    {"VL1_10", &THissanSeki::VL1_10, &THissanSeki::SetVL1_10},
+    {"VL1_100", &THissanSeki::VL1_100, &THissanSeki::SetVL1_100},
+    {"VL2_1", &THissanSeki::VL2_1, &THissanSeki::SetVL2_1},
+    {"VL2_10", &THissanSeki::VL2_10, &THissanSeki::SetVL2_10},
+    {"VL2_100", &THissanSeki::VL2_100, &THissanSeki::SetVL2_100},
+};
+} // namespace
+
+void TstHissanSeki::digitWritesClampToNine_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("value");
+    for (int i = 0; i < 6; ++i) {
+        for (int value : {12, 10, 255}) {
+            const QByteArray row = QByteArray(digitProperties[i].name) + " = " + QByteArray::number(value);
+            QTest::newRow(row.constData()) << i << value;
+        }
+    }
+}
+
+void TstHissanSeki::digitWritesClampToNine()
+{
+    QFETCH(int, index);
+    QFETCH(int, value);
+    const DigitProperty &p = digitProperties[index];
+
+    THissanSeki direct(nullptr);
+    (direct.*p.set)(uint8_t(value));
+    QCOMPARE(int((direct.*p.get)()), 9);
+
+    THissanSeki published(nullptr);
+    QVERIFY(published.setProperty(p.name, value));
+    QCOMPARE(published.property(p.name).toInt(), 9);
+    QCOMPARE(int((published.*p.get)()), 9);
+}
+
+void TstHissanSeki::unchangedWriteDoesNotRepaint_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("VL1_1, same digit") << QByteArray("VL1_1") << QVariant(3);
+    QTest::newRow("VL1_10, same digit") << QByteArray("VL1_10") << QVariant(2);
+    QTest::newRow("VL1_100, 9 again") << QByteArray("VL1_100") << QVariant(9);
+    QTest::newRow("VL1_100, 12 onto 9") << QByteArray("VL1_100") << QVariant(12);
+    QTest::newRow("VL2_1, 9 again") << QByteArray("VL2_1") << QVariant(9);
+    QTest::newRow("VL2_1, 200 onto 9") << QByteArray("VL2_1") << QVariant(200);
+    QTest::newRow("VL2_10, same digit") << QByteArray("VL2_10") << QVariant(5);
+    QTest::newRow("VL2_100, same digit") << QByteArray("VL2_100") << QVariant(4);
+    QTest::newRow("ShowRuledLine, still on") << QByteArray("ShowRuledLine") << QVariant(true);
+    QTest::newRow("ShowAnswer, still on") << QByteArray("ShowAnswer") << QVariant(true);
+    QTest::newRow("FontSize, same size") << QByteArray("FontSize") << QVariant(30);
+}
+
+void TstHissanSeki::unchangedWriteDoesNotRepaint()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+
+    auto window = whiteWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    THissanSeki *figure = makeFigure(*window, 30, 923, 459);
+    const int paints = figure->PaintCount();
+    QVERIFY(paints > 0);
+    const QRect geometry = figure->geometry();
+    const QVariant before = figure->property(property.constData());
+
+    QVERIFY(figure->setProperty(property.constData(), value));
+    QCOMPARE(figure->PaintCount(), paints);
+    settle();
+    QCOMPARE(figure->PaintCount(), paints);
+    QCOMPARE(figure->geometry(), geometry);
+    QCOMPARE(figure->property(property.constData()), before);
+}
+
+void TstHissanSeki::changedWriteRepaintsAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("product");
+    // 923 x 459 = 423657; every change keeps six product digits and three multiplier digits.
+    QTest::newRow("VL1_1") << QByteArray("VL1_1") << QVariant(4) << 924 * 459;
+    QTest::newRow("VL1_10") << QByteArray("VL1_10") << QVariant(3) << 933 * 459;
+    QTest::newRow("VL1_100") << QByteArray("VL1_100") << QVariant(8) << 823 * 459;
+    QTest::newRow("VL2_1") << QByteArray("VL2_1") << QVariant(8) << 923 * 458;
+    QTest::newRow("VL2_10") << QByteArray("VL2_10") << QVariant(6) << 923 * 469;
+    QTest::newRow("VL2_100") << QByteArray("VL2_100") << QVariant(3) << 923 * 359;
+    QTest::newRow("ShowRuledLine off") << QByteArray("ShowRuledLine") << QVariant(false) << 923 * 459;
+    QTest::newRow("ShowAnswer off") << QByteArray("ShowAnswer") << QVariant(false) << 923 * 459;
+}
+
+void TstHissanSeki::changedWriteRepaintsAtOnce()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(int, product);
+
+    auto window = whiteWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    THissanSeki *figure = makeFigure(*window, 30, 923, 459);
+    const QImage before = render(*window);
+    const int paints = figure->PaintCount();
+    const QRect geometry = figure->geometry();
+
+    QVERIFY(figure->setProperty(property.constData(), value));
+    // Painted before the write returns, with the new digits.
+    QCOMPARE(figure->PaintCount(), paints + 1);
+    QCOMPARE(figure->Product(), uint32_t(product));
+    QCOMPARE(figure->property(property.constData()), value);
+    settle();
+    QCOMPARE(figure->PaintCount(), paints + 1);
+    QCOMPARE(figure->geometry(), geometry);
+    QVERIFY(render(*window) != before);
+}
+
+void TstHissanSeki::multiplicandWriteLeavesTheSizeToThePaint()
+{
+    auto window = whiteWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    THissanSeki *figure = makeFigure(*window, 30, 1, 456);
+    QCOMPARE(figure->Width(), 140);
+
+    window->hide();
+    settle();
+    const int paints = figure->PaintCount();
+    figure->SetVL1_100(9); // 901 x 456 = 410856 needs six columns
+    QCOMPARE(figure->PaintCount(), paints);
+    QCOMPARE(figure->Width(), 140);
+    QCOMPARE(figure->geometry().width(), 140);
+    QCOMPARE(figure->Product(), 456u);
+    QCOMPARE(int(figure->Multiplicand()), 1);
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    settle();
+    QVERIFY(figure->PaintCount() > paints);
+    QCOMPARE(figure->Product(), 410856u);
+    QCOMPARE(figure->Width(), 200);
+    QCOMPARE(figure->geometry().width(), 200);
+    QCOMPARE(figure->Height(), 258);
+}
+
+void TstHissanSeki::multiplicandWritePaintsThenResizes()
+{
+    auto window = whiteWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    THissanSeki *figure = makeFigure(*window, 30, 1, 456);
+    const int paints = figure->PaintCount();
+
+    figure->SetVL1_100(9);
+    // The write's own paint finds the new product and sets the width ...
+    QCOMPARE(figure->PaintCount(), paints + 1);
+    QCOMPARE(figure->Product(), 410856u);
+    QCOMPARE(figure->Width(), 200);
+    // ... and the figure is painted again at that width.
+    settle();
+    QVERIFY(figure->PaintCount() >= paints + 2);
+    QCOMPARE(figure->geometry(), QRect(origin, QSize(200, 258)));
+
+    // Nothing of the paint at the old width is left: the window looks as if built at once.
+    auto fresh = whiteWindow();
+    fresh->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+    makeFigure(*fresh, 30, 901, 456);
+    QCOMPARE(render(*window), render(*fresh));
+}
+
+void TstHissanSeki::multiplierWriteResizesAtOnce()
+{
+    auto window = whiteWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    THissanSeki *figure = makeFigure(*window, 30, 123, 456);
+    QCOMPARE(figure->geometry().size(), QSize(170, 258));
+
+    window->hide();
+    settle();
+    const int paints = figure->PaintCount();
+    // 123 x 56 = 6888 would need four columns, but the width follows the product of the last paint.
+    figure->SetVL2_100(0);
+    QCOMPARE(figure->Height(), 213);
+    QCOMPARE(figure->Width(), 170);
+    QCOMPARE(figure->geometry().size(), QSize(170, 213));
+    figure->SetVL2_10(0);
+    QCOMPARE(figure->geometry().size(), QSize(170, 129));
+    QCOMPARE(figure->PaintCount(), paints);
+    QCOMPARE(int(figure->Multiplier()), 456);
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    settle();
+    QCOMPARE(figure->Product(), 738u);
+    QCOMPARE(figure->geometry().size(), QSize(140, 129));
+}
+
+void TstHissanSeki::multiplierWriteUsesTheConstructorsProduct()
+{
+    THissanSeki figure(nullptr);
+    figure.SetFontSize(30);
+    QCOMPARE(figure.geometry().size(), QSize(200, 258)); // 209934 at 30 points
+    figure.SetVL2_1(0);
+    QCOMPARE(figure.geometry().size(), QSize(200, 213));
+    figure.SetVL2_10(0);
+    QCOMPARE(figure.geometry().size(), QSize(200, 129));
+    figure.SetVL2_100(0); // no non-zero digit left: the height stays
+    QCOMPARE(figure.geometry().size(), QSize(200, 129));
+    QCOMPARE(figure.PaintCount(), 0);
+}
+
+void TstHissanSeki::fontSizeWriteResizesAtOnce_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<QSize>("size");
+    // 123 x 456 = 56088: five columns; three multiplier rows.
+    QTest::newRow("40 points") << 40 << QSize(220, 348);
+    QTest::newRow("21 points") << 21 << QSize(125, 177);
+    QTest::newRow("31 points") << 31 << QSize(175, 267);
+    QTest::newRow("255 points, not clamped") << 255 << QSize(1295, 2283);
+}
+
+void TstHissanSeki::fontSizeWriteResizesAtOnce()
+{
+    QFETCH(int, fontSize);
+    QFETCH(QSize, size);
+
+    auto window = whiteWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    THissanSeki *figure = makeFigure(*window, 30, 123, 456);
+    const int paints = figure->PaintCount();
+
+    figure->SetFontSize(uint8_t(fontSize));
+    QCOMPARE(int(figure->FontSize()), fontSize);
+    QCOMPARE(figure->geometry().size(), size);
+    QVERIFY(figure->PaintCount() > paints);
+    settle();
+    QCOMPARE(figure->geometry().size(), size);
+}
+
+void TstHissanSeki::sizeFollowsDigits_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<int>("presetHeight"); // a height set before the last paint, or 0
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("F 30, three multiplier digits, 209934") << 30 << 321 << 654 << 0 << QSize(200, 258);
+    QTest::newRow("F 30, two multiplier digits") << 30 << 321 << 650 << 0 << QSize(200, 213);
+    QTest::newRow("F 30, one multiplier digit, 1284") << 30 << 321 << 4 << 0 << QSize(140, 129);
+    QTest::newRow("F 21, two multiplier digits") << 21 << 111 << 11 << 0 << QSize(104, 146);
+    QTest::newRow("F 21, one multiplier digit") << 21 << 111 << 1 << 0 << QSize(104, 88);
+    QTest::newRow("F 23, two multiplier digits") << 23 << 12 << 34 << 0 << QSize(89, 160);
+    QTest::newRow("F 23, one multiplier digit") << 23 << 5 << 5 << 0 << QSize(89, 98);
+    QTest::newRow("100 x 9 = 900: a three-digit factor") << 30 << 100 << 9 << 0 << QSize(140, 129);
+    QTest::newRow("3 x 6 = 18: two one-digit factors") << 30 << 3 << 6 << 0 << QSize(110, 129);
+    QTest::newRow("zero multiplier keeps the height") << 30 << 123 << 0 << 300 << QSize(140, 300);
+    QTest::newRow("F 32, default problem") << 32 << 321 << 654 << 0 << QSize(212, 276);
+}
+
+void TstHissanSeki::sizeFollowsDigits()
+{
+    QFETCH(int, fontSize);
+    QFETCH(int, multiplicand);
+    QFETCH(int, multiplier);
+    QFETCH(int, presetHeight);
+    QFETCH(QSize, size);
+
+    auto window = whiteWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    THissanSeki *figure = makeFigure(*window, fontSize, multiplicand, multiplier);
+    if (presetHeight > 0) {
+        figure->SetHeight(presetHeight);
+        const int paints = figure->PaintCount();
+        figure->Refresh();
+        QVERIFY(figure->PaintCount() > paints);
+        settle();
+    }
+    QCOMPARE(QSize(figure->Width(), figure->Height()), size);
+    QCOMPARE(figure->geometry(), QRect(origin, size));
+}
+
+void TstHissanSeki::anyFontSizeAndDigitsPaint()
+{
+    auto window = whiteWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto *figure = new THissanSeki(window.get());
+    figure->SetBounds(origin.x(), origin.y(), 212, 276);
+    figure->SetParent(window.get());
+    settle();
+
+    QRandomGenerator random(20240611);
+    for (int f = 0; f <= 255; ++f) {
+        for (int round = 0; round < 2; ++round) {
+            const int a = random.bounded(1000);
+            const int b = random.bounded(1000);
+            figure->SetFontSize(uint8_t(f));
+            setFactors(*figure, a, b);
+            figure->Refresh();
+            settle();
+            // Settled for good: no paint keeps asking for another.
+            const int paints = figure->PaintCount();
+            settle();
+            QCOMPARE(figure->PaintCount(), paints);
+            render(*window);
+            if (f >= 2 && figure->Height() > 0) {
+                // Big enough to be painted: the paint took the new digits and sized the figure for them.
+                QCOMPARE(figure->Product(), uint32_t(a * b));
+                QCOMPARE(figure->Width(), hissan::FigureWidth(f, uint32_t(a * b), uint16_t(a), uint16_t(b)));
+            }
+        }
+    }
+}
+
+QTEST_MAIN(TstHissanSeki)
+#include "tst_hissanseki.moc"

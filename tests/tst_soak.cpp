@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// Long use of one window: thousands of sheets, rebuilds and prints must leave
+// exactly the sheet that the table describes, and no memory behind.
+#include "sheet_invariants.h"
+
+#include "platform/Printer.h"
+
+#include <QCheckBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+long residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void longUseKeepsTheSheetAndMemory();
+};
+
+void TestSoak::longUseKeepsTheSheetAndMemory()
+{
+    TFormQuorvel form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    QPrinter &printer = form.Printer().Device();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out.filePath(QStringLiteral("soak.pdf")));
+
+    int sequence = 0;
+    auto regenerate = [&] {
+        const int pattern = sequence++ % PatternCount;
+        if (form.RadioGroupDangumi->ItemIndex() != pattern)
+            form.RadioGroupDangumi->Button(pattern)->click();
+        else
+            form.ButtonKoushin->click();
+    };
+    auto rebuild = [&](int i) { form.SpinEditFontSize->setValue(20 + (i + 1) % 21); };
+    auto print = [&] {
+        form.ButtonPrintOut->click();
+        QFile pdf(printer.outputFileName());
+        return pdf.size() > 0;
+    };
+
+    // Warm-up: every pattern, font size and print path once, so that caches fill.
+    for (int i = 0; i < 60; ++i)
+        regenerate();
+    for (int i = 0; i < 21; ++i)
+        rebuild(i);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(print());
+    QCoreApplication::processEvents();
+    const long warm = residentKiB();
+
+    for (int i = 0; i < 2000; ++i) {
+        regenerate();
+        if (i % 10 == 0)
+            QCoreApplication::processEvents();
+    }
+    for (int i = 0; i < 200; ++i)
+        rebuild(i);
+    for (int i = 0; i < 50; ++i)
+        QVERIFY2(print(), "a print sequence wrote no PDF");
+    QCoreApplication::processEvents();
+    const long end = residentKiB();
+
+    const QString problem = sheetProblem(form);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    qInfo("resident size after warm-up %ld KiB, at the end %ld KiB (%+ld KiB)", warm, end, end - warm);
+    // Thousands of sheets create and free about 40,000 figures; a leak of even
+    // one small object each would show as megabytes.
+    QVERIFY2(end - warm < 4096, qPrintable(QStringLiteral("grew by %1 KiB").arg(end - warm)));
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
