@@ -35,7 +35,7 @@ uint16_t u16(int value)
 RowGeometry ComputeRows(int fontSize, uint8_t vl2_1, uint8_t vl2_10, uint8_t vl2_100)
 {
     const int F = fontSize;
-    RowGeometry g{};
+    RowGeometry g {};
     g.Row1Top = 1;
     g.Row1Bottom = u16(rows(F, 1) - 1);
     g.Row2Top = u16(rows(F, 1) - 2);
@@ -103,8 +103,8 @@ TRect TextRect(int width, int fontSize, int place, uint16_t top, uint16_t bottom
 
 TRect RuledRect(int width, int fontSize, int place, uint16_t top, uint16_t bottom)
 {
-    return {width - (place + 1) * fontSize - 11, static_cast<int>(top) - 1,
-            width - place * fontSize - 10, static_cast<int>(bottom) - 1};
+    return {width - (place + 1) * fontSize - 11, static_cast<int>(top) - 1, width - place * fontSize - 10,
+        static_cast<int>(bottom) - 1};
 }
 
 int DigitCount(uint16_t factor)

@@ -16,8 +16,7 @@ QString digitText(uint8_t digit)
 
 // Splits a value into as many fields as it has digits, ones first, and clears
 // the fields above its highest digit. A value too long for the fields leaves them as they are.
-template <size_t N>
-void splitDigits(uint32_t value, const std::array<uint8_t *, N> &fields)
+template <size_t N> void splitDigits(uint32_t value, const std::array<uint8_t *, N> &fields)
 {
     uint32_t limit = 1;
     for (size_t i = 0; i < N; ++i)
@@ -50,12 +49,30 @@ void THissanSeki::setDigit(uint8_t &field, uint8_t value, bool resize)
     Refresh();
 }
 
-void THissanSeki::SetVL1_1(uint8_t value) { setDigit(FVL1_1, value, false); }
-void THissanSeki::SetVL1_10(uint8_t value) { setDigit(FVL1_10, value, false); }
-void THissanSeki::SetVL1_100(uint8_t value) { setDigit(FVL1_100, value, false); }
-void THissanSeki::SetVL2_1(uint8_t value) { setDigit(FVL2_1, value, true); }
-void THissanSeki::SetVL2_10(uint8_t value) { setDigit(FVL2_10, value, true); }
-void THissanSeki::SetVL2_100(uint8_t value) { setDigit(FVL2_100, value, true); }
+void THissanSeki::SetVL1_1(uint8_t value)
+{
+    setDigit(FVL1_1, value, false);
+}
+void THissanSeki::SetVL1_10(uint8_t value)
+{
+    setDigit(FVL1_10, value, false);
+}
+void THissanSeki::SetVL1_100(uint8_t value)
+{
+    setDigit(FVL1_100, value, false);
+}
+void THissanSeki::SetVL2_1(uint8_t value)
+{
+    setDigit(FVL2_1, value, true);
+}
+void THissanSeki::SetVL2_10(uint8_t value)
+{
+    setDigit(FVL2_10, value, true);
+}
+void THissanSeki::SetVL2_100(uint8_t value)
+{
+    setDigit(FVL2_100, value, true);
+}
 
 void THissanSeki::SetShowRuledLine(bool value)
 {
@@ -102,10 +119,30 @@ std::array<uint8_t, 6> THissanSeki::ProductDigits() const
 TRect THissanSeki::StoredRect(Cell cell) const
 {
     const TRect *const rects[] = {
-        &FRectVL1_1, &FRectVL1_10, &FRectSign, &FRectVL1_100, &FRectVL2_1, &FRectVL2_10,
-        &FRectVL2_100, &FRectPP1_1, &FRectPP1_10, &FRectPP1_100, &FRectPP1_1000, &FRectPP2_1,
-        &FRectPP2_10, &FRectPP2_100, &FRectPP2_1000, &FRectPP3_1, &FRectPP3_10, &FRectPP3_100,
-        &FRectPP3_1000, &FRectPD_1, &FRectPD_10, &FRectPD_100, &FRectPD_1000, &FRectPD_10000,
+        &FRectVL1_1,
+        &FRectVL1_10,
+        &FRectSign,
+        &FRectVL1_100,
+        &FRectVL2_1,
+        &FRectVL2_10,
+        &FRectVL2_100,
+        &FRectPP1_1,
+        &FRectPP1_10,
+        &FRectPP1_100,
+        &FRectPP1_1000,
+        &FRectPP2_1,
+        &FRectPP2_10,
+        &FRectPP2_100,
+        &FRectPP2_1000,
+        &FRectPP3_1,
+        &FRectPP3_10,
+        &FRectPP3_100,
+        &FRectPP3_1000,
+        &FRectPD_1,
+        &FRectPD_10,
+        &FRectPD_100,
+        &FRectPD_1000,
+        &FRectPD_10000,
         &FRectPD_100000,
     };
     return *rects[static_cast<int>(cell)];
@@ -118,8 +155,8 @@ void THissanSeki::ResizeFigure()
         SetHeight(*height);
 }
 
-void THissanSeki::drawCell(uint16_t top, uint16_t bottom, int place, const QString &text,
-                           TRect &stored, bool withText)
+void THissanSeki::drawCell(
+    uint16_t top, uint16_t bottom, int place, const QString &text, TRect &stored, bool withText)
 {
     if (FShowRuledLine) {
         const TRect r = hissan::RuledRect(Width(), FFontSize, place, top, bottom);
@@ -175,10 +212,9 @@ void THissanSeki::drawPartialProduct(int n, uint8_t multiplierDigit, uint16_t to
 
 void THissanSeki::drawProduct(uint16_t top, uint16_t bottom)
 {
-    const std::array<uint8_t *, 6> digits = {&FPD_1, &FPD_10, &FPD_100,
-                                             &FPD_1000, &FPD_10000, &FPD_100000};
-    const std::array<TRect *, 6> rects = {&FRectPD_1, &FRectPD_10, &FRectPD_100,
-                                          &FRectPD_1000, &FRectPD_10000, &FRectPD_100000};
+    const std::array<uint8_t *, 6> digits = {&FPD_1, &FPD_10, &FPD_100, &FPD_1000, &FPD_10000, &FPD_100000};
+    const std::array<TRect *, 6> rects
+        = {&FRectPD_1, &FRectPD_10, &FRectPD_100, &FRectPD_1000, &FRectPD_10000, &FRectPD_100000};
 
     FProduct = (FVL1_100 * 100u + FVL1_10 * 10u + FVL1_1) * (FVL2_100 * 100u + FVL2_10 * 10u + FVL2_1);
     splitDigits(FProduct, digits);

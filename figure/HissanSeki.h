@@ -60,11 +60,31 @@ public:
 
     // The stored text rectangles, in declared order.
     enum class Cell {
-        VL1_1, VL1_10, Sign, VL1_100, VL2_1, VL2_10, VL2_100,
-        PP1_1, PP1_10, PP1_100, PP1_1000,
-        PP2_1, PP2_10, PP2_100, PP2_1000,
-        PP3_1, PP3_10, PP3_100, PP3_1000,
-        PD_1, PD_10, PD_100, PD_1000, PD_10000, PD_100000,
+        VL1_1,
+        VL1_10,
+        Sign,
+        VL1_100,
+        VL2_1,
+        VL2_10,
+        VL2_100,
+        PP1_1,
+        PP1_10,
+        PP1_100,
+        PP1_1000,
+        PP2_1,
+        PP2_10,
+        PP2_100,
+        PP2_1000,
+        PP3_1,
+        PP3_10,
+        PP3_100,
+        PP3_1000,
+        PD_1,
+        PD_10,
+        PD_100,
+        PD_1000,
+        PD_10000,
+        PD_100000,
     };
     TRect StoredRect(Cell cell) const;
 
@@ -74,8 +94,8 @@ protected:
 private:
     void ResizeFigure();
     void setDigit(uint8_t &field, uint8_t value, bool resize);
-    void drawCell(uint16_t top, uint16_t bottom, int place, const QString &text, TRect &stored,
-                  bool withText);
+    void drawCell(
+        uint16_t top, uint16_t bottom, int place, const QString &text, TRect &stored, bool withText);
     void drawPartialProduct(int n, uint8_t multiplierDigit, uint16_t top, uint16_t bottom);
     void drawProduct(uint16_t top, uint16_t bottom);
 

@@ -78,8 +78,7 @@ Caches &theCaches()
 }
 
 // Keeps a cache from growing without bound when sizes vary widely.
-template <typename K>
-void makeRoom(QHash<K, QImage> &cache)
+template <typename K> void makeRoom(QHash<K, QImage> &cache)
 {
     if (cache.size() >= 512)
         cache.clear();
@@ -91,7 +90,7 @@ constexpr int MaxCachedSide = 1024;
 QImage newImage(int width, int height, qreal ratio)
 {
     QImage image(static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)),
-                 QImage::Format_ARGB32_Premultiplied);
+        QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     return image;
 }
@@ -145,7 +144,8 @@ void TCanvas::drawBox(QPainter &painter, int x, int y, int w, int h) const
     for (int i = 0; i < 4; ++i) {
         const QPoint from = corners[i];
         const QPoint to = corners[i + 1];
-        const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+        const QPoint step(
+            (to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
         QPen pen = painter.pen();
         pen.setDashOffset(run);
         painter.setPen(pen);
@@ -169,7 +169,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
     }
     const qreal ratio = m_painter.device()->devicePixelRatio();
     auto &boxes = theCaches().boxes;
-    const BoxKey key{w, h, Pen.Color.rgba(), Brush.Color.rgba(), Pen.Width, Pen.Style, ratio};
+    const BoxKey key {w, h, Pen.Color.rgba(), Brush.Color.rgba(), Pen.Width, Pen.Style, ratio};
     auto it = boxes.constFind(key);
     if (it == boxes.constEnd()) {
         makeRoom(boxes);
@@ -227,7 +227,7 @@ void TCanvas::DrawTextA(const QString &text, int length, const TRect &rect, unsi
     }
 
     const qreal ratio = m_painter.device()->devicePixelRatio();
-    const TextKey key{line, pixels, Font.Color.rgba(), Brush.Color.rgba(), ratio};
+    const TextKey key {line, pixels, Font.Color.rgba(), Brush.Color.rgba(), ratio};
     auto it = all.texts.constFind(key);
     if (it == all.texts.constEnd()) {
         // The text's box: its advance wide, one character high, on the brush colour.

@@ -77,23 +77,20 @@ void TPrinter::checkDestination() const
     if (m_printer->outputFormat() != QPrinter::NativeFormat || name.isEmpty())
         throw EPrinterError(name, QStringLiteral("使えるプリンタがありません。"));
 
-    cups_dest_t *dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
     const QByteArray utf8 = name.toUtf8();
-    const cups_dest_t *dest = cupsGetDest(utf8.constData(), nullptr, count, dests);
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, utf8.constData(), nullptr);
     QString reason;
     if (!dest) {
         reason = QStringLiteral("このプリンタは見つかりません。");
     } else {
         const char *state = cupsGetOption("printer-state", dest->num_options, dest->options);
-        const char *accepting =
-            cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+        const char *accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
         if (state && QByteArray(state) == "5")
             reason = QStringLiteral("プリンタが停止しています。");
         else if (accepting && (QByteArray(accepting) == "false" || QByteArray(accepting) == "0"))
             reason = QStringLiteral("プリンタが印刷ジョブを受け付けていません。");
+        cupsFreeDests(1, dest);
     }
-    cupsFreeDests(count, dests);
     if (!reason.isEmpty())
         throw EPrinterError(name, reason);
 }
@@ -113,10 +110,10 @@ void TPrinter::SetOrientationLandscape()
         QString name = paper.name();
         if (mm.width() < mm.height())
             name += QStringLiteral(" landscape");
-        const QPageSize landscape(QSizeF(longSide, shortSide), QPageSize::Millimeter, name,
-                                  QPageSize::ExactMatch);
-        m_printer->setPageLayout(QPageLayout(landscape, QPageLayout::Portrait, layout.margins(),
-                                             layout.units()));
+        const QPageSize landscape(
+            QSizeF(longSide, shortSide), QPageSize::Millimeter, name, QPageSize::ExactMatch);
+        m_printer->setPageLayout(
+            QPageLayout(landscape, QPageLayout::Portrait, layout.margins(), layout.units()));
     }
 }
 

@@ -22,7 +22,7 @@ enum TPenStyle { psSolid, psDot };
 // Text drawing flags understood by TCanvas::DrawTextA.
 constexpr unsigned DT_CENTER = 0x0001;
 
-inline const QColor clBlack{0, 0, 0};
-inline const QColor clWhite{255, 255, 255};
-inline const QColor clWindowText{0, 0, 0};
-inline const QColor clBtnFace{240, 240, 240};
+inline const QColor clBlack {0, 0, 0};
+inline const QColor clWhite {255, 255, 255};
+inline const QColor clWindowText {0, 0, 0};
+inline const QColor clBtnFace {240, 240, 240};

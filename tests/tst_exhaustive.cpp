@@ -24,15 +24,15 @@ int rowsHeight(int F, int k)
 }
 
 struct Model {
-    std::array<std::array<int, 4>, 3> partials{}; // ones first
-    std::array<int, 6> product{};
+    std::array<std::array<int, 4>, 3> partials {}; // ones first
+    std::array<int, 6> product {};
     int width = 0;
     int height = 0;
 };
 
 std::array<int, 6> digitsOf(int value)
 {
-    std::array<int, 6> d{};
+    std::array<int, 6> d {};
     for (int &digit : d) {
         digit = value % 10;
         value /= 10;
@@ -144,8 +144,8 @@ void TestExhaustive::everyProblemAgreesWithTheModel()
             expectAfterPaint(m, fontSize, top, bottom);
 
             bool ok = figure.Multiplicand() == upper && figure.Multiplier() == lower
-                && figure.Product() == static_cast<uint32_t>(upper * lower)
-                && figure.Width() == m.width && figure.Height() == m.height;
+                && figure.Product() == static_cast<uint32_t>(upper * lower) && figure.Width() == m.width
+                && figure.Height() == m.height;
             const auto pd = figure.ProductDigits();
             for (int i = 0; i < 6; ++i)
                 ok = ok && pd[i] == m.product[i];
@@ -155,9 +155,8 @@ void TestExhaustive::everyProblemAgreesWithTheModel()
                     ok = ok && pp[i] == m.partials[n][i];
             }
             if (!ok && ++failures <= 5)
-                qWarning("%03d x %03d: figure %d x %d product %u, expected %d x %d product %d", upper,
-                         lower, figure.Width(), figure.Height(), figure.Product(), m.width, m.height,
-                         upper * lower);
+                qWarning("%03d x %03d: figure %d x %d product %u, expected %d x %d product %d", upper, lower,
+                    figure.Width(), figure.Height(), figure.Product(), m.width, m.height, upper * lower);
         }
     }
     QCOMPARE(failures, 0);
@@ -176,8 +175,8 @@ void TestExhaustive::rowsForEveryFontSize()
             const hissan::RowGeometry g = hissan::ComputeRows(F, v1, v10, v100);
             const QString where = QStringLiteral("F=%1 multiplier %2%3%4").arg(F).arg(v100).arg(v10).arg(v1);
             QVERIFY2(g.Row1Top == 1 && g.Row1Bottom == row(1, 1) && g.Row2Top == row(1, 2)
-                         && g.Row2Bottom == row(2, 3) && g.Row3Top == row(2, 4) && g.Row3Bottom == row(3, 5),
-                     qPrintable(where));
+                    && g.Row2Bottom == row(2, 3) && g.Row3Top == row(2, 4) && g.Row3Bottom == row(3, 5),
+                qPrintable(where));
             QCOMPARE(g.Rule1Y, static_cast<int>(row(2, 4)) - 1);
 
             // Where rows 4, 5 and 6 end up: base, the place of row 3 or of row 4, or raised.

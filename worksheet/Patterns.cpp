@@ -3,7 +3,7 @@
 
 const std::array<TPattern, PatternCount> &Patterns()
 {
-    constexpr bool R = true;  // drawn from 1 to 9
+    constexpr bool R = true; // drawn from 1 to 9
     constexpr bool Z = false; // fixed at 0
     static const std::array<TPattern, PatternCount> patterns = {{
         {QStringLiteral("？？？×？？？"), QStringLiteral("１２３×４５６"), 4, 2, {R, R, R, R, R, R}},

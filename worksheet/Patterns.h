@@ -7,7 +7,7 @@
 
 // One of the fifteen kinds of problem a sheet can hold.
 struct TPattern {
-    QString Title;   // seven characters: "？" drawn digit, "０" fixed zero, "　" no such place
+    QString Title; // seven characters: "？" drawn digit, "０" fixed zero, "　" no such place
     QString Example; // shown after the title in the pattern choice
     int GridCols;
     int GridRows;

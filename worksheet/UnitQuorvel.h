@@ -53,8 +53,8 @@ public:
     void DangumiKakidashi(QObject *sender);
     void Sakusei(QObject *sender);
     void Sakujo(QObject *sender);
-    void CreateComponent(int col, int row, int left, int top, int width, int height,
-                         bool ruledLine, bool answer);
+    void CreateComponent(
+        int col, int row, int left, int top, int width, int height, bool ruledLine, bool answer);
 
     // Handlers.
     void FormCreate(QObject *sender);

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#include "print_page.h"
+
+#include "print_service.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace PrintedPage {
+
+Info Inspect(const QString &pdf)
+{
+    Info info;
+    const QString text = PrintService::Run(QStringLiteral("pdfinfo"), {pdf}).Text;
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const QRegularExpression size(
+        QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"), QRegularExpression::MultilineOption);
+    const QRegularExpression rotation(
+        QStringLiteral("^Page rot:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    if (const auto m = pages.match(text); m.hasMatch())
+        info.Pages = m.captured(1).toInt();
+    if (const auto m = size.match(text); m.hasMatch())
+        info.SizeInPoints = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    if (const auto m = rotation.match(text); m.hasMatch())
+        info.Rotation = m.captured(1).toInt();
+    return info;
+}
+
+QImage Render(const QString &pdf, int dpi)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return {};
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    PrintService::Run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+            QStringLiteral("-f"), QStringLiteral("1"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace PrintedPage
+
+SheetOnPage::SheetOnPage(const QRectF &printableAreaInPoints, QSize image, int dpi)
+{
+    const double pixelsPerPoint = dpi / 72.0;
+    m_origin = printableAreaInPoints.topLeft() * pixelsPerPoint;
+    m_scale = std::min(printableAreaInPoints.width() / image.width(),
+                  printableAreaInPoints.height() / image.height())
+        * pixelsPerPoint;
+}
+
+QRectF SheetOnPage::Map(const QRectF &windowRect) const
+{
+    return QRectF(m_origin + windowRect.topLeft() * m_scale, windowRect.size() * m_scale);
+}
+
+QRect SheetOnPage::Inside(const QRectF &windowRect, int inset) const
+{
+    const QRectF r = Map(windowRect);
+    const int left = static_cast<int>(std::ceil(r.left())) + inset;
+    const int top = static_cast<int>(std::ceil(r.top())) + inset;
+    const int right = static_cast<int>(std::floor(r.right())) - inset; // exclusive
+    const int bottom = static_cast<int>(std::floor(r.bottom())) - inset;
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QImage SheetOnPage::ExpectedPage(const QImage &window, QSize pageSize) const
+{
+    QImage page(pageSize, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(Map(QRectF(QPointF(0, 0), QSizeF(window.size()))), window);
+    return page;
+}
+
+namespace {
+
+bool ink(const QImage &image, int x, int y, int threshold)
+{
+    return qGray(image.pixel(x, y)) < threshold;
+}
+
+bool inkNear(const QImage &image, int x, int y, int threshold, int reach)
+{
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (image.valid(x + dx, y + dy) && ink(image, x + dx, y + dy, threshold))
+                return true;
+    return false;
+}
+
+} // namespace
+
+int InkPixels(const QImage &image, const QRect &region, int threshold)
+{
+    const QRect r = region & image.rect();
+    int count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += ink(image, x, y, threshold);
+    return count;
+}
+
+int UnmatchedInk(const QImage &a, const QImage &b, const QRect &region, int threshold, int reach)
+{
+    const QRect r = region & a.rect() & b.rect();
+    int count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (ink(a, x, y, threshold) && !inkNear(b, x, y, threshold, reach))
+                ++count;
+            if (ink(b, x, y, threshold) && !inkNear(a, x, y, threshold, reach))
+                ++count;
+        }
+    }
+    return count;
+}
+
+int DifferentPixels(const QImage &a, const QImage &b, const QRect &region, int tolerance)
+{
+    const QRect r = region & a.rect() & b.rect();
+    int count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > tolerance;
+    return count;
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// Printed pages read back as a reader sees them: page size, and the page
+// rendered to pixels, with the place where the window's image should land.
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+namespace PrintedPage {
+
+struct Info {
+    int Pages = 0;
+    QSizeF SizeInPoints; // of the first page, as pdfinfo gives it
+    // The page as the PDF holds it, turned by its /Rotate entry.
+    int Rotation = 0;
+};
+Info Inspect(const QString &pdf);
+
+// The first page rendered at dpi pixels per inch; a null image when it cannot be read.
+QImage Render(const QString &pdf, int dpi);
+
+} // namespace PrintedPage
+
+// Where the window's pixels land on a page rendered at some resolution: the
+// image's top-left corner on the printable area's top-left corner, stretched
+// to the largest size that fits the printable area, its proportions kept.
+class SheetOnPage
+{
+public:
+    SheetOnPage(const QRectF &printableAreaInPoints, QSize image, int dpi);
+
+    QRectF Map(const QRectF &windowRect) const;
+    // The page pixels that lie wholly inside windowRect, less `inset` pixels on each side.
+    QRect Inside(const QRectF &windowRect, int inset = 0) const;
+    // The page that the window's image gives: white, with the image in its place.
+    QImage ExpectedPage(const QImage &window, QSize pageSize) const;
+
+private:
+    QPointF m_origin; // page pixels
+    double m_scale; // page pixels per window pixel
+};
+
+// Pixels of region darker than threshold (grey level 0 to 255).
+int InkPixels(const QImage &image, const QRect &region, int threshold = 128);
+// Pixels of region that are ink on one image with no ink within `reach`
+// pixels on the other, counted both ways.
+int UnmatchedInk(const QImage &a, const QImage &b, const QRect &region, int threshold = 128, int reach = 1);
+// Pixels of region whose grey levels differ by more than tolerance.
+int DifferentPixels(const QImage &a, const QImage &b, const QRect &region, int tolerance);

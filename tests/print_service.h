@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The print service as a test sees it from outside: the jobs of the PDF queue,
+// the queue's state and the PDF files that the queue writes.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace PrintService {
+
+// The queue that the test environment makes the default printer.
+inline const QString Queue = QStringLiteral("PDF");
+
+struct Output {
+    int ExitCode = -1;
+    QString Text;
+};
+// Runs a program to its end (at most 20 s) and returns what it wrote to stdout.
+Output Run(const QString &program, const QStringList &arguments);
+
+// Whether a print scheduler answers at all.
+bool Reachable();
+// Whether the queue exists.
+bool QueueExists();
+// The folder the PDF queue writes to, from QUORVEL_PDF_DIR; empty when unset.
+QString OutputFolder();
+
+struct Job {
+    int Id = 0;
+    QString Name;
+    QString
+        State; // as the service names it: pending, held, processing, stopped, canceled, aborted, completed
+};
+
+// Every job the queue has had, finished or not, by id, with its name.
+QList<Job> JobsAfter(int id);
+// The highest job id the queue has given so far, 0 for none.
+int LastJobId();
+// Nothing is waiting or printing: `lpstat -W not-completed -o` prints nothing.
+bool Idle();
+// The file the PDF queue writes for a job: <name>-job_<id>.pdf in the output folder.
+QString PdfOf(const Job &job);
+// The PDF files in the output folder.
+QStringList PdfFiles();
+
+// Waits, at most timeoutMs, until `count` jobs after `afterId` are completed,
+// each has its non-empty PDF and nothing is left in the queue. Returns the
+// jobs after `afterId` as they stand when it stops waiting.
+QList<Job> WaitForFinishedJobs(int afterId, int count, int timeoutMs = 20000);
+// Waits, at most timeoutMs, until every one of these PDFs is non-empty and
+// nothing is left in the queue; looks every pollMs. Whether that happened.
+bool WaitForPdfs(const QStringList &pdfs, int timeoutMs = 20000, int pollMs = 100);
+
+// Puts the queue back to taking and printing jobs.
+void RestoreQueue();
+// Cancels every job after `afterId` that is not finished.
+void CancelJobsAfter(int afterId);
+
+} // namespace PrintService
