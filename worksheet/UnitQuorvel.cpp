@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QWindow>
 
 namespace UnitQuorvel {
 int32_t Upper1 = 0, Upper10 = 0, Upper100 = 0;
@@ -43,8 +44,7 @@ QFont gothic(int pixels)
     return font;
 }
 
-template <typename T>
-T *named(T *widget, const char *name)
+template <typename T> T *named(T *widget, const char *name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -61,8 +61,12 @@ TFormQuorvel::TFormQuorvel(QWidget *parent)
     setWindowTitle(QStringLiteral("Quorvel"));
     setToolTip(QStringLiteral("ダブルクリックで更新します。"));
     setFont(gothic(12));
-    // Without a frame reported by the platform, the outer size is the widget's own.
-    setGeometry(1, 1, 1036, 766);
+    // The designed place and size are the outer ones, frame and caption included;
+    // the platform window tells its frame once it exists.
+    create();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setGeometry(1 + frame.left(), 1 + frame.top(), 1036 - frame.left() - frame.right(),
+        766 - frame.top() - frame.bottom());
     createControls();
     FormCreate(this);
 }
@@ -76,13 +80,13 @@ void TFormQuorvel::createControls()
     ButtonPrintOut->setToolTip(QStringLiteral("プリンタで印刷します。"));
     ButtonPrintOut->setFont(gothic(13));
 
-    ButtonPrinterSetup =
-        named(new QPushButton(QStringLiteral("プリンタ設定(&U)"), this), "ButtonPrinterSetup");
+    ButtonPrinterSetup
+        = named(new QPushButton(QStringLiteral("プリンタ設定(&U)"), this), "ButtonPrinterSetup");
     ButtonPrinterSetup->setGeometry(16, 376, 97, 25);
     ButtonPrinterSetup->setToolTip(QStringLiteral("プリンタの設定をします。"));
 
-    LabelGappiNamae = named(new QLabel(QStringLiteral("　月　日（　　）なまえ　　　　    　　"), this),
-                            "LabelGappiNamae");
+    LabelGappiNamae = named(
+        new QLabel(QStringLiteral("　月　日（　　）なまえ　　　　    　　"), this), "LabelGappiNamae");
     QFont nameLine = gothic(29);
     nameLine.setUnderline(true);
     LabelGappiNamae->setFont(nameLine);
@@ -99,17 +103,16 @@ void TFormQuorvel::createControls()
     // The panel covers the figures beneath it.
     GroupBoxStart->setAutoFillBackground(true);
 
-    CheckBoxRuledLine = named(new QCheckBox(QStringLiteral("位取りの枠線表示(&K)"), GroupBoxStart),
-                              "CheckBoxRuledLine");
+    CheckBoxRuledLine
+        = named(new QCheckBox(QStringLiteral("位取りの枠線表示(&K)"), GroupBoxStart), "CheckBoxRuledLine");
     CheckBoxRuledLine->setGeometry(8, 13, 145, 17);
     CheckBoxRuledLine->setToolTip(QStringLiteral("位取りの枠線の表示/非表示を決めます。"));
     CheckBoxRuledLine->setChecked(true);
 
-    CheckBoxPrintAnswer = named(new QCheckBox(QStringLiteral("解答も印刷(&O)"), GroupBoxStart),
-                                "CheckBoxPrintAnswer");
+    CheckBoxPrintAnswer
+        = named(new QCheckBox(QStringLiteral("解答も印刷(&O)"), GroupBoxStart), "CheckBoxPrintAnswer");
     CheckBoxPrintAnswer->setGeometry(8, 37, 97, 17);
-    CheckBoxPrintAnswer->setToolTip(
-        QStringLiteral("印字する際、1枚目に問題を、2枚目に解答を印刷します。"));
+    CheckBoxPrintAnswer->setToolTip(QStringLiteral("印字する際、1枚目に問題を、2枚目に解答を印刷します。"));
     CheckBoxPrintAnswer->setChecked(true);
 
     StringGrid1 = named(new TStringGrid(this), "StringGrid1");
@@ -134,16 +137,16 @@ void TFormQuorvel::createControls()
     LabelHyoudai->move(136, 8);
     LabelHyoudai->adjustSize();
 
-    RadioGroupDangumi = named(new TRadioGroup(QStringLiteral("筆算の型(&D)"), GroupBoxStart),
-                              "RadioGroupDangumi");
+    RadioGroupDangumi
+        = named(new TRadioGroup(QStringLiteral("筆算の型(&D)"), GroupBoxStart), "RadioGroupDangumi");
     RadioGroupDangumi->setGeometry(152, 10, 217, 329);
     QStringList items;
     for (const TPattern &pattern : Patterns())
         items << pattern.ItemText();
     RadioGroupDangumi->SetItems(items);
 
-    ButtonRadioGroupBoxStartClose = named(new QPushButton(QStringLiteral("閉じる(&C)"), GroupBoxStart),
-                                          "ButtonRadioGroupBoxStartClose");
+    ButtonRadioGroupBoxStartClose = named(
+        new QPushButton(QStringLiteral("閉じる(&C)"), GroupBoxStart), "ButtonRadioGroupBoxStartClose");
     ButtonRadioGroupBoxStartClose->setGeometry(2, 320, 75, 25);
 
     ButtonStart = named(new QPushButton(QStringLiteral("初期設定(&S)"), this), "ButtonStart");
@@ -154,24 +157,29 @@ void TFormQuorvel::createControls()
     setTabOrder(ButtonPrinterSetup, CheckBoxRuledLine);
     setTabOrder(CheckBoxRuledLine, CheckBoxPrintAnswer);
     setTabOrder(CheckBoxPrintAnswer, SpinEditFontSize);
-    setTabOrder(SpinEditFontSize, RadioGroupDangumi->Button(0));
-    setTabOrder(RadioGroupDangumi->Button(0), ButtonRadioGroupBoxStartClose);
+    // Every item stands at the choice's place in the chain; Tab stops at the selected one.
+    QWidget *previous = SpinEditFontSize;
+    for (int i = 0; i < PatternCount; ++i) {
+        setTabOrder(previous, RadioGroupDangumi->Button(i));
+        previous = RadioGroupDangumi->Button(i);
+    }
+    setTabOrder(previous, ButtonRadioGroupBoxStartClose);
     setTabOrder(ButtonRadioGroupBoxStartClose, ButtonKoushin);
     setTabOrder(ButtonKoushin, ButtonStart);
 
     connect(ButtonPrintOut, &QPushButton::clicked, this, [this] { ButtonPrintOutClick(ButtonPrintOut); });
     connect(ButtonPrinterSetup, &QPushButton::clicked, this,
-            [this] { ButtonPrinterSetupClick(ButtonPrinterSetup); });
+        [this] { ButtonPrinterSetupClick(ButtonPrinterSetup); });
     connect(ButtonKoushin, &QPushButton::clicked, this, [this] { ButtonKoushinClick(ButtonKoushin); });
-    connect(CheckBoxRuledLine, &QCheckBox::clicked, this,
-            [this] { CheckBoxRuledLineClick(CheckBoxRuledLine); });
+    connect(
+        CheckBoxRuledLine, &QCheckBox::clicked, this, [this] { CheckBoxRuledLineClick(CheckBoxRuledLine); });
     connect(CheckBoxPrintAnswer, &QCheckBox::clicked, this,
-            [this] { CheckBoxPrintAnswerClick(CheckBoxPrintAnswer); });
+        [this] { CheckBoxPrintAnswerClick(CheckBoxPrintAnswer); });
     connect(SpinEditFontSize, &QSpinBox::valueChanged, this,
-            [this] { SpinEditFontSizeChange(SpinEditFontSize); });
+        [this] { SpinEditFontSizeChange(SpinEditFontSize); });
     connect(RadioGroupDangumi, &TRadioGroup::Click, this, [this] { FormDblClick(RadioGroupDangumi); });
     connect(ButtonRadioGroupBoxStartClose, &QPushButton::clicked, this,
-            [this] { ButtonRadioGroupBoxStartCloseClick(ButtonRadioGroupBoxStartClose); });
+        [this] { ButtonRadioGroupBoxStartCloseClick(ButtonRadioGroupBoxStartClose); });
     connect(ButtonStart, &QPushButton::clicked, this, [this] { ButtonStartClick(ButtonStart); });
 }
 
@@ -263,7 +271,7 @@ void TFormQuorvel::DangumiKakidashi(QObject *sender)
             StringGrid1->SetCell(k, 2, QString::number(multiplier));
             StringGrid1->SetCell(k, 3, QString::number(multiplicand * multiplier));
             CreateComponent(j, i, CellWidth * (j - 1) + 32, CellHeight * (i - 1) + 48, 148, 139,
-                            CheckBoxRuledLine->isChecked(), ShowAnswerFlag);
+                CheckBoxRuledLine->isChecked(), ShowAnswerFlag);
         }
     }
 }
@@ -289,7 +297,7 @@ void TFormQuorvel::Sakusei(QObject *)
             setDigits(StringGrid1->Cell(k, 2), Lower1, Lower10, Lower100);
             updateCellSize();
             CreateComponent(j, i, CellWidth * (j - 1) + 32, CellHeight * (i - 1) + 48, 148, 139,
-                            CheckBoxRuledLine->isChecked(), ShowAnswerFlag);
+                CheckBoxRuledLine->isChecked(), ShowAnswerFlag);
         }
     }
 }
@@ -302,8 +310,8 @@ void TFormQuorvel::Sakujo(QObject *)
     }
 }
 
-void TFormQuorvel::CreateComponent(int col, int row, int left, int top, int width, int height,
-                                   bool ruledLine, bool answer)
+void TFormQuorvel::CreateComponent(
+    int col, int row, int left, int top, int width, int height, bool ruledLine, bool answer)
 {
     const QString name = figureName((row - 1) * GridCols + col);
     if (findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
@@ -406,9 +414,9 @@ void TFormQuorvel::showControlsAfterPrint()
 
 void TFormQuorvel::ButtonPrintOutClick(QObject *sender)
 {
-    for (QWidget *control : {static_cast<QWidget *>(ButtonPrintOut), static_cast<QWidget *>(ButtonPrinterSetup),
-                             static_cast<QWidget *>(ButtonKoushin), static_cast<QWidget *>(GroupBoxStart),
-                             static_cast<QWidget *>(ButtonStart)})
+    for (QWidget *control : {static_cast<QWidget *>(ButtonPrintOut),
+             static_cast<QWidget *>(ButtonPrinterSetup), static_cast<QWidget *>(ButtonKoushin),
+             static_cast<QWidget *>(GroupBoxStart), static_cast<QWidget *>(ButtonStart)})
         control->hide();
     try {
         m_printer->SetOrientationLandscape();

@@ -1,0 +1,574 @@
+// SPDX-License-Identifier: MIT
+// The window's handlers, driven as a person would: clicks and double clicks at
+// places of the window, the keyboard's accelerators, arrow keys and Tab.
+#include "figure/HissanSeki.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+#include "worksheet/DigitSource.h"
+#include "worksheet/UnitQuorvel.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolTip>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Counts on from 0, each draw taken modulo the range asked for, and counts
+// the draws: a handler that makes new problems shows up as new draws.
+class TCountingDigitSource : public TDigitSource
+{
+public:
+    void Randomize() override { ++Randomizes; }
+    int Random(int range) override { return Draws++ % range; }
+
+    int Draws = 0;
+    int Randomizes = 0;
+};
+
+const QString WindowHint = QStringLiteral("ダブルクリックで更新します。");
+const QString PanelHint = QStringLiteral("初期設定：紙面には表示されません。");
+
+QList<THissanSeki *> figuresOf(const TFormQuorvel &form)
+{
+    return form.findChildren<THissanSeki *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QList<QPointer<THissanSeki>> watch(const TFormQuorvel &form)
+{
+    QList<QPointer<THissanSeki>> watched;
+    for (THissanSeki *f : figuresOf(form))
+        watched << f;
+    return watched;
+}
+
+bool allFreed(const QList<QPointer<THissanSeki>> &watched)
+{
+    return std::all_of(watched.begin(), watched.end(), [](const auto &f) { return f.isNull(); });
+}
+
+bool noneFreed(const QList<QPointer<THissanSeki>> &watched)
+{
+    return std::none_of(watched.begin(), watched.end(), [](const auto &f) { return f.isNull(); });
+}
+
+// Each problem of the sheet as "multiplicand×multiplier=product" from the table.
+QStringList tableProblems(const TFormQuorvel &form)
+{
+    QStringList problems;
+    for (int k = 1; k < form.StringGrid1->ColCount(); ++k)
+        problems << form.StringGrid1->Cell(k, 1) + u'×' + form.StringGrid1->Cell(k, 2) + u'='
+                + form.StringGrid1->Cell(k, 3);
+    return problems;
+}
+
+// The problem a figure shows, in the table's form.
+QString figureProblem(const THissanSeki &f)
+{
+    const int a = f.VL1_100() * 100 + f.VL1_10() * 10 + f.VL1_1();
+    const int b = f.VL2_100() * 100 + f.VL2_10() * 10 + f.VL2_1();
+    return QString::number(a) + u'×' + QString::number(b) + u'=' + QString::number(a * b);
+}
+
+QString focusName()
+{
+    QWidget *w = QApplication::focusWidget();
+    if (!w)
+        return QStringLiteral("(none)");
+    if (auto *radio = qobject_cast<QRadioButton *>(w)) {
+        if (auto *group = qobject_cast<TRadioGroup *>(radio->parentWidget())) {
+            for (int i = 0; i < group->Items().size(); ++i)
+                if (group->Button(i) == radio)
+                    return QStringLiteral("item %1").arg(i);
+        }
+    }
+    return w->objectName();
+}
+
+} // namespace
+
+class TstWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void doubleClick_data();
+    void doubleClick();
+    void panelClosesAndReopensAtTheSameSpot();
+    void cellsCheckBoxGivesNewProblems();
+    void answerCheckBoxTakesEffectAtTheNextSheet();
+    void renewButtonKeepsThePattern();
+    void fontSizeKeepsTheProblems();
+    void accelerators_data();
+    void accelerators();
+    void patternAcceleratorFocusesTheChoice();
+    void arrowKeysChangeThePattern();
+    void clickingTheSelectedItemDoesNothing_data();
+    void clickingTheSelectedItemDoesNothing();
+    void hints_data();
+    void hints();
+    void tabOrder_data();
+    void tabOrder();
+
+private:
+    QPoint centreOf(const QWidget *w) const { return w->mapTo(m_form.get(), w->rect().center()); }
+    QPoint pointFor(const QString &target, QPoint fallback) const;
+    void click(QPoint at) { QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, at); }
+    void click(const QWidget *w) { click(centreOf(w)); }
+    void clickCheckBox(const QCheckBox *box)
+    {
+        click(box->mapTo(m_form.get(), QPoint(7, box->height() / 2)));
+    }
+    void clickItem(int i);
+    // Waits until no button of the window is held down by an accelerator's animated click.
+    void settleButtons();
+    // Waits until every figure has painted at the size its paint gave it.
+    void settleSheet();
+    // Whether the figure shows dotted cells: the cells of its top row begin on its first line.
+    bool showsCells(const THissanSeki *f) const;
+    void checkSheetMatchesTable() const;
+
+    std::unique_ptr<TFormQuorvel> m_form;
+    TCountingDigitSource *m_source = nullptr;
+};
+
+void TstWindow::init()
+{
+    UnitQuorvel::ShowAnswerFlag = false;
+    QToolTip::hideText();
+    m_form = std::make_unique<TFormQuorvel>();
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    settleSheet();
+    // From here on every new problem is a counted draw.
+    auto source = std::make_unique<TCountingDigitSource>();
+    m_source = source.get();
+    m_form->SetDigitSource(std::move(source));
+}
+
+void TstWindow::cleanup()
+{
+    m_source = nullptr;
+    m_form.reset();
+}
+
+QPoint TstWindow::pointFor(const QString &target, QPoint fallback) const
+{
+    if (target.isEmpty())
+        return fallback;
+    const auto *w = m_form->findChild<QWidget *>(target);
+    return w ? centreOf(w) : fallback;
+}
+
+void TstWindow::clickItem(int i)
+{
+    QRadioButton *item = m_form->RadioGroupDangumi->Button(i);
+    QVERIFY(item);
+    click(item->mapTo(m_form.get(), QPoint(8, item->height() / 2)));
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), i);
+}
+
+void TstWindow::settleButtons()
+{
+    const QList<QAbstractButton *> buttons = m_form->findChildren<QAbstractButton *>();
+    QTRY_VERIFY(std::none_of(buttons.begin(), buttons.end(), [](QAbstractButton *b) { return b->isDown(); }));
+    QCoreApplication::processEvents();
+}
+
+void TstWindow::settleSheet()
+{
+    const auto settled = [this] {
+        const QList<THissanSeki *> figures = figuresOf(*m_form);
+        return std::all_of(figures.begin(), figures.end(), [](const THissanSeki *f) {
+            return f->PaintCount() > 0
+                && f->geometry() == QRect(f->Left(), f->Top(), f->Width(), f->Height());
+        });
+    };
+    QTRY_VERIFY(settled());
+    QCoreApplication::processEvents();
+}
+
+bool TstWindow::showsCells(const THissanSeki *f) const
+{
+    const QImage image = m_form->grab(f->geometry()).toImage();
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, 0) == QColor(Qt::black))
+            return true;
+    return false;
+}
+
+void TstWindow::checkSheetMatchesTable() const
+{
+    const QStringList problems = tableProblems(*m_form);
+    QCOMPARE(figuresOf(*m_form).size(), problems.size());
+    for (int k = 1; k <= problems.size(); ++k) {
+        const THissanSeki *f = m_form->Figure(k);
+        QVERIFY2(f, qPrintable(QStringLiteral("figure %1").arg(k)));
+        QCOMPARE(figureProblem(*f), problems.at(k - 1));
+    }
+}
+
+// ---------------------------------------------------------------- the mouse
+
+void TstWindow::doubleClick_data()
+{
+    QTest::addColumn<QString>("target"); // a control's centre, or empty for the point
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("renews");
+
+    QTest::newRow("free spot at the lower left") << QString() << QPoint(20, 700) << true;
+    QTest::newRow("right of the last figure of row 1") << QString() << QPoint(1020, 200) << true;
+    QTest::newRow("below figure 1, above the buttons") << QString() << QPoint(100, 340) << true;
+    QTest::newRow("between the rows, right of the panel") << QString() << QPoint(700, 380) << true;
+    QTest::newRow("on figure 1") << "Quorfig1" << QPoint() << false;
+    QTest::newRow("on figure 6") << "Quorfig6" << QPoint() << false;
+    QTest::newRow("on the title") << "LabelHyoudai" << QPoint() << false;
+    QTest::newRow("on the date and name line") << "LabelGappiNamae" << QPoint() << false;
+    QTest::newRow("on the program name") << "LabelProjectName" << QPoint() << false;
+    QTest::newRow("on the settings panel's face") << QString() << QPoint(264 + 60, 56 + 200) << false;
+}
+
+void TstWindow::doubleClick()
+{
+    QFETCH(QString, target);
+    QFETCH(QPoint, point);
+    QFETCH(bool, renews);
+
+    const QPoint at = pointFor(target, point);
+    QVERIFY(!at.isNull());
+    const QStringList before = tableProblems(*m_form);
+    const auto figures = watch(*m_form);
+
+    QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {}, at);
+
+    QCOMPARE(m_source->Draws, renews ? 48 : 0);
+    QCOMPARE(tableProblems(*m_form) != before, renews);
+    QCOMPARE(renews ? allFreed(figures) : noneFreed(figures), true);
+    QCOMPARE(m_form->LabelHyoudai->text(), QStringLiteral("？？？×？？？"));
+    checkSheetMatchesTable();
+}
+
+void TstWindow::panelClosesAndReopensAtTheSameSpot()
+{
+    const QPoint spot(266 + 37, 376 + 12);
+    const QStringList problems = tableProblems(*m_form);
+    QCOMPARE(m_form->childAt(spot), m_form->ButtonRadioGroupBoxStartClose);
+
+    click(spot);
+    QVERIFY(!m_form->GroupBoxStart->isVisible());
+    QVERIFY(m_form->ButtonStart->isVisible());
+    QCOMPARE(m_form->childAt(spot), m_form->ButtonStart);
+
+    click(spot);
+    QVERIFY(m_form->GroupBoxStart->isVisible());
+    QVERIFY(!m_form->ButtonStart->isVisible());
+    QCOMPARE(m_form->childAt(spot), m_form->ButtonRadioGroupBoxStartClose);
+
+    QCOMPARE(m_source->Draws, 0);
+    QCOMPARE(tableProblems(*m_form), problems);
+    QVERIFY(!m_form->SpinEditFontSize->isVisible());
+    QVERIFY(!m_form->LabelFontSize->isVisible());
+}
+
+void TstWindow::cellsCheckBoxGivesNewProblems()
+{
+    QVERIFY(showsCells(m_form->Figure(1)));
+    QStringList problems = tableProblems(*m_form);
+
+    clickCheckBox(m_form->CheckBoxRuledLine);
+    QVERIFY(!m_form->CheckBoxRuledLine->isChecked());
+    QCOMPARE(m_source->Draws, 48);
+    QVERIFY(tableProblems(*m_form) != problems);
+    checkSheetMatchesTable();
+    for (const THissanSeki *f : figuresOf(*m_form)) {
+        QCOMPARE(f->ShowRuledLine(), false);
+        QVERIFY2(!showsCells(f), qPrintable(f->objectName()));
+    }
+
+    problems = tableProblems(*m_form);
+    clickCheckBox(m_form->CheckBoxRuledLine);
+    QVERIFY(m_form->CheckBoxRuledLine->isChecked());
+    QCOMPARE(m_source->Draws, 96);
+    QVERIFY(tableProblems(*m_form) != problems);
+    checkSheetMatchesTable();
+    for (const THissanSeki *f : figuresOf(*m_form)) {
+        QCOMPARE(f->ShowRuledLine(), true);
+        QVERIFY2(showsCells(f), qPrintable(f->objectName()));
+    }
+}
+
+void TstWindow::answerCheckBoxTakesEffectAtTheNextSheet()
+{
+    const QStringList problems = tableProblems(*m_form);
+    const auto figures = watch(*m_form);
+    QList<QImage> looks;
+    for (const THissanSeki *f : figuresOf(*m_form))
+        looks << m_form->grab(f->geometry()).toImage();
+
+    clickCheckBox(m_form->CheckBoxPrintAnswer);
+    QVERIFY(!m_form->CheckBoxPrintAnswer->isChecked());
+    QCOMPARE(UnitQuorvel::ShowAnswerFlag, false);
+    clickCheckBox(m_form->CheckBoxPrintAnswer);
+    QVERIFY(m_form->CheckBoxPrintAnswer->isChecked());
+    QCOMPARE(UnitQuorvel::ShowAnswerFlag, true);
+
+    // Nothing on the sheet changed.
+    QCOMPARE(m_source->Draws, 0);
+    QCOMPARE(tableProblems(*m_form), problems);
+    QVERIFY(noneFreed(figures));
+    const QList<THissanSeki *> same = figuresOf(*m_form);
+    for (int i = 0; i < same.size(); ++i) {
+        QCOMPARE(same.at(i)->ShowAnswer(), false);
+        QCOMPARE(m_form->grab(same.at(i)->geometry()).toImage(), looks.at(i));
+    }
+
+    click(m_form->ButtonKoushin);
+    QCOMPARE(m_source->Draws, 48);
+    checkSheetMatchesTable();
+    for (const THissanSeki *f : figuresOf(*m_form))
+        QCOMPARE(f->ShowAnswer(), true);
+}
+
+void TstWindow::renewButtonKeepsThePattern()
+{
+    clickItem(9);
+    QCOMPARE(m_source->Draws, 40);
+    const QStringList problems = tableProblems(*m_form);
+
+    click(m_form->ButtonKoushin);
+    QCOMPARE(m_source->Draws, 80);
+    QCOMPARE(m_source->Randomizes, 2);
+    QVERIFY(tableProblems(*m_form) != problems);
+    QCOMPARE(m_form->LabelHyoudai->text(), QStringLiteral("　？？×？０？"));
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 9);
+    checkSheetMatchesTable();
+    QCOMPARE(figuresOf(*m_form).size(), 10);
+}
+
+void TstWindow::fontSizeKeepsTheProblems()
+{
+    const QStringList problems = tableProblems(*m_form);
+    QList<QPoint> corners;
+    for (int k = 1; k <= 8; ++k)
+        corners << m_form->Figure(k)->geometry().topLeft();
+    const auto figures = watch(*m_form);
+
+    m_form->SpinEditFontSize->setValue(24);
+
+    QCOMPARE(m_source->Draws, 0);
+    QCOMPARE(tableProblems(*m_form), problems);
+    QVERIFY(allFreed(figures));
+    checkSheetMatchesTable();
+    for (int k = 1; k <= 8; ++k) {
+        THissanSeki *f = m_form->Figure(k);
+        QCOMPARE(f->FontSize(), 24);
+        QCOMPARE(f->geometry().topLeft(), corners.at(k - 1));
+        // Once painted, the figure is as large as 24-pixel columns make it:
+        // five or six product digits, three rows of work.
+        QTRY_VERIFY(f->width() == 24 * 5 + 20 || f->width() == 24 * 6 + 20);
+        QTRY_COMPARE(f->height(), 9 * 24 - 12);
+    }
+}
+
+// ---------------------------------------------------------------- the keyboard
+
+void TstWindow::accelerators_data()
+{
+    QTest::addColumn<bool>("panelClosedFirst");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("renews");
+    QTest::addColumn<bool>("cellsTicked");
+    QTest::addColumn<bool>("answersTicked");
+    QTest::addColumn<bool>("panelOpen");
+
+    QTest::newRow("Alt+N renews the sheet") << false << Qt::Key_N << true << true << true << true;
+    QTest::newRow("Alt+K toggles the cells") << false << Qt::Key_K << true << false << true << true;
+    QTest::newRow("Alt+O toggles printing answers") << false << Qt::Key_O << false << true << false << true;
+    QTest::newRow("Alt+C closes the panel") << false << Qt::Key_C << false << true << true << false;
+    QTest::newRow("Alt+S opens the closed panel") << true << Qt::Key_S << false << true << true << true;
+    QTest::newRow("Alt+S with the panel open") << false << Qt::Key_S << false << true << true << true;
+    QTest::newRow("Alt+C with the panel closed") << true << Qt::Key_C << false << true << true << false;
+    QTest::newRow("Alt+K with the panel closed") << true << Qt::Key_K << false << true << true << false;
+    QTest::newRow("Alt+N with the panel closed") << true << Qt::Key_N << true << true << true << false;
+}
+
+void TstWindow::accelerators()
+{
+    QFETCH(bool, panelClosedFirst);
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, renews);
+    QFETCH(bool, cellsTicked);
+    QFETCH(bool, answersTicked);
+    QFETCH(bool, panelOpen);
+
+    if (panelClosedFirst) {
+        click(m_form->ButtonRadioGroupBoxStartClose);
+        QVERIFY(!m_form->GroupBoxStart->isVisible());
+    }
+    const QStringList problems = tableProblems(*m_form);
+
+    QTest::keyClick(m_form.get(), key, Qt::AltModifier);
+    settleButtons();
+
+    QCOMPARE(m_source->Draws, renews ? 48 : 0);
+    QCOMPARE(tableProblems(*m_form) != problems, renews);
+    QCOMPARE(m_form->CheckBoxRuledLine->isChecked(), cellsTicked);
+    QCOMPARE(m_form->CheckBoxPrintAnswer->isChecked(), answersTicked);
+    QCOMPARE(m_form->GroupBoxStart->isVisible(), panelOpen);
+    QCOMPARE(m_form->ButtonStart->isVisible(), !panelOpen);
+    checkSheetMatchesTable();
+    for (const THissanSeki *f : figuresOf(*m_form))
+        QCOMPARE(f->ShowRuledLine(), cellsTicked);
+}
+
+void TstWindow::patternAcceleratorFocusesTheChoice()
+{
+    clickItem(3);
+    QCOMPARE(m_source->Draws, 16 * 4);
+    QTest::keyClick(m_form.get(), Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(focusName(), QStringLiteral("item 3"));
+    QCOMPARE(m_source->Draws, 16 * 4);
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 3);
+}
+
+void TstWindow::arrowKeysChangeThePattern()
+{
+    QTest::keyClick(m_form.get(), Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(focusName(), QStringLiteral("item 0"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(focusName(), QStringLiteral("item 1"));
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 1);
+    QCOMPARE(m_form->LabelHyoudai->text(), QStringLiteral("？？？×？？０"));
+    QCOMPARE(m_source->Draws, 8 * 5);
+    checkSheetMatchesTable();
+    for (const THissanSeki *f : figuresOf(*m_form))
+        QCOMPARE(f->VL2_1(), 0);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 2);
+    QCOMPARE(m_form->LabelHyoudai->text(), QStringLiteral("？？？×？０？"));
+    QCOMPARE(m_source->Draws, 8 * 5 * 2);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 1);
+    QCOMPARE(m_source->Draws, 8 * 5 * 3);
+    QCOMPARE(m_source->Randomizes, 3);
+    checkSheetMatchesTable();
+}
+
+void TstWindow::clickingTheSelectedItemDoesNothing_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("figures");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("item 0 as started") << 0 << 8 << "？？？×？？？";
+    QTest::newRow("item 14 once chosen") << 14 << 28 << "　　？×　　？";
+    QTest::newRow("item 7 once chosen") << 7 << 10 << "　？？×？？？";
+}
+
+void TstWindow::clickingTheSelectedItemDoesNothing()
+{
+    QFETCH(int, item);
+    QFETCH(int, figures);
+    QFETCH(QString, title);
+
+    if (item != 0) {
+        clickItem(item);
+        QVERIFY(m_source->Draws > 0);
+    }
+    QCOMPARE(m_form->LabelHyoudai->text(), title);
+    QCOMPARE(figuresOf(*m_form).size(), figures);
+    const int draws = m_source->Draws;
+    const QStringList problems = tableProblems(*m_form);
+    const auto watched = watch(*m_form);
+
+    clickItem(item);
+
+    QCOMPARE(m_source->Draws, draws);
+    QCOMPARE(tableProblems(*m_form), problems);
+    QVERIFY(noneFreed(watched));
+    QCOMPARE(figuresOf(*m_form).size(), figures);
+}
+
+void TstWindow::hints_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("figure 6 shows its name") << "Quorfig6" << QPoint() << "Quorfig6";
+    QTest::newRow("figure 1 shows its name") << "Quorfig1" << QPoint() << "Quorfig1";
+    QTest::newRow("print button") << "ButtonPrintOut" << QPoint() << "プリンタで印刷します。";
+    QTest::newRow("renew button, no hint of its own") << "ButtonKoushin" << QPoint() << WindowHint;
+    QTest::newRow("free spot of the sheet") << QString() << QPoint(20, 700) << WindowHint;
+    QTest::newRow("title") << "LabelHyoudai" << QPoint() << WindowHint;
+    QTest::newRow("cells check box") << "CheckBoxRuledLine" << QPoint()
+                                     << "位取りの枠線の表示/非表示を決めます。";
+    QTest::newRow("pattern choice, inside the panel") << "RadioGroupDangumi" << QPoint() << PanelHint;
+    QTest::newRow("close button, inside the panel")
+        << "ButtonRadioGroupBoxStartClose" << QPoint() << PanelHint;
+}
+
+void TstWindow::hints()
+{
+    QFETCH(QString, target);
+    QFETCH(QPoint, point);
+    QFETCH(QString, hint);
+
+    const QPoint at = pointFor(target, point);
+    QVERIFY(!at.isNull());
+    QTest::mouseMove(m_form->windowHandle(), at);
+    QTRY_COMPARE(QToolTip::text(), hint);
+}
+
+void TstWindow::tabOrder_data()
+{
+    QTest::addColumn<int>("item");
+
+    QTest::newRow("item 0 selected") << 0;
+    QTest::newRow("item 5 selected") << 5;
+    QTest::newRow("item 14 selected") << 14;
+}
+
+void TstWindow::tabOrder()
+{
+    QFETCH(int, item);
+
+    if (item != 0)
+        clickItem(item);
+    m_form->ButtonPrintOut->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(focusName(), QStringLiteral("ButtonPrintOut"));
+
+    const QStringList expected = {
+        QStringLiteral("ButtonPrinterSetup"),
+        QStringLiteral("CheckBoxRuledLine"),
+        QStringLiteral("CheckBoxPrintAnswer"),
+        QStringLiteral("item %1").arg(item),
+        QStringLiteral("ButtonRadioGroupBoxStartClose"),
+        QStringLiteral("ButtonKoushin"),
+        QStringLiteral("ButtonPrintOut"),
+    };
+    QStringList walked;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << focusName();
+    }
+    QCOMPARE(walked, expected);
+}
+
+QTEST_MAIN(TstWindow)
+#include "tst_window.moc"
