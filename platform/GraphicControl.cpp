@@ -1,10 +1,73 @@
 // SPDX-License-Identifier: MIT
 #include "GraphicControl.h"
 
+#include <QChildEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
+
+namespace {
+
+// Keeps every graphic control of one parent clipped to what the parent's
+// windowed controls leave uncovered, as they show, hide, move and resize.
+// Painting and invalidating a control then never reaches beneath a windowed
+// control, which would otherwise have to paint itself again each time.
+class TCoverWatcher : public QObject
+{
+public:
+    explicit TCoverWatcher(QWidget *parent)
+        : QObject(parent)
+        , m_parent(parent)
+    {
+        setObjectName(QStringLiteral("TCoverWatcher"));
+        parent->installEventFilter(this);
+        for (QObject *child : parent->children())
+            watch(child);
+    }
+
+    static void Attach(QWidget *parent)
+    {
+        if (!parent->findChild<TCoverWatcher *>(QString(), Qt::FindDirectChildrenOnly))
+            new TCoverWatcher(parent);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_parent) {
+            if (event->type() == QEvent::ChildAdded)
+                watch(static_cast<QChildEvent *>(event)->child());
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            for (QObject *child : m_parent->children()) {
+                if (auto *control = qobject_cast<TGraphicControl *>(child))
+                    control->UpdateCover();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // Graphic controls are still plain widgets when they are added, so every
+    // child is watched and the filter asks again when an event comes.
+    void watch(QObject *child)
+    {
+        if (child != this && child->isWidgetType())
+            child->installEventFilter(this);
+    }
+
+    QWidget *m_parent;
+};
+
+} // namespace
 
 TGraphicControl::TGraphicControl(QWidget *owner)
     : QWidget(owner)
@@ -38,8 +101,12 @@ void TGraphicControl::applyBounds()
 {
     m_boundsQueued = false;
     const QRect bounds(m_left, m_top, m_width, m_height);
-    if (geometry() != bounds)
-        setGeometry(bounds);
+    if (geometry() == bounds)
+        return;
+    const bool moved = bounds.topLeft() != geometry().topLeft();
+    setGeometry(bounds);
+    if (moved)
+        UpdateCover();
 }
 
 void TGraphicControl::SetParent(QWidget *parent)
@@ -52,6 +119,8 @@ void TGraphicControl::SetParent(QWidget *parent)
     if (parent) {
         // Drawn on the parent's surface: every windowed control of the parent covers it.
         lower();
+        TCoverWatcher::Attach(parent);
+        UpdateCover();
         show();
     } else {
         hide();
@@ -84,21 +153,26 @@ void TGraphicControl::Refresh()
 {
     if (!m_parent || !isVisible())
         return;
-    repaint(uncoveredRegion());
+    repaint();
     applyBounds();
 }
 
-QRegion TGraphicControl::uncoveredRegion() const
+void TGraphicControl::UpdateCover()
 {
-    // Windowed controls of the parent keep their own surface: painting beneath
-    // them would only make them paint themselves again.
-    QRegion region = rect();
+    if (!m_parent)
+        return;
+    // Everything of the parent's surface but its visible windowed controls, in
+    // our own coordinates; it does not change when the control only resizes.
+    constexpr int far = 1 << 20;
+    QRegion uncovered(QRect(QPoint(-far, -far), QPoint(far, far)));
     for (const QObject *child : m_parent->children()) {
         const auto *sibling = qobject_cast<const QWidget *>(child);
         if (sibling && sibling->isVisible() && !qobject_cast<const TGraphicControl *>(sibling))
-            region -= sibling->geometry().translated(-pos());
+            uncovered -= sibling->geometry();
     }
-    return region;
+    uncovered.translate(-pos());
+    if (uncovered != mask())
+        setMask(uncovered);
 }
 
 TCanvas &TGraphicControl::Canvas()

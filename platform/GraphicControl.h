@@ -41,6 +41,10 @@ public:
     // Paints the control at once when it is visible and has a parent; otherwise nothing.
     void Refresh();
 
+    // Clips the control to the part of it that no windowed control of its parent
+    // covers; called as those controls show, hide, move or resize.
+    void UpdateCover();
+
     // Number of completed paints, for tests and benchmarks that watch repaints.
     int PaintCount() const { return m_paintCount; }
 
@@ -56,7 +60,6 @@ protected:
 
 private:
     void applyBounds();
-    QRegion uncoveredRegion() const;
     void updateToolTip();
 
     QWidget *m_parent = nullptr;
