@@ -13,12 +13,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
 
+// Resident size once the allocator has given back what it holds free, so
+// that only memory still in use counts.
 long residentKiB()
 {
+    malloc_trim(0);
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
         return -1;
@@ -88,9 +92,12 @@ void TestSoak::longUseKeepsTheSheetAndMemory()
     const QString problem = sheetProblem(form);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     qInfo("resident size after warm-up %ld KiB, at the end %ld KiB (%+ld KiB)", warm, end, end - warm);
+#ifndef __SANITIZE_ADDRESS__
     // Thousands of sheets create and free about 40,000 figures; a leak of even
-    // one small object each would show as megabytes.
-    QVERIFY2(end - warm < 4096, qPrintable(QStringLiteral("grew by %1 KiB").arg(end - warm)));
+    // one small object each would show as megabytes. (Under AddressSanitizer
+    // freed memory is held back on purpose; LeakSanitizer checks leaks there.)
+    QVERIFY2(end - warm < 2048, qPrintable(QStringLiteral("grew by %1 KiB").arg(end - warm)));
+#endif
 }
 
 QTEST_MAIN(TestSoak)
