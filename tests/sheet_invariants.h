@@ -10,6 +10,22 @@
 #include <QLabel>
 #include <QString>
 
+#include <algorithm>
+
+inline QList<THissanSeki *> figuresOf(const TFormQuorvel &form)
+{
+    return form.findChildren<THissanSeki *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Whether every figure has painted and stands at the size its paint gave it.
+inline bool sheetSettled(const TFormQuorvel &form)
+{
+    const QList<THissanSeki *> figures = figuresOf(form);
+    return std::all_of(figures.begin(), figures.end(), [](const THissanSeki *f) {
+        return f->PaintCount() > 0 && f->geometry() == QRect(f->Left(), f->Top(), f->Width(), f->Height());
+    });
+}
+
 // Checks that the window shows the sheet its table and pattern describe:
 // exactly GridRows x GridCols figures, each at its cell with the problem of its
 // table column, and the layout and title of the selected pattern. Returns what

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window's handlers, driven as a person would: clicks and double clicks at
 // places of the window, the keyboard's accelerators, arrow keys and Tab.
+#include "sheet_invariants.h"
+
 #include "figure/HissanSeki.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
@@ -36,11 +38,6 @@ public:
 
 const QString WindowHint = QStringLiteral("ダブルクリックで更新します。");
 const QString PanelHint = QStringLiteral("初期設定：紙面には表示されません。");
-
-QList<THissanSeki *> figuresOf(const TFormQuorvel &form)
-{
-    return form.findChildren<THissanSeki *>(QString(), Qt::FindDirectChildrenOnly);
-}
 
 QList<QPointer<THissanSeki>> watch(const TFormQuorvel &form)
 {
@@ -189,14 +186,7 @@ void TstWindow::settleButtons()
 
 void TstWindow::settleSheet()
 {
-    const auto settled = [this] {
-        const QList<THissanSeki *> figures = figuresOf(*m_form);
-        return std::all_of(figures.begin(), figures.end(), [](const THissanSeki *f) {
-            return f->PaintCount() > 0
-                && f->geometry() == QRect(f->Left(), f->Top(), f->Width(), f->Height());
-        });
-    };
-    QTRY_VERIFY(settled());
+    QTRY_VERIFY(sheetSettled(*m_form));
     QCoreApplication::processEvents();
 }
 

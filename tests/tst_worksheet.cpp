@@ -2,6 +2,8 @@
 // The worksheet builder seen from outside: the window as it starts, the sheet
 // that each pattern gives, the order of the random draws, and rebuilding the
 // figures from the problem table.
+#include "sheet_invariants.h"
+
 #include "figure/HissanSeki.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
@@ -57,11 +59,6 @@ public:
 private:
     QList<int> m_script;
 };
-
-QList<THissanSeki *> figuresOf(const TFormQuorvel &form)
-{
-    return form.findChildren<THissanSeki *>(QString(), Qt::FindDirectChildrenOnly);
-}
 
 QStringList figureNames(const TFormQuorvel &form)
 {
@@ -275,14 +272,7 @@ void TstWorksheet::startUpSheet()
 void TstWorksheet::startUpSheetShowsProblemsWithoutAnswers()
 {
     // Once every figure has painted at the size its paint gave it.
-    const auto settled = [this] {
-        const QList<THissanSeki *> figures = figuresOf(*m_form);
-        return std::all_of(figures.begin(), figures.end(), [](const THissanSeki *f) {
-            return f->PaintCount() > 0
-                && f->geometry() == QRect(f->Left(), f->Top(), f->Width(), f->Height());
-        });
-    };
-    QTRY_VERIFY(settled());
+    QTRY_VERIFY(sheetSettled(*m_form));
     QCoreApplication::processEvents();
     const QImage sheet = m_form->grab().toImage();
     const QRect panel = m_form->GroupBoxStart->geometry();
