@@ -432,8 +432,8 @@ void TFormQuorvel::ButtonPrintOutClick(QObject *sender)
             ShowAnswerFlag = false;
         }
     } catch (const EPrinterError &error) {
-        // Nothing was printed past this point: keep the problems on the window,
-        // without answers, and give the window back before saying why.
+        // The job that failed never reached the printer. Keep the problems on the
+        // window, without answers, and give the window back before saying why.
         ShowAnswerFlag = false;
         rebuild(sender);
         showControlsAfterPrint();
