@@ -2,6 +2,7 @@
 #include "GraphicControl.h"
 
 #include <QChildEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,11 +17,13 @@ namespace {
 class TCoverWatcher : public QObject
 {
 public:
+    static inline const QString Name = QStringLiteral("TCoverWatcher");
+
     explicit TCoverWatcher(QWidget *parent)
         : QObject(parent)
         , m_parent(parent)
     {
-        setObjectName(QStringLiteral("TCoverWatcher"));
+        setObjectName(Name);
         parent->installEventFilter(this);
         for (QObject *child : parent->children())
             watch(child);
@@ -28,7 +31,8 @@ public:
 
     static void Attach(QWidget *parent)
     {
-        if (!parent->findChild<TCoverWatcher *>(QString(), Qt::FindDirectChildrenOnly))
+        // Found by name: the watcher has no meta-object of its own to be found by type.
+        if (!parent->findChild<QObject *>(Name, Qt::FindDirectChildrenOnly))
             new TCoverWatcher(parent);
     }
 
@@ -157,6 +161,12 @@ void TGraphicControl::Refresh()
     applyBounds();
 }
 
+// Labels, like graphic controls, are drawn on the parent's surface and cover nothing.
+static bool coversGraphicControls(const QWidget *sibling)
+{
+    return !qobject_cast<const TGraphicControl *>(sibling) && !qobject_cast<const QLabel *>(sibling);
+}
+
 void TGraphicControl::UpdateCover()
 {
     if (!m_parent)
@@ -167,7 +177,7 @@ void TGraphicControl::UpdateCover()
     QRegion uncovered(QRect(QPoint(-far, -far), QPoint(far, far)));
     for (const QObject *child : m_parent->children()) {
         const auto *sibling = qobject_cast<const QWidget *>(child);
-        if (sibling && sibling->isVisible() && !qobject_cast<const TGraphicControl *>(sibling))
+        if (sibling && sibling->isVisible() && coversGraphicControls(sibling))
             uncovered -= sibling->geometry();
     }
     uncovered.translate(-pos());

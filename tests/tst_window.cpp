@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QToolTip>
 #include <QtTest>
@@ -103,6 +104,7 @@ private slots:
     void doubleClick_data();
     void doubleClick();
     void panelClosesAndReopensAtTheSameSpot();
+    void closingThePanelUncoversWholeFigures();
     void cellsCheckBoxGivesNewProblems();
     void answerCheckBoxTakesEffectAtTheNextSheet();
     void renewButtonKeepsThePattern();
@@ -270,6 +272,28 @@ void TstWindow::panelClosesAndReopensAtTheSameSpot()
     QCOMPARE(tableProblems(*m_form), problems);
     QVERIFY(!m_form->SpinEditFontSize->isVisible());
     QVERIFY(!m_form->LabelFontSize->isVisible());
+}
+
+// Figures made while the panel covers them must show whole on the screen once
+// it closes: the rule under each multiplier runs across the figure's full width.
+void TstWindow::closingThePanelUncoversWholeFigures()
+{
+    click(m_form->ButtonKoushin);
+    settleSheet();
+    click(m_form->ButtonRadioGroupBoxStartClose);
+    QVERIFY(!m_form->GroupBoxStart->isVisible());
+    QCoreApplication::processEvents();
+
+    const QImage screen = m_form->screen()->grabWindow(m_form->winId()).toImage();
+    for (int k : {2, 3}) {
+        const THissanSeki *figure = m_form->Figure(k);
+        QVERIFY(figure);
+        QVERIFY(figure->geometry().intersects(QRect(264, 56, 377, 347)));
+        const int y = figure->Top() + 85;
+        for (int x = figure->Left(); x < figure->Left() + figure->Width(); ++x)
+            QVERIFY2(qGray(screen.pixel(x, y)) < 64,
+                qPrintable(QStringLiteral("figure %1: no rule at %2,%3").arg(k).arg(x).arg(y)));
+    }
 }
 
 void TstWindow::cellsCheckBoxGivesNewProblems()
