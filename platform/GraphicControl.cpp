@@ -107,10 +107,9 @@ void TGraphicControl::applyBounds()
     const QRect bounds(m_left, m_top, m_width, m_height);
     if (geometry() == bounds)
         return;
-    const bool moved = bounds.topLeft() != geometry().topLeft();
+    // Clip first, so that what the change invalidates is clipped already.
+    coverFor(bounds);
     setGeometry(bounds);
-    if (moved)
-        UpdateCover();
 }
 
 void TGraphicControl::SetParent(QWidget *parent)
@@ -169,18 +168,30 @@ static bool coversGraphicControls(const QWidget *sibling)
 
 void TGraphicControl::UpdateCover()
 {
+    coverFor(geometry());
+}
+
+void TGraphicControl::coverFor(const QRect &bounds)
+{
     if (!m_parent)
         return;
-    // Everything of the parent's surface but its visible windowed controls, in
-    // our own coordinates; it does not change when the control only resizes.
-    constexpr int far = 1 << 20;
-    QRegion uncovered(QRect(QPoint(-far, -far), QPoint(far, far)));
+    QRegion covering;
     for (const QObject *child : m_parent->children()) {
         const auto *sibling = qobject_cast<const QWidget *>(child);
         if (sibling && sibling->isVisible() && coversGraphicControls(sibling))
-            uncovered -= sibling->geometry();
+            covering += sibling->geometry();
     }
-    uncovered.translate(-pos());
+    if (!covering.intersects(bounds)) {
+        // Nothing lies over the control: paint it unclipped, which is faster.
+        if (!mask().isEmpty())
+            clearMask();
+        return;
+    }
+    // Everything of the parent's surface but its windowed controls, in our own
+    // coordinates: it stays the same while the control only changes its size.
+    constexpr int far = 1 << 20;
+    const QRegion uncovered
+        = (QRegion(QRect(QPoint(-far, -far), QPoint(far, far))) - covering).translated(-bounds.topLeft());
     if (uncovered != mask())
         setMask(uncovered);
 }

@@ -60,6 +60,7 @@ protected:
 
 private:
     void applyBounds();
+    void coverFor(const QRect &bounds);
     void updateToolTip();
 
     QWidget *m_parent = nullptr;
