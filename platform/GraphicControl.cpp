@@ -10,6 +10,12 @@
 
 namespace {
 
+// Labels, like graphic controls, are drawn on the parent's surface and cover nothing.
+bool coversGraphicControls(const QWidget *sibling)
+{
+    return !qobject_cast<const TGraphicControl *>(sibling) && !qobject_cast<const QLabel *>(sibling);
+}
+
 // Keeps every graphic control of one parent clipped to what the parent's
 // windowed controls leave uncovered, as they show, hide, move and resize.
 // Painting and invalidating a control then never reaches beneath a windowed
@@ -43,6 +49,8 @@ public:
                 watch(static_cast<QChildEvent *>(event)->child());
             return false;
         }
+        if (!coversGraphicControls(static_cast<QWidget *>(watched)))
+            return false;
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::Hide:
@@ -158,12 +166,6 @@ void TGraphicControl::Refresh()
         return;
     repaint();
     applyBounds();
-}
-
-// Labels, like graphic controls, are drawn on the parent's surface and cover nothing.
-static bool coversGraphicControls(const QWidget *sibling)
-{
-    return !qobject_cast<const TGraphicControl *>(sibling) && !qobject_cast<const QLabel *>(sibling);
 }
 
 void TGraphicControl::UpdateCover()
