@@ -7,7 +7,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev libcups2-dev libbenchmark-dev
     fonts-ipafont-gothic
-    printer-driver-cups-pdf cups-client poppler-utils
+    printer-driver-cups-pdf cups-daemon cups-client cups-ipp-utils poppler-utils
     xvfb xauth
     clang-tidy clang-format
 )
