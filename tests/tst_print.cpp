@@ -405,9 +405,9 @@ private:
         }
     }
 
-    // After a print: the panel and the buttons are back, ButtonStart hidden,
-    // no answers anywhere, and a new sheet of the same pattern drawn afresh.
-    void checkWindowAfterPrint(const QList<Problem> &printed, const QString &title)
+    // After a print, whether it worked or not: the panel and the buttons are
+    // back, ButtonStart hidden, the answer switch off, the same pattern.
+    void checkControlsBack(const QString &title)
     {
         QVERIFY(m_form->GroupBoxStart->isVisible());
         QVERIFY(m_form->ButtonPrinterSetup->isVisible());
@@ -416,6 +416,13 @@ private:
         QVERIFY(m_form->ButtonStart->isHidden());
         QVERIFY(!UnitQuorvel::ShowAnswerFlag);
         QCOMPARE(m_form->LabelHyoudai->text(), title);
+    }
+
+    // After a print: the window is back, with no answers anywhere and a new
+    // sheet of the same pattern drawn afresh.
+    void checkWindowAfterPrint(const QList<Problem> &printed, const QString &title)
+    {
+        CHECKED(checkControlsBack(title));
 
         const QList<Problem> now = problemsOf(*m_form);
         QCOMPARE(now.size(), printed.size());
@@ -724,13 +731,7 @@ private slots:
         QVERIFY2(modals.first().Text.contains(printer), qPrintable(modals.first().Text));
         QVERIFY2(modals.first().Text.contains(reason), qPrintable(modals.first().Text));
 
-        QVERIFY(m_form->GroupBoxStart->isVisible());
-        QVERIFY(m_form->ButtonPrinterSetup->isVisible());
-        QVERIFY(m_form->ButtonPrintOut->isVisible());
-        QVERIFY(m_form->ButtonKoushin->isVisible());
-        QVERIFY(m_form->ButtonStart->isHidden());
-        QVERIFY(!UnitQuorvel::ShowAnswerFlag);
-        QCOMPARE(m_form->LabelHyoudai->text(), title);
+        CHECKED(checkControlsBack(title));
         QCOMPARE(describe(problemsOf(*m_form)), describe(problems));
         const QList<THissanSeki *> figures = figuresOf(*m_form);
         for (int k = 1; k <= figures.size(); ++k) {
