@@ -8,6 +8,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "worksheet/DigitSource.h"
+#include "worksheet/SheetLayout.h"
 #include "worksheet/UnitQuorvel.h"
 
 #include <QCheckBox>
@@ -144,7 +145,13 @@ private slots:
     void patterns();
     void largestSheetToSmallestLeavesNoStrayFigure();
     void regenerateMakesNoFigureTwice();
-    void resizedWindowMovesNoFigureUntilRebuild();
+    void resizedWindowLaysTheSameProblemsOutAgain();
+    void smallestWindowKeepsEveryFigureApart_data();
+    void smallestWindowKeepsEveryFigureApart();
+    void cellSize_data();
+    void cellSize();
+    void minimumClientSize_data();
+    void minimumClientSize();
 
     void drawOrder_data();
     void drawOrder();
@@ -623,19 +630,113 @@ void TstWorksheet::regenerateMakesNoFigureTwice()
         multiplierText(*last).toInt());
 }
 
-void TstWorksheet::resizedWindowMovesNoFigureUntilRebuild()
+void TstWorksheet::resizedWindowLaysTheSameProblemsOutAgain()
 {
-    const QPoint before = m_form->Figure(6)->geometry().topLeft();
+    const QStringList problems = tableProblems(*m_form, 8);
     m_form->resize(m_form->size() + QSize(300, 200));
     QTRY_COMPARE(m_form->OuterWidth(), OuterWidth + 300);
     QCOMPARE(m_form->OuterHeight(), OuterHeight + 200);
-    QCOMPARE(m_form->Figure(6)->geometry().topLeft(), before);
-
-    const QStringList problems = tableProblems(*m_form, 8);
-    m_form->SpinEditFontSize->setValue(31);
     // (1336 - 32) / 4 = 326 and (966 - 48) / 2 = 459.
     QCOMPARE(m_form->Figure(6)->geometry().topLeft(), QPoint(326 + 32, 459 + 48));
     QCOMPARE(tableProblems(*m_form, 8), problems);
+    QCOMPARE(sheetProblem(*m_form), QString());
+
+    // Back to the designed size: the designed cells again, the same problems.
+    m_form->resize(m_form->size() - QSize(300, 200));
+    QTRY_COMPARE(m_form->Figure(6)->geometry().topLeft(), QPoint(251 + 32, 359 + 48));
+    QCOMPARE(tableProblems(*m_form, 8), problems);
+}
+
+void TstWorksheet::smallestWindowKeepsEveryFigureApart_data()
+{
+    QTest::addColumn<int>("pattern");
+    for (int p = 0; p < PatternCount; ++p)
+        QTest::addRow("%s", qPrintable(Patterns()[static_cast<size_t>(p)].Title)) << p;
+}
+
+void TstWorksheet::smallestWindowKeepsEveryFigureApart()
+{
+    QFETCH(int, pattern);
+
+    selectPattern(pattern);
+    // A window manager may hand out any size, even 1 x 1: the window stops at
+    // its minimum, and the sheet is laid out for a real size.
+    m_form->resize(1, 1);
+    QTRY_COMPARE(m_form->size(), m_form->minimumSize());
+    QVERIFY(m_form->minimumSize().width() < OuterWidth);
+    QVERIFY(m_form->minimumSize().height() < OuterHeight);
+    QVERIFY(UnitQuorvel::CellWidth > 0 && UnitQuorvel::CellWidth < OuterWidth);
+    QVERIFY(UnitQuorvel::CellHeight > 0 && UnitQuorvel::CellHeight < OuterHeight);
+    QVERIFY(QTest::qWaitFor([this] { return sheetSettled(*m_form); }));
+    QCOMPARE(sheetProblem(*m_form), QString());
+
+    // Even the largest problems of the pattern would stand apart and inside.
+    const QSize largest = sheet::LargestFigure(Patterns()[static_cast<size_t>(pattern)], 30);
+    const QList<THissanSeki *> figures = figuresOf(*m_form);
+    for (const THissanSeki *f : figures) {
+        const QRect box(f->geometry().topLeft(), largest);
+        QVERIFY2(m_form->rect().contains(box), qPrintable(f->Name()));
+        for (const THissanSeki *other : figures) {
+            if (other != f)
+                QVERIFY2(!box.intersects(QRect(other->geometry().topLeft(), largest)),
+                    qPrintable(f->Name() + u' ' + other->Name()));
+        }
+    }
+}
+
+void TstWorksheet::cellSize_data()
+{
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QSize>("cell");
+
+    QTest::newRow("designed, 4 x 2") << QSize(1036, 766) << 4 << 2 << QSize(251, 359);
+    QTest::newRow("designed, 7 x 4") << QSize(1036, 766) << 7 << 4 << QSize(143, 179);
+    // A window being mapped once reported 1 x 1: no negative, no wrapped cell.
+    QTest::newRow("1 x 1") << QSize(1, 1) << 4 << 2 << QSize(0, 0);
+    QTest::newRow("no grid yet") << QSize(1036, 766) << 0 << 0 << QSize(0, 0);
+}
+
+void TstWorksheet::cellSize()
+{
+    QFETCH(QSize, outer);
+    QFETCH(int, cols);
+    QFETCH(int, rows);
+    QFETCH(QSize, cell);
+
+    QCOMPARE(sheet::CellSize(outer, cols, rows), cell);
+}
+
+void TstWorksheet::minimumClientSize_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QSize>("minimum");
+
+    // Widest: five figures of 3 x 2 or 2 x 3 digits, 5 columns of 30 + 20 = 170
+    // each: 32 + 5 x 170 = 882. Tallest: two figures of six rows, 270 - 12 = 258
+    // each: 48 + 2 x 258 = 564.
+    QTest::newRow("font 30, no frame") << 30 << QMargins() << QSize(882, 564);
+    // With a frame the cells come from the larger outer size, but the figures
+    // must still stand inside the client area: five cells of (886 + 2 - 32) / 5
+    // = 171 put the last figure at 32 + 4 x 171 = 716, ending at 886; four rows
+    // of (645 + 28 - 48) / 4 = 156 put the last at 48 + 3 x 156 = 516, ending
+    // at 516 + 129 = 645.
+    QTest::newRow("font 30, openbox frame") << 30 << QMargins(1, 23, 1, 5) << QSize(886, 645);
+    // The settings panel, 264 + 377 by 56 + 347, fits at the smallest font.
+    QTest::newRow("font 20") << 20 << QMargins() << QSize(641, 403);
+    // 5 x (40 x 5 + 20) + 32 and 2 x (360 - 12) + 48.
+    QTest::newRow("font 40") << 40 << QMargins() << QSize(1132, 744);
+}
+
+void TstWorksheet::minimumClientSize()
+{
+    QFETCH(int, fontSize);
+    QFETCH(QMargins, frame);
+    QFETCH(QSize, minimum);
+
+    QCOMPARE(sheet::MinimumClientSize(fontSize, frame), minimum);
 }
 
 // ---------------------------------------------------------------- draws

@@ -3,11 +3,13 @@
 
 #include "DigitSource.h"
 #include "Patterns.h"
+#include "SheetLayout.h"
 #include "figure/HissanSeki.h"
 #include "platform/Printer.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +17,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
+#include <QStyleHints>
 #include <QWindow>
 
 namespace UnitQuorvel {
@@ -61,13 +65,13 @@ TFormQuorvel::TFormQuorvel(QWidget *parent)
     setWindowTitle(QStringLiteral("Quorvel"));
     setToolTip(QStringLiteral("ダブルクリックで更新します。"));
     setFont(gothic(12));
-    // The designed place and size are the outer ones, frame and caption included;
-    // the platform window tells its frame once it exists.
-    create();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    setGeometry(1 + frame.left(), 1 + frame.top(), 1036 - frame.left() - frame.right(),
-        766 - frame.top() - frame.bottom());
+    // The designed place is the frame's: moved before the window exists, the
+    // window manager puts the frame's top-left corner there. The size becomes
+    // the outer one once the frame is known (adoptFrame).
+    move(sheet::DesignedLeft, sheet::DesignedTop);
+    resize(sheet::DesignedOuterSize);
     createControls();
+    updateMinimumSize();
     FormCreate(this);
 }
 
@@ -79,6 +83,7 @@ void TFormQuorvel::createControls()
     ButtonPrintOut->setGeometry(120, 376, 57, 25);
     ButtonPrintOut->setToolTip(QStringLiteral("プリンタで印刷します。"));
     ButtonPrintOut->setFont(gothic(13));
+    ButtonPrintOut->installEventFilter(this);
 
     ButtonPrinterSetup
         = named(new QPushButton(QStringLiteral("プリンタ設定(&U)"), this), "ButtonPrinterSetup");
@@ -190,12 +195,99 @@ void TFormQuorvel::SetDigitSource(std::unique_ptr<TDigitSource> source)
 
 int TFormQuorvel::OuterWidth() const
 {
-    return frameGeometry().width();
+    return layoutOuterSize().width();
 }
 
 int TFormQuorvel::OuterHeight() const
 {
-    return frameGeometry().height();
+    return layoutOuterSize().height();
+}
+
+QSize TFormQuorvel::layoutOuterSize() const
+{
+    // A window that is being mapped can report any size for a moment; the
+    // sheet is laid out for a size that every pattern fits.
+    if (!m_frameKnown)
+        return sheet::DesignedOuterSize;
+    return size().expandedTo(minimumSize()).grownBy(m_frame);
+}
+
+void TFormQuorvel::adoptFrame()
+{
+    const QWindow *window = windowHandle();
+    if (!window || !window->isExposed())
+        return;
+    const QMargins frame = window->frameMargins();
+    if (m_frameKnown && frame == m_frame)
+        return;
+    // The outer size stays what it was (the designed one at first); the
+    // client area gives way to the frame.
+    const QSize outer = m_frameKnown ? size().grownBy(m_frame) : sheet::DesignedOuterSize;
+    m_frameKnown = true;
+    m_frame = frame;
+    updateMinimumSize();
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(outer.shrunkBy(frame));
+}
+
+void TFormQuorvel::updateMinimumSize()
+{
+    setMinimumSize(sheet::MinimumClientSize(SpinEditFontSize->value(), m_frame));
+}
+
+void TFormQuorvel::relayout()
+{
+    // The same problems, laid out again for the window's new size.
+    if (m_printing || GridCols <= 0 || GridRows <= 0)
+        return;
+    if (sheet::CellSize(layoutOuterSize(), GridCols, GridRows) != QSize(CellWidth, CellHeight))
+        rebuild(this);
+}
+
+void TFormQuorvel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (QWindow *window = windowHandle())
+        window->installEventFilter(this);
+    adoptFrame();
+}
+
+void TFormQuorvel::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    adoptFrame();
+}
+
+void TFormQuorvel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    adoptFrame();
+    relayout();
+}
+
+bool TFormQuorvel::dropPrintPress(const QMouseEvent &press)
+{
+    // A print takes the button's first click; a second click of the same
+    // double-click, or one made while the print ran, is no new print.
+    const quint64 at = press.timestamp();
+    const quint64 interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (m_printing || (m_lastPrintPress && at >= *m_lastPrintPress && at - *m_lastPrintPress < interval))
+        return true;
+    m_lastPrintPress = at;
+    return false;
+}
+
+bool TFormQuorvel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        adoptFrame();
+    } else if (watched == ButtonPrintOut) {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            return true;
+        if (event->type() == QEvent::MouseButtonPress)
+            return dropPrintPress(*static_cast<QMouseEvent *>(event));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 THissanSeki *TFormQuorvel::Figure(int k) const
@@ -234,8 +326,9 @@ void TFormQuorvel::FormCreate(QObject *sender)
 
 void TFormQuorvel::updateCellSize()
 {
-    CellWidth = static_cast<uint16_t>((OuterWidth() - 32) / GridCols);
-    CellHeight = static_cast<uint16_t>((OuterHeight() - 48) / GridRows);
+    const QSize cell = sheet::CellSize(layoutOuterSize(), GridCols, GridRows);
+    CellWidth = static_cast<uint16_t>(cell.width());
+    CellHeight = static_cast<uint16_t>(cell.height());
 }
 
 void TFormQuorvel::DangumiKakidashi(QObject *sender)
@@ -270,8 +363,9 @@ void TFormQuorvel::DangumiKakidashi(QObject *sender)
             StringGrid1->SetCell(k, 1, QString::number(multiplicand));
             StringGrid1->SetCell(k, 2, QString::number(multiplier));
             StringGrid1->SetCell(k, 3, QString::number(multiplicand * multiplier));
-            CreateComponent(j, i, CellWidth * (j - 1) + 32, CellHeight * (i - 1) + 48, 148, 139,
-                CheckBoxRuledLine->isChecked(), ShowAnswerFlag);
+            CreateComponent(j, i, CellWidth * (j - 1) + sheet::SheetLeft,
+                CellHeight * (i - 1) + sheet::SheetTop, 148, 139, CheckBoxRuledLine->isChecked(),
+                ShowAnswerFlag);
         }
     }
 }
@@ -296,8 +390,9 @@ void TFormQuorvel::Sakusei(QObject *)
             setDigits(StringGrid1->Cell(k, 1), Upper1, Upper10, Upper100);
             setDigits(StringGrid1->Cell(k, 2), Lower1, Lower10, Lower100);
             updateCellSize();
-            CreateComponent(j, i, CellWidth * (j - 1) + 32, CellHeight * (i - 1) + 48, 148, 139,
-                CheckBoxRuledLine->isChecked(), ShowAnswerFlag);
+            CreateComponent(j, i, CellWidth * (j - 1) + sheet::SheetLeft,
+                CellHeight * (i - 1) + sheet::SheetTop, 148, 139, CheckBoxRuledLine->isChecked(),
+                ShowAnswerFlag);
         }
     }
 }
@@ -375,6 +470,7 @@ void TFormQuorvel::CheckBoxPrintAnswerClick(QObject *)
 
 void TFormQuorvel::SpinEditFontSizeChange(QObject *sender)
 {
+    updateMinimumSize();
     rebuild(sender);
 }
 
@@ -414,6 +510,14 @@ void TFormQuorvel::showControlsAfterPrint()
 
 void TFormQuorvel::ButtonPrintOutClick(QObject *sender)
 {
+    if (m_printing)
+        return;
+    m_printing = true;
+    const auto done = qScopeGuard([this] {
+        // Clicks made while the print ran are waiting: they are dropped, not printed.
+        QCoreApplication::processEvents();
+        m_printing = false;
+    });
     for (QWidget *control : {static_cast<QWidget *>(ButtonPrintOut),
              static_cast<QWidget *>(ButtonPrinterSetup), static_cast<QWidget *>(ButtonKoushin),
              static_cast<QWidget *>(GroupBoxStart), static_cast<QWidget *>(ButtonStart)})

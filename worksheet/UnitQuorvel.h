@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -43,7 +45,8 @@ public:
     // The printer that every print of this run uses.
     TPrinter &Printer() const { return *m_printer; }
 
-    // The window's size with its frame and caption, as the sheet is laid out for it.
+    // The window's size with its frame and caption, as the sheet is laid out
+    // for it: the designed size until the window knows its frame.
     int OuterWidth() const;
     int OuterHeight() const;
 
@@ -85,10 +88,19 @@ public:
     QPushButton *ButtonStart;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createControls();
+    QSize layoutOuterSize() const;
+    void adoptFrame();
+    void updateMinimumSize();
+    void relayout();
+    bool dropPrintPress(const QMouseEvent &press);
     void regenerate(QObject *sender);
     void rebuild(QObject *sender);
     void updateCellSize();
@@ -98,4 +110,9 @@ private:
 
     std::unique_ptr<TDigitSource> m_digits;
     std::unique_ptr<TPrinter> m_printer;
+    // The frame the window manager gave, once the window is on the screen.
+    bool m_frameKnown = false;
+    QMargins m_frame;
+    bool m_printing = false;
+    std::optional<quint64> m_lastPrintPress;
 };

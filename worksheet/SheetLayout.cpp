@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#include "SheetLayout.h"
+
+#include "figure/FigureGeometry.h"
+
+#include <algorithm>
+
+namespace sheet {
+
+namespace {
+
+// The controls at their designed places: the open settings panel reaches
+// furthest right and down.
+constexpr QSize ControlsExtent(264 + 377, 56 + 347);
+
+// The largest value this far that a window can sensibly have; the search for
+// the minimum starts here.
+constexpr int Largest = 8192;
+
+// Whether n figures of extent figure fit in a row of client length length,
+// where the cells come from the outer length (client plus frame).
+bool fits(int length, int frame, int start, int n, int figure)
+{
+    const int cell = std::max(0, length + frame - start) / n;
+    return cell >= figure && start + (n - 1) * cell + figure <= length;
+}
+
+// The smallest length from which on every longer length fits every pattern.
+template <typename Fits> int smallestFromWhichOn(Fits fitsAll)
+{
+    int length = Largest;
+    while (length > 0 && fitsAll(length - 1))
+        --length;
+    return length;
+}
+
+} // namespace
+
+QSize CellSize(QSize outer, int cols, int rows)
+{
+    if (cols <= 0 || rows <= 0)
+        return {0, 0};
+    return {std::max(0, outer.width() - SheetLeft) / cols, std::max(0, outer.height() - SheetTop) / rows};
+}
+
+QSize LargestFigure(const TPattern &pattern, int fontSize)
+{
+    // Every drawn digit a nine gives the longest product; the height depends
+    // only on which multiplier digits are zero.
+    const auto digit = [&pattern](size_t d) -> uint8_t { return pattern.Drawn[d] ? 9 : 0; };
+    const uint16_t multiplicand = digit(2) * 100 + digit(1) * 10 + digit(0);
+    const uint16_t multiplier = digit(5) * 100 + digit(4) * 10 + digit(3);
+    const int width = hissan::FigureWidth(
+        fontSize, static_cast<uint32_t>(multiplicand) * multiplier, multiplicand, multiplier);
+    const int height = hissan::FigureHeight(fontSize, digit(3), digit(4), digit(5)).value_or(0);
+    return {width, height};
+}
+
+QSize MinimumClientSize(int fontSize, QMargins frame)
+{
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    const auto allFit = [fontSize](int length, int frameLength, int start, bool across) {
+        return std::all_of(Patterns().begin(), Patterns().end(), [&](const TPattern &p) {
+            const QSize figure = LargestFigure(p, fontSize);
+            return across ? fits(length, frameLength, start, p.GridCols, figure.width())
+                          : fits(length, frameLength, start, p.GridRows, figure.height());
+        });
+    };
+    const int width = smallestFromWhichOn([&](int w) { return allFit(w, frameWidth, SheetLeft, true); });
+    const int height = smallestFromWhichOn([&](int h) { return allFit(h, frameHeight, SheetTop, false); });
+    return QSize(width, height).expandedTo(ControlsExtent);
+}
+
+} // namespace sheet

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Patterns.h"
+
+#include <QMargins>
+#include <QSize>
+
+// Where the sheet's figures go for a window of a given size, as plain functions.
+namespace sheet {
+
+// The window's designed place and size, frame and caption included.
+constexpr int DesignedLeft = 1;
+constexpr int DesignedTop = 1;
+constexpr QSize DesignedOuterSize(1036, 766);
+
+// Figures start this far from the window's left and top edges.
+constexpr int SheetLeft = 32;
+constexpr int SheetTop = 48;
+
+// One grid cell of a window whose outer size is outer; never negative.
+QSize CellSize(QSize outer, int cols, int rows);
+
+// The largest figure that a problem of the pattern can give at a font size.
+QSize LargestFigure(const TPattern &pattern, int fontSize);
+
+// The smallest client area in which every pattern's figures stand side by
+// side without overlapping and inside the window, with the window's frame
+// as it is, and the settings panel and the buttons fit in.
+QSize MinimumClientSize(int fontSize, QMargins frame);
+
+} // namespace sheet
