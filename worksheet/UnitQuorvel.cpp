@@ -220,14 +220,14 @@ void TFormQuorvel::adoptFrame()
     const QMargins frame = window->frameMargins();
     if (m_frameKnown && frame == m_frame)
         return;
-    // The outer size stays what it was (the designed one at first); the
-    // client area gives way to the frame.
-    const QSize outer = m_frameKnown ? size().grownBy(m_frame) : sheet::DesignedOuterSize;
+    // A window still at the designed outer size keeps it, the client area
+    // giving way to the frame; a window the user has sized keeps its size.
+    const bool designed = size() == sheet::DesignedOuterSize.shrunkBy(m_frame);
     m_frameKnown = true;
     m_frame = frame;
     updateMinimumSize();
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        resize(outer.shrunkBy(frame));
+    if (designed && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(sheet::DesignedOuterSize.shrunkBy(frame));
 }
 
 void TFormQuorvel::updateMinimumSize()
