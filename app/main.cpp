@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "platform/Japanese.h"
+#include "platform/RuntimeDir.h"
 #include "worksheet/UnitQuorvel.h"
 
 #include <QApplication>
@@ -27,8 +29,11 @@ int main(int argc, char *argv[])
     if (parser.isSet(version))
         parser.showVersion();
 
+    EnsureRuntimeDir();
     QApplication app(argc, argv);
+    japanese::InstallTranslations();
     TFormQuorvel form;
     form.show();
+    japanese::WarnWhenNoGothicFace(&form);
     return app.exec();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Canvas.h"
 
+#include "Japanese.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHash>
@@ -105,7 +107,7 @@ TCanvas::TCanvas(QPainter &painter)
 
 QString TCanvas::DefaultFace()
 {
-    return QStringLiteral("IPAPGothic");
+    return japanese::GothicFace(true);
 }
 
 int TCanvas::PixelHeight(int points)

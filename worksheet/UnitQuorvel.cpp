@@ -5,6 +5,7 @@
 #include "Patterns.h"
 #include "SheetLayout.h"
 #include "figure/HissanSeki.h"
+#include "platform/Japanese.h"
 #include "platform/Printer.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
@@ -43,7 +44,7 @@ QString figureName(int k)
 
 QFont gothic(int pixels)
 {
-    QFont font(QStringLiteral("IPAGothic"));
+    QFont font(japanese::GothicFace(false));
     font.setPixelSize(pixels);
     return font;
 }

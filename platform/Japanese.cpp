@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+#include "Japanese.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace japanese {
+
+namespace {
+
+struct FacePair {
+    QString Proportional;
+    QString Fixed;
+};
+
+// In order of preference; IPA is what every figure is measured in.
+const FacePair Faces[] = {
+    {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")},
+    {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans Mono CJK JP")},
+    {QStringLiteral("VL PGothic"), QStringLiteral("VL Gothic")},
+    {QStringLiteral("TakaoPGothic"), QStringLiteral("TakaoGothic")},
+};
+
+const QString Fallback[] = {QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")};
+
+QString installedFace(bool proportional)
+{
+    // Fonts are not installed while the program runs: look once.
+    static const QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
+    static const QString faces[] = {ChooseGothicFace(families, false), ChooseGothicFace(families, true)};
+    return faces[proportional ? 1 : 0];
+}
+
+} // namespace
+
+bool InstallTranslations()
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+QString ChooseGothicFace(const QStringList &installed, bool proportional)
+{
+    for (const FacePair &pair : Faces) {
+        // A family with only one of the pair serves for both.
+        const QString first = proportional ? pair.Proportional : pair.Fixed;
+        const QString second = proportional ? pair.Fixed : pair.Proportional;
+        for (const QString &face : {first, second}) {
+            if (installed.contains(face, Qt::CaseInsensitive))
+                return face;
+        }
+    }
+    return {};
+}
+
+QString GothicFace(bool proportional)
+{
+    const QString face = installedFace(proportional);
+    return face.isEmpty() ? Fallback[proportional ? 1 : 0] : face;
+}
+
+bool HasGothicFace()
+{
+    return !installedFace(true).isEmpty();
+}
+
+void WarnWhenNoGothicFace(QWidget *window)
+{
+    if (HasGothicFace())
+        return;
+    const QString text
+        = QStringLiteral("No Japanese font is installed: the texts cannot be shown. Install the package %1.")
+              .arg(FontPackage);
+    std::fprintf(stderr, "quorvel: %s\n", qPrintable(text));
+    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quorvel"),
+        QStringLiteral("日本語のフォントがありません。パッケージ %1 をインストールしてください。\n\n")
+                .arg(FontPackage)
+            + text,
+        QMessageBox::Ok, window);
+    box->setObjectName(QStringLiteral("NoFontBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace japanese

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// What a Japanese program needs of the desktop it runs on: Qt's own dialogs
+// in Japanese, and a Japanese Gothic face for its texts.
+namespace japanese {
+
+// Loads Qt's Japanese translations, so that the standard dialogs and buttons
+// are Japanese whatever the locale. Whether they were found.
+bool InstallTranslations();
+
+// The Gothic face to use among the installed families: IPA first, then the
+// other common Japanese Gothic faces; empty when there is none.
+QString ChooseGothicFace(const QStringList &installed, bool proportional);
+
+// The face that texts are drawn in on this machine. Without any Japanese
+// face it names IPA, and fontconfig falls back as it can.
+QString GothicFace(bool proportional);
+
+// Whether a Japanese Gothic face is installed.
+bool HasGothicFace();
+
+// The package that brings the face every figure is measured in.
+inline const QString FontPackage = QStringLiteral("fonts-ipafont-gothic");
+
+// Says once, beside the window, that Japanese texts cannot show and which
+// package to install; the program goes on. Nothing when a face is there.
+void WarnWhenNoGothicFace(QWidget *window);
+
+} // namespace japanese

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: MIT
+// What the program asks of the desktop it starts on: a Japanese Gothic face
+// (or a clear word about the missing one), Qt's own dialogs in Japanese, and
+// a private runtime folder when the session gives none.
+#include "platform/Japanese.h"
+
+#include <QDialogButtonBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The real program on the offscreen platform with the environment changed as
+// given; stopped once it has run for a while, with what it wrote to stderr.
+struct Started {
+    bool StillRunning = false;
+    QString Errors;
+};
+
+Started runProgram(const QProcessEnvironment &env, int ms)
+{
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUORVEL_BINARY), {});
+    Started result;
+    if (!program.waitForStarted())
+        return result;
+    program.waitForFinished(ms);
+    result.StillRunning = program.state() == QProcess::Running;
+    program.terminate();
+    if (!program.waitForFinished(10000))
+        program.kill();
+    program.waitForFinished();
+    result.Errors = QString::fromLocal8Bit(program.readAllStandardError());
+    return result;
+}
+
+QProcessEnvironment offscreen()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+} // namespace
+
+class TstDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chooseGothicFace_data();
+    void chooseGothicFace();
+    void ipaIsTheFaceHere();
+    void standardButtonsAreJapanese();
+    void withoutJapaneseFontSaysWhichPackage();
+    void runtimeFolderIsPrivate_data();
+    void runtimeFolderIsPrivate();
+};
+
+void TstDesktop::chooseGothicFace_data()
+{
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<bool>("proportional");
+    QTest::addColumn<QString>("face");
+
+    const QStringList everything {"DejaVu Sans", "IPAGothic", "IPAPGothic", "Noto Sans CJK JP", "VL Gothic"};
+    QTest::newRow("IPA, proportional") << everything << true << "IPAPGothic";
+    QTest::newRow("IPA, fixed") << everything << false << "IPAGothic";
+    QTest::newRow("only Noto") << QStringList {"DejaVu Sans", "Noto Sans CJK JP"} << true
+                               << "Noto Sans CJK JP";
+    QTest::newRow("Noto serves the fixed texts too")
+        << QStringList {"Noto Sans CJK JP"} << false << "Noto Sans CJK JP";
+    QTest::newRow("VL before Takao") << QStringList {"TakaoPGothic", "VL PGothic"} << true << "VL PGothic";
+    QTest::newRow("only Takao") << QStringList {"TakaoGothic"} << true << "TakaoGothic";
+    QTest::newRow("names in other case") << QStringList {"ipapgothic"} << true << "IPAPGothic";
+    QTest::newRow("no Japanese face") << QStringList {"DejaVu Sans", "Liberation Serif"} << true << "";
+    QTest::newRow("nothing at all") << QStringList() << false << "";
+}
+
+void TstDesktop::chooseGothicFace()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(bool, proportional);
+    QFETCH(QString, face);
+
+    QCOMPARE(japanese::ChooseGothicFace(installed, proportional), face);
+}
+
+void TstDesktop::ipaIsTheFaceHere()
+{
+    // The machines this runs on have the IPA fonts: every figure is measured in them.
+    QVERIFY(japanese::HasGothicFace());
+    QCOMPARE(japanese::GothicFace(true), QStringLiteral("IPAPGothic"));
+    QCOMPARE(japanese::GothicFace(false), QStringLiteral("IPAGothic"));
+}
+
+void TstDesktop::standardButtonsAreJapanese()
+{
+    QVERIFY2(japanese::InstallTranslations(), "Qt's Japanese translations are not installed");
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
+    QCOMPARE(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("保存"));
+    QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("印刷"));
+}
+
+void TstDesktop::withoutJapaneseFontSaysWhichPackage()
+{
+    // A fontconfig that knows only the DejaVu faces, which have no kana.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile config(dir.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(
+        QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir>"
+                       "<cachedir>%1</cachedir></fontconfig>\n")
+            .arg(dir.filePath(QStringLiteral("cache")))
+            .toUtf8());
+    config.close();
+
+    QProcessEnvironment env = offscreen();
+    env.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    const Started run = runProgram(env, 3000);
+    QVERIFY2(run.StillRunning, qPrintable(run.Errors));
+    QCOMPARE(run.Errors.count(japanese::FontPackage), 1);
+
+    // With the fonts there, not a word about them.
+    const Started normal = runProgram(offscreen(), 1500);
+    QVERIFY(normal.StillRunning);
+    QVERIFY2(!normal.Errors.contains(japanese::FontPackage), qPrintable(normal.Errors));
+}
+
+void TstDesktop::runtimeFolderIsPrivate_data()
+{
+    QTest::addColumn<bool>("takenByOthers");
+    QTest::newRow("free") << false;
+    // A folder of that name that others may write into is not used.
+    QTest::newRow("taken by a world-writable folder") << true;
+}
+
+void TstDesktop::runtimeFolderIsPrivate()
+{
+    QFETCH(bool, takenByOthers);
+
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString usual = temp.filePath(QStringLiteral("quorvel-runtime-%1").arg(getuid()));
+    if (takenByOthers) {
+        QVERIFY(QDir().mkpath(usual));
+        QVERIFY(chmod(QFile::encodeName(usual).constData(), 0777) == 0);
+    }
+
+    QProcessEnvironment env = offscreen();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), temp.path());
+    const Started run = runProgram(env, 1500);
+    QVERIFY(run.StillRunning);
+    QVERIFY2(!run.Errors.contains(QStringLiteral("XDG_RUNTIME_DIR")), qPrintable(run.Errors));
+
+    const QStringList made
+        = QDir(temp.path())
+              .entryList({QStringLiteral("quorvel-runtime-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(made.size(), takenByOthers ? 2 : 1);
+    for (const QString &name : made) {
+        struct stat st {
+        };
+        QCOMPARE(stat(QFile::encodeName(temp.filePath(name)).constData(), &st), 0);
+        const bool theirs = takenByOthers && temp.filePath(name) == usual;
+        QCOMPARE(st.st_mode & 0777, theirs ? 0777u : 0700u);
+    }
+}
+
+QTEST_MAIN(TstDesktop)
+#include "tst_desktop.moc"
