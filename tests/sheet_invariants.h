@@ -32,17 +32,17 @@ inline bool sheetSettled(const TFormQuorvel &form)
 // is wrong, or an empty text.
 inline QString sheetProblem(const TFormQuorvel &form)
 {
-    using namespace UnitQuorvel;
+    const TSheet &sheet = form.Sheet();
     const int p = form.RadioGroupDangumi->ItemIndex();
     if (p < 0 || p >= PatternCount)
         return QStringLiteral("no pattern selected");
     const TPattern &pattern = Patterns()[static_cast<size_t>(p)];
-    if (GridCols != pattern.GridCols || GridRows != pattern.GridRows)
-        return QStringLiteral("grid %1x%2 for pattern %3").arg(GridCols).arg(GridRows).arg(p);
+    if (sheet.GridCols != pattern.GridCols || sheet.GridRows != pattern.GridRows)
+        return QStringLiteral("grid %1x%2 for pattern %3").arg(sheet.GridCols).arg(sheet.GridRows).arg(p);
     if (form.LabelHyoudai->text() != pattern.Title)
         return QStringLiteral("title %1 for pattern %2").arg(form.LabelHyoudai->text()).arg(p);
 
-    const int count = GridRows * GridCols;
+    const int count = sheet.GridRows * sheet.GridCols;
     const auto figures = form.findChildren<THissanSeki *>(QString(), Qt::FindDirectChildrenOnly);
     if (figures.size() != count)
         return QStringLiteral("%1 figures for a %2-problem sheet").arg(figures.size()).arg(count);
@@ -59,9 +59,10 @@ inline QString sheetProblem(const TFormQuorvel &form)
                 .arg(upper)
                 .arg(lower)
                 .arg(form.StringGrid1->Cell(k, 1), form.StringGrid1->Cell(k, 2));
-        const int i = (k - 1) / GridCols + 1;
-        const int j = (k - 1) % GridCols + 1;
-        if (figure->Left() != CellWidth * (j - 1) + 32 || figure->Top() != CellHeight * (i - 1) + 48)
+        const int i = (k - 1) / sheet.GridCols + 1;
+        const int j = (k - 1) % sheet.GridCols + 1;
+        if (figure->Left() != sheet.CellWidth * (j - 1) + 32
+            || figure->Top() != sheet.CellHeight * (i - 1) + 48)
             return QStringLiteral("figure %1 at %2,%3").arg(k).arg(figure->Left()).arg(figure->Top());
     }
     return {};

@@ -144,7 +144,6 @@ private:
 
 void TstWindow::init()
 {
-    UnitQuorvel::ShowAnswerFlag = false;
     QToolTip::hideText();
     m_form = std::make_unique<TFormQuorvel>();
     m_form->show();
@@ -333,10 +332,10 @@ void TstWindow::answerCheckBoxTakesEffectAtTheNextSheet()
 
     clickCheckBox(m_form->CheckBoxPrintAnswer);
     QVERIFY(!m_form->CheckBoxPrintAnswer->isChecked());
-    QCOMPARE(UnitQuorvel::ShowAnswerFlag, false);
+    QCOMPARE(m_form->Sheet().ShowAnswerFlag, false);
     clickCheckBox(m_form->CheckBoxPrintAnswer);
     QVERIFY(m_form->CheckBoxPrintAnswer->isChecked());
-    QCOMPARE(UnitQuorvel::ShowAnswerFlag, true);
+    QCOMPARE(m_form->Sheet().ShowAnswerFlag, true);
 
     // Nothing on the sheet changed.
     QCOMPARE(m_source->Draws, 0);

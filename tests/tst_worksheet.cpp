@@ -164,6 +164,7 @@ private slots:
     void rebuildTakesCurrentSettings();
     void createComponentOnTakenNameChangesNothing();
     void sakujoFreesTheWholeSheet();
+    void twoWindowsKeepTheirOwnSheets();
 
 private:
     void selectPattern(int index);
@@ -177,13 +178,6 @@ private:
 
 void TstWorksheet::init()
 {
-    // Every run of the program starts with the worksheet state at zero.
-    using namespace UnitQuorvel;
-    Upper1 = Upper10 = Upper100 = Lower1 = Lower10 = Lower100 = 0;
-    GridRows = GridCols = 0;
-    CellWidth = CellHeight = 0;
-    ShowAnswerFlag = false;
-
     m_form = std::make_unique<TFormQuorvel>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -250,9 +244,9 @@ void TstWorksheet::startUpTable()
 void TstWorksheet::startUpSheet()
 {
     QCOMPARE(m_form->LabelHyoudai->text(), QStringLiteral("？？？×？？？"));
-    QCOMPARE(UnitQuorvel::GridRows, 2);
-    QCOMPARE(UnitQuorvel::GridCols, 4);
-    QCOMPARE(UnitQuorvel::ShowAnswerFlag, false);
+    QCOMPARE(m_form->Sheet().GridRows, 2);
+    QCOMPARE(m_form->Sheet().GridCols, 4);
+    QCOMPARE(m_form->Sheet().ShowAnswerFlag, false);
     QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 0);
 
     QCOMPARE(figureNames(*m_form), expectedNames(8));
@@ -487,8 +481,8 @@ void TstWorksheet::sheetGeometry()
     QCOMPARE(m_form->OuterWidth(), OuterWidth);
     QCOMPARE(m_form->OuterHeight(), OuterHeight);
     selectPattern(pattern);
-    QCOMPARE(int(UnitQuorvel::CellWidth), cellWidth);
-    QCOMPARE(int(UnitQuorvel::CellHeight), cellHeight);
+    QCOMPARE(int(m_form->Sheet().CellWidth), cellWidth);
+    QCOMPARE(int(m_form->Sheet().CellHeight), cellHeight);
     const THissanSeki *f = m_form->Figure(figure);
     QVERIFY(f);
     QCOMPARE(QPoint(f->Left(), f->Top()), corner);
@@ -558,8 +552,8 @@ void TstWorksheet::patterns()
         if (sheet > 0)
             renew();
         QCOMPARE(m_form->LabelHyoudai->text(), title);
-        QCOMPARE(UnitQuorvel::GridCols, cols);
-        QCOMPARE(UnitQuorvel::GridRows, rows);
+        QCOMPARE(m_form->Sheet().GridCols, cols);
+        QCOMPARE(m_form->Sheet().GridRows, rows);
         QCOMPARE(m_form->StringGrid1->ColCount(), count + 1);
         QCOMPARE(figureNames(*m_form), expectedNames(count));
 
@@ -620,13 +614,13 @@ void TstWorksheet::regenerateMakesNoFigureTwice()
     // The generator made every figure; Sakusei finds them all and adds none.
     QCOMPARE(figuresOf(*m_form), made);
     QCOMPARE(tableProblems(*m_form, 20), problems);
-    QCOMPARE(int(UnitQuorvel::CellWidth), 200);
-    QCOMPARE(int(UnitQuorvel::CellHeight), 179);
+    QCOMPARE(int(m_form->Sheet().CellWidth), 200);
+    QCOMPARE(int(m_form->Sheet().CellHeight), 179);
     // The digit variables end with the last problem of the sheet.
     const THissanSeki *last = m_form->Figure(20);
-    QCOMPARE(UnitQuorvel::Upper100 * 100 + UnitQuorvel::Upper10 * 10 + UnitQuorvel::Upper1,
+    QCOMPARE(m_form->Sheet().Upper100 * 100 + m_form->Sheet().Upper10 * 10 + m_form->Sheet().Upper1,
         multiplicandText(*last).toInt());
-    QCOMPARE(UnitQuorvel::Lower100 * 100 + UnitQuorvel::Lower10 * 10 + UnitQuorvel::Lower1,
+    QCOMPARE(m_form->Sheet().Lower100 * 100 + m_form->Sheet().Lower10 * 10 + m_form->Sheet().Lower1,
         multiplierText(*last).toInt());
 }
 
@@ -665,8 +659,8 @@ void TstWorksheet::smallestWindowKeepsEveryFigureApart()
     QTRY_COMPARE(m_form->size(), m_form->minimumSize());
     QVERIFY(m_form->minimumSize().width() < OuterWidth);
     QVERIFY(m_form->minimumSize().height() < OuterHeight);
-    QVERIFY(UnitQuorvel::CellWidth > 0 && UnitQuorvel::CellWidth < OuterWidth);
-    QVERIFY(UnitQuorvel::CellHeight > 0 && UnitQuorvel::CellHeight < OuterHeight);
+    QVERIFY(m_form->Sheet().CellWidth > 0 && m_form->Sheet().CellWidth < OuterWidth);
+    QVERIFY(m_form->Sheet().CellHeight > 0 && m_form->Sheet().CellHeight < OuterHeight);
     QVERIFY(QTest::qWaitFor([this] { return sheetSettled(*m_form); }));
     QCOMPARE(sheetProblem(*m_form), QString());
 
@@ -782,15 +776,16 @@ void TstWorksheet::drawOrder()
 
 void TstWorksheet::noPatternSelectedChangesNothing()
 {
-    using namespace UnitQuorvel;
+    const TSheet &sheet = m_form->Sheet();
     TSequenceDigitSource *source = installSequence();
     m_form->RadioGroupDangumi->SetItemIndex(-1);
     m_form->StringGrid1->SetColCount(3);
     const QStringList problems = tableProblems(*m_form, 8);
     const QList<THissanSeki *> figures = figuresOf(*m_form);
-    const int digits[6] = {Upper1, Upper10, Upper100, Lower1, Lower10, Lower100};
-    const int cellWidth = CellWidth;
-    const int cellHeight = CellHeight;
+    const int digits[6]
+        = {sheet.Upper1, sheet.Upper10, sheet.Upper100, sheet.Lower1, sheet.Lower10, sheet.Lower100};
+    const int cellWidth = sheet.CellWidth;
+    const int cellHeight = sheet.CellHeight;
 
     m_form->DangumiKakidashi(nullptr);
 
@@ -798,13 +793,14 @@ void TstWorksheet::noPatternSelectedChangesNothing()
     QCOMPARE(source->Draws, 0);
     QCOMPARE(source->Randomizes, 0);
     QCOMPARE(m_form->LabelHyoudai->text(), QStringLiteral("？？？×？？？"));
-    QCOMPARE(GridRows, 2);
-    QCOMPARE(GridCols, 4);
-    QCOMPARE(int(CellWidth), cellWidth);
-    QCOMPARE(int(CellHeight), cellHeight);
+    QCOMPARE(sheet.GridRows, 2);
+    QCOMPARE(sheet.GridCols, 4);
+    QCOMPARE(int(sheet.CellWidth), cellWidth);
+    QCOMPARE(int(sheet.CellHeight), cellHeight);
     QCOMPARE(tableProblems(*m_form, 8), problems);
     QCOMPARE(figuresOf(*m_form), figures);
-    const int after[6] = {Upper1, Upper10, Upper100, Lower1, Lower10, Lower100};
+    const int after[6]
+        = {sheet.Upper1, sheet.Upper10, sheet.Upper100, sheet.Lower1, sheet.Lower10, sheet.Lower100};
     for (int d = 0; d < 6; ++d)
         QCOMPARE(after[d], digits[d]);
 
@@ -894,7 +890,7 @@ void TstWorksheet::rebuildTakesCurrentSettings()
         watched << f;
 
     m_form->CheckBoxRuledLine->setChecked(false);
-    UnitQuorvel::ShowAnswerFlag = true;
+    m_form->Sheet().ShowAnswerFlag = true;
     m_form->Sakujo(nullptr);
     m_form->Sakusei(nullptr);
 
@@ -913,14 +909,14 @@ void TstWorksheet::rebuildTakesCurrentSettings()
 
 void TstWorksheet::createComponentOnTakenNameChangesNothing()
 {
-    using namespace UnitQuorvel;
+    TSheet &sheet = m_form->Sheet();
     THissanSeki *f = m_form->Figure(1);
     QVERIFY(f);
     const QString problem = multiplicandText(*f) + u'×' + multiplierText(*f);
     const QRect geometry = f->geometry();
     const int count = figuresOf(*m_form).size();
 
-    Upper1 = Upper10 = Upper100 = Lower1 = Lower10 = Lower100 = 0;
+    sheet.Upper1 = sheet.Upper10 = sheet.Upper100 = sheet.Lower1 = sheet.Lower10 = sheet.Lower100 = 0;
     m_form->CreateComponent(1, 1, 500, 500, 148, 139, false, true);
 
     QCOMPARE(m_form->Figure(1), f);
@@ -939,6 +935,38 @@ void TstWorksheet::sakujoFreesTheWholeSheet()
     QVERIFY(figuresOf(*m_form).isEmpty());
     QCOMPARE(tableProblems(*m_form, 24), problems);
     QCOMPARE(m_form->LabelHyoudai->text(), QStringLiteral("　？？×　？０"));
+}
+
+void TstWorksheet::twoWindowsKeepTheirOwnSheets()
+{
+    TFormQuorvel other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    const QStringList mine = tableProblems(*m_form, 8);
+    const TSheet before = m_form->Sheet();
+
+    // The other window goes to pattern 14 and shows answers: this one is untouched.
+    QRadioButton *item = other.RadioGroupDangumi->Button(14);
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+    other.Sheet().ShowAnswerFlag = true;
+    QTest::mouseClick(other.ButtonKoushin, Qt::LeftButton);
+    QCOMPARE(other.Sheet().GridCols, 7);
+    QCOMPARE(other.Sheet().GridRows, 4);
+
+    QCOMPARE(tableProblems(*m_form, 8), mine);
+    QCOMPARE(m_form->Sheet().GridCols, 4);
+    QCOMPARE(m_form->Sheet().GridRows, 2);
+    QCOMPARE(m_form->Sheet().CellWidth, before.CellWidth);
+    QCOMPARE(m_form->Sheet().ShowAnswerFlag, false);
+    QCOMPARE(sheetProblem(*m_form), QString());
+    QCOMPARE(sheetProblem(other), QString());
+
+    // And a new sheet here leaves the other's problems alone.
+    const QStringList theirs = tableProblems(other, 28);
+    renew();
+    QCOMPARE(tableProblems(other, 28), theirs);
+    QCOMPARE(m_form->Figure(1)->ShowAnswer(), false);
+    QCOMPARE(other.Figure(1)->ShowAnswer(), true);
 }
 
 QTEST_MAIN(TstWorksheet)

@@ -23,16 +23,6 @@
 #include <QStyleHints>
 #include <QWindow>
 
-namespace UnitQuorvel {
-int32_t Upper1 = 0, Upper10 = 0, Upper100 = 0;
-int32_t Lower1 = 0, Lower10 = 0, Lower100 = 0;
-int32_t GridRows = 0, GridCols = 0;
-uint16_t CellWidth = 0, CellHeight = 0;
-bool ShowAnswerFlag = false;
-} // namespace UnitQuorvel
-
-using namespace UnitQuorvel;
-
 namespace {
 
 const QString FigureNamePrefix = QStringLiteral("Quorfig");
@@ -121,7 +111,7 @@ void TFormQuorvel::createControls()
     CheckBoxPrintAnswer->setToolTip(QStringLiteral("印字する際、1枚目に問題を、2枚目に解答を印刷します。"));
     CheckBoxPrintAnswer->setChecked(true);
 
-    StringGrid1 = named(new TStringGrid(this), "StringGrid1");
+    StringGrid1 = named(new TStringGrid(m_sheet.Table, this), "StringGrid1");
     StringGrid1->setGeometry(16, 408, 953, 73);
     StringGrid1->SetDefaultColWidth(32);
     StringGrid1->SetDefaultRowHeight(15);
@@ -239,9 +229,10 @@ void TFormQuorvel::updateMinimumSize()
 void TFormQuorvel::relayout()
 {
     // The same problems, laid out again for the window's new size.
-    if (m_printing || GridCols <= 0 || GridRows <= 0)
+    if (m_printing || m_sheet.GridCols <= 0 || m_sheet.GridRows <= 0)
         return;
-    if (sheet::CellSize(layoutOuterSize(), GridCols, GridRows) != QSize(CellWidth, CellHeight))
+    if (sheet::CellSize(layoutOuterSize(), m_sheet.GridCols, m_sheet.GridRows)
+        != QSize(m_sheet.CellWidth, m_sheet.CellHeight))
         rebuild(this);
 }
 
@@ -307,13 +298,13 @@ void TFormQuorvel::FormCreate(QObject *sender)
     setPalette(white);
     setAutoFillBackground(true);
 
-    GridRows = 2;
-    GridCols = 4;
+    m_sheet.GridRows = 2;
+    m_sheet.GridCols = 4;
     StringGrid1->SetColWidth(0, 18);
     StringGrid1->SetCell(0, 1, QStringLiteral("上"));
     StringGrid1->SetCell(0, 2, QStringLiteral("下"));
     StringGrid1->SetCell(0, 3, QStringLiteral("答"));
-    StringGrid1->SetColCount(GridRows * GridCols + 1);
+    StringGrid1->SetColCount(m_sheet.GridRows * m_sheet.GridCols + 1);
     StringGrid1->SetRowCount(4);
     for (int n = 1; n <= 30; ++n)
         StringGrid1->SetCell(n, 0, QString::number(n));
@@ -327,102 +318,108 @@ void TFormQuorvel::FormCreate(QObject *sender)
 
 void TFormQuorvel::updateCellSize()
 {
-    const QSize cell = sheet::CellSize(layoutOuterSize(), GridCols, GridRows);
-    CellWidth = static_cast<uint16_t>(cell.width());
-    CellHeight = static_cast<uint16_t>(cell.height());
+    const QSize cell = sheet::CellSize(layoutOuterSize(), m_sheet.GridCols, m_sheet.GridRows);
+    m_sheet.CellWidth = static_cast<uint16_t>(cell.width());
+    m_sheet.CellHeight = static_cast<uint16_t>(cell.height());
+}
+
+void TFormQuorvel::takeSettings()
+{
+    // The controls are where the user sets them; the sheet is what gets built and printed.
+    m_sheet.ShowRuledLine = CheckBoxRuledLine->isChecked();
+    m_sheet.FontSize = SpinEditFontSize->value();
 }
 
 void TFormQuorvel::DangumiKakidashi(QObject *sender)
 {
-    StringGrid1->SetColCount(GridRows * GridCols + 1);
+    StringGrid1->SetColCount(m_sheet.GridRows * m_sheet.GridCols + 1);
     const int p = RadioGroupDangumi->ItemIndex();
     if (p < 0 || p >= PatternCount)
         return;
     const TPattern &pattern = Patterns()[static_cast<size_t>(p)];
+    m_sheet.Pattern = p;
+    takeSettings();
     LabelHyoudai->setText(pattern.Title);
     LabelHyoudai->adjustSize();
 
     // The old sheet goes while GridRows and GridCols still describe it.
     Sakujo(sender);
-    GridCols = pattern.GridCols;
-    GridRows = pattern.GridRows;
+    m_sheet.GridCols = pattern.GridCols;
+    m_sheet.GridRows = pattern.GridRows;
     updateCellSize();
-    StringGrid1->SetColCount(GridRows * GridCols + 1);
+    StringGrid1->SetColCount(m_sheet.GridRows * m_sheet.GridCols + 1);
     m_digits->Randomize();
 
-    int32_t *const digits[] = {&Upper1, &Upper10, &Upper100, &Lower1, &Lower10, &Lower100};
+    int32_t *const digits[] = {&m_sheet.Upper1, &m_sheet.Upper10, &m_sheet.Upper100, &m_sheet.Lower1,
+        &m_sheet.Lower10, &m_sheet.Lower100};
     int k = 0;
-    const int rows = GridRows;
+    const int rows = m_sheet.GridRows;
     for (int i = 1; i <= rows; ++i) {
-        const int cols = GridCols;
+        const int cols = m_sheet.GridCols;
         for (int j = 1; j <= cols; ++j) {
             ++k;
             for (size_t d = 0; d < pattern.Drawn.size(); ++d)
                 *digits[d] = pattern.Drawn[d] ? m_digits->Random(9) + 1 : 0;
-            const int32_t multiplicand = Upper100 * 100 + Upper10 * 10 + Upper1;
-            const int32_t multiplier = Lower100 * 100 + Lower10 * 10 + Lower1;
+            const int32_t multiplicand = m_sheet.Upper100 * 100 + m_sheet.Upper10 * 10 + m_sheet.Upper1;
+            const int32_t multiplier = m_sheet.Lower100 * 100 + m_sheet.Lower10 * 10 + m_sheet.Lower1;
             StringGrid1->SetCell(k, 1, QString::number(multiplicand));
             StringGrid1->SetCell(k, 2, QString::number(multiplier));
             StringGrid1->SetCell(k, 3, QString::number(multiplicand * multiplier));
-            CreateComponent(j, i, CellWidth * (j - 1) + sheet::SheetLeft,
-                CellHeight * (i - 1) + sheet::SheetTop, 148, 139, CheckBoxRuledLine->isChecked(),
-                ShowAnswerFlag);
+            CreateComponent(j, i, m_sheet.CellWidth * (j - 1) + sheet::SheetLeft,
+                m_sheet.CellHeight * (i - 1) + sheet::SheetTop, 148, 139, m_sheet.ShowRuledLine,
+                m_sheet.ShowAnswerFlag);
         }
     }
 }
 
-void TFormQuorvel::setDigits(const QString &text, int32_t &ones, int32_t &tens, int32_t &hundreds)
-{
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    if (!ok || n < 1 || n > 999)
-        return;
-    hundreds = n / 100;
-    tens = n / 10 % 10;
-    ones = n % 10;
-}
-
 void TFormQuorvel::Sakusei(QObject *)
 {
+    takeSettings();
+    const std::vector<TProblemDigits> problems = TableProblems(m_sheet);
     int k = 0;
-    for (int i = 1; i <= GridRows; ++i) {
-        for (int j = 1; j <= GridCols; ++j) {
-            ++k;
-            setDigits(StringGrid1->Cell(k, 1), Upper1, Upper10, Upper100);
-            setDigits(StringGrid1->Cell(k, 2), Lower1, Lower10, Lower100);
+    for (int i = 1; i <= m_sheet.GridRows; ++i) {
+        for (int j = 1; j <= m_sheet.GridCols; ++j) {
+            const TProblemDigits &digits = problems[static_cast<size_t>(k++)];
+            m_sheet.Upper1 = digits[0];
+            m_sheet.Upper10 = digits[1];
+            m_sheet.Upper100 = digits[2];
+            m_sheet.Lower1 = digits[3];
+            m_sheet.Lower10 = digits[4];
+            m_sheet.Lower100 = digits[5];
             updateCellSize();
-            CreateComponent(j, i, CellWidth * (j - 1) + sheet::SheetLeft,
-                CellHeight * (i - 1) + sheet::SheetTop, 148, 139, CheckBoxRuledLine->isChecked(),
-                ShowAnswerFlag);
+            CreateComponent(j, i, m_sheet.CellWidth * (j - 1) + sheet::SheetLeft,
+                m_sheet.CellHeight * (i - 1) + sheet::SheetTop, 148, 139, m_sheet.ShowRuledLine,
+                m_sheet.ShowAnswerFlag);
         }
     }
 }
 
 void TFormQuorvel::Sakujo(QObject *)
 {
-    for (int i = 1; i <= GridRows; ++i) {
-        for (int j = 1; j <= GridCols; ++j)
-            delete findChild<QObject *>(figureName((i - 1) * GridCols + j), Qt::FindDirectChildrenOnly);
+    for (int i = 1; i <= m_sheet.GridRows; ++i) {
+        for (int j = 1; j <= m_sheet.GridCols; ++j)
+            delete findChild<QObject *>(
+                figureName((i - 1) * m_sheet.GridCols + j), Qt::FindDirectChildrenOnly);
     }
 }
 
 void TFormQuorvel::CreateComponent(
     int col, int row, int left, int top, int width, int height, bool ruledLine, bool answer)
 {
-    const QString name = figureName((row - 1) * GridCols + col);
+    const QString name = figureName((row - 1) * m_sheet.GridCols + col);
     if (findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
         return;
     auto *figure = new THissanSeki(this);
     figure->SetBounds(left, top, width, height);
     figure->SetParent(this);
     figure->SetName(name);
-    figure->SetFontSize(static_cast<uint8_t>(SpinEditFontSize->value()));
-    figure->SetVL1_1(static_cast<uint8_t>(Upper1));
-    figure->SetVL1_10(static_cast<uint8_t>(Upper10));
-    figure->SetVL1_100(static_cast<uint8_t>(Upper100));
-    figure->SetVL2_1(static_cast<uint8_t>(Lower1));
-    figure->SetVL2_10(static_cast<uint8_t>(Lower10));
-    figure->SetVL2_100(static_cast<uint8_t>(Lower100));
+    figure->SetFontSize(static_cast<uint8_t>(m_sheet.FontSize));
+    figure->SetVL1_1(static_cast<uint8_t>(m_sheet.Upper1));
+    figure->SetVL1_10(static_cast<uint8_t>(m_sheet.Upper10));
+    figure->SetVL1_100(static_cast<uint8_t>(m_sheet.Upper100));
+    figure->SetVL2_1(static_cast<uint8_t>(m_sheet.Lower1));
+    figure->SetVL2_10(static_cast<uint8_t>(m_sheet.Lower10));
+    figure->SetVL2_100(static_cast<uint8_t>(m_sheet.Lower100));
     figure->SetShowRuledLine(ruledLine);
     figure->SetShowAnswer(answer);
     figure->SetHint(name);
@@ -466,7 +463,7 @@ void TFormQuorvel::CheckBoxRuledLineClick(QObject *sender)
 
 void TFormQuorvel::CheckBoxPrintAnswerClick(QObject *)
 {
-    ShowAnswerFlag = CheckBoxPrintAnswer->isChecked();
+    m_sheet.ShowAnswerFlag = CheckBoxPrintAnswer->isChecked();
 }
 
 void TFormQuorvel::SpinEditFontSizeChange(QObject *sender)
@@ -526,20 +523,20 @@ void TFormQuorvel::ButtonPrintOutClick(QObject *sender)
     try {
         m_printer->SetOrientationLandscape();
         Sakujo(sender);
-        ShowAnswerFlag = false;
+        m_sheet.ShowAnswerFlag = false;
         Sakusei(sender);
         printWindow(QStringLiteral("解答値なし"));
         if (CheckBoxPrintAnswer->isChecked()) {
             Sakujo(sender);
-            ShowAnswerFlag = true;
+            m_sheet.ShowAnswerFlag = true;
             Sakusei(sender);
             printWindow(QStringLiteral("解答値あり"));
-            ShowAnswerFlag = false;
+            m_sheet.ShowAnswerFlag = false;
         }
     } catch (const EPrinterError &error) {
         // The job that failed never reached the printer. Keep the problems on the
         // window, without answers, and give the window back before saying why.
-        ShowAnswerFlag = false;
+        m_sheet.ShowAnswerFlag = false;
         rebuild(sender);
         showControlsAfterPrint();
         QMessageBox box(QMessageBox::Critical, windowTitle(), error.Message(), QMessageBox::Ok, this);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Sheet.h"
+
 #include <QMargins>
 #include <QWidget>
 
@@ -18,17 +20,6 @@ class THissanSeki;
 class TPrinter;
 class TRadioGroup;
 class TStringGrid;
-
-// The worksheet state that the builder's operations hand on to each other:
-// the digits of the problem being built, the layout of the sheet, and the
-// answer switch that newly made figures receive.
-namespace UnitQuorvel {
-extern int32_t Upper1, Upper10, Upper100;
-extern int32_t Lower1, Lower10, Lower100;
-extern int32_t GridRows, GridCols;
-extern uint16_t CellWidth, CellHeight;
-extern bool ShowAnswerFlag;
-} // namespace UnitQuorvel
 
 // The program's one window: a sheet of long-multiplication figures in a
 // grid, the heading labels, the settings panel and the buttons.
@@ -51,6 +42,10 @@ public:
     int OuterHeight() const;
 
     THissanSeki *Figure(int k) const;
+
+    // The worksheet this window shows: its problems, layout and switches.
+    const TSheet &Sheet() const { return m_sheet; }
+    TSheet &Sheet() { return m_sheet; }
 
     // The builder.
     void DangumiKakidashi(QObject *sender);
@@ -104,10 +99,11 @@ private:
     void regenerate(QObject *sender);
     void rebuild(QObject *sender);
     void updateCellSize();
-    void setDigits(const QString &text, int32_t &ones, int32_t &tens, int32_t &hundreds);
+    void takeSettings();
     void printWindow(const QString &suffix);
     void showControlsAfterPrint();
 
+    TSheet m_sheet;
     std::unique_ptr<TDigitSource> m_digits;
     std::unique_ptr<TPrinter> m_printer;
     // The frame the window manager gave, once the window is on the screen.
