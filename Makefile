@@ -3,13 +3,14 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 SANITIZE_BUILD ?= build-sanitize
+PKG_BUILD ?= build-pkg
 
 # Sanitizer runs stop at the first error; leaks inside the system's libraries are not ours.
 export ASAN_OPTIONS ?= halt_on_error=1:detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS ?= halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS ?= suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test sanitize quality check bench clean
+.PHONY: all deps configure build run test sanitize quality check bench package package-check clean
 
 all: build
 
@@ -42,6 +43,21 @@ check: test sanitize quality
 
 bench: build
 	cd $(BUILD) && ../scripts/with-cups.sh ../scripts/run-benchmarks.sh
+
+# The Debian package, built on this machine's packages with Debian's hardening
+# flags and without tests or benchmarks: $(PKG_BUILD)/quorvel_<version>_<arch>.deb.
+PKG_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP='-g -O2' dpkg-buildflags --get
+package: deps
+	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	    -DBUILD_TESTING=OFF -DQUORVEL_BENCHMARKS=OFF \
+	    -DCMAKE_CXX_FLAGS="$$($(PKG_FLAGS) CXXFLAGS) $$($(PKG_FLAGS) CPPFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$($(PKG_FLAGS) LDFLAGS)"
+	cmake --build $(PKG_BUILD) -j$(JOBS)
+	cd $(PKG_BUILD) && cpack -G DEB
+
+# Validates the package's files, runs lintian, and installs, starts and purges it.
+package-check: package
+	scripts/check-package.sh $(PKG_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

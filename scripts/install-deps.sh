@@ -10,6 +10,7 @@ packages=(
     printer-driver-cups-pdf cups-daemon cups-client cups-ipp-utils poppler-utils
     xvfb xauth
     clang-tidy clang-format
+    dpkg-dev lintian desktop-file-utils appstream librsvg2-bin hicolor-icon-theme x11-utils
 )
 
 missing=()
