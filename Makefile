@@ -10,20 +10,29 @@ export ASAN_OPTIONS ?= halt_on_error=1:detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS ?= halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS ?= suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test sanitize quality check bench package package-check clean
+.PHONY: all deps deps-run configure build run test sanitize quality check bench package package-check clean
 
 all: build
 
 deps:
 	@scripts/install-deps.sh
 
-configure: deps
+deps-run:
+	@scripts/install-deps.sh run
+
+# Configured once; later builds let CMake notice its own changes.
+$(BUILD)/CMakeCache.txt:
+	@scripts/install-deps.sh run
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DQUORVEL_WERROR=ON $(CMAKE_ARGS)
 
-build: configure
+configure: $(BUILD)/CMakeCache.txt
+
+build: deps configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# Only the program: no tests or benchmarks before the first window.
+run: deps-run configure
+	cmake --build $(BUILD) -j$(JOBS) --target quorvel
 	$(BUILD)/app/quorvel
 
 test: build

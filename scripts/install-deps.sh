@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
-# Packages already present are skipped, so running it again costs nothing.
+# Installs the Debian packages that Quorvel needs: with "run", those that
+# building and running the program need; otherwise also those of the tests,
+# the quality gate and the package checks. Packages already present are
+# skipped, so running it again costs nothing.
 set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev libcups2-dev libbenchmark-dev
-    fonts-ipafont-gothic
-    printer-driver-cups-pdf cups-daemon cups-client cups-ipp-utils poppler-utils
-    xvfb xauth
-    clang-tidy clang-format
-    dpkg-dev lintian desktop-file-utils appstream librsvg2-bin hicolor-icon-theme x11-utils
+    fonts-ipafont-gothic qt6-translations-l10n
 )
+if [ "${1:-all}" != run ]; then
+    packages+=(
+        printer-driver-cups-pdf cups-daemon cups-client cups-ipp-utils poppler-utils
+        xvfb xauth
+        clang-tidy clang-format
+        dpkg-dev lintian desktop-file-utils appstream librsvg2-bin hicolor-icon-theme x11-utils
+        openbox
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
