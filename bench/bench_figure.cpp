@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Paint time of the long-multiplication figure: one full figure, and a whole
-// sheet of one-digit problems as the window shows it.
+// Paint time of the long-multiplication figure: one full figure, a whole
+// sheet of one-digit problems as the window shows it, one figure drawn on
+// paper into a PDF, and the writes of every property of a figure on screen.
 #include "figure/HissanSeki.h"
 
+#include "platform/Canvas.h"
+
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QRandomGenerator>
 #include <QWidget>
 
@@ -110,6 +116,75 @@ void BM_PaintSheet28(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * figures.size());
 }
 BENCHMARK(BM_PaintSheet28)->Unit(benchmark::kMicrosecond);
+
+// One 999 x 999 figure with cells and answers drawn on paper into a PDF of
+// 1200 dpi, from a new writer to the finished document in memory.
+void BM_DrawFigure999ToPdf(benchmark::State &state)
+{
+    auto window = whiteWindow(QSize(220, 280));
+    const THissanSeki *figure = addFigure(*window, QPoint(0, 0), 999, 999);
+    qint64 bytes = 0;
+
+    for (auto _ : state) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setResolution(1200);
+        QPainter painter(&writer);
+        painter.scale(1200 / 96.0, 1200 / 96.0);
+        TCanvas canvas(painter, TCanvas::Target::Paper);
+        figure->Figure().Draw(canvas, Qt::white);
+        painter.end();
+        bytes = pdf.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+
+    if (bytes == 0)
+        state.SkipWithError("no PDF was written");
+    state.counters["pdf_bytes"] = static_cast<double>(bytes);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DrawFigure999ToPdf)->Unit(benchmark::kMicrosecond);
+
+// All nine properties of a figure on screen written in a row, then the event
+// loop run until the figure has painted: the writes cost one paint in all.
+void BM_WriteNinePropertiesOnScreen(benchmark::State &state)
+{
+    auto window = whiteWindow(QSize(220, 280));
+    THissanSeki *figure = addFigure(*window, QPoint(0, 0), 123, 456);
+    settle();
+    int paints = 0;
+    bool other = false;
+
+    for (auto _ : state) {
+        const int before = figure->PaintCount();
+        // Every value differs from the other set's, so that every write changes the figure.
+        other = !other;
+        figure->SetFontSize(other ? 31 : 30);
+        figure->SetVL1_1(other ? 7 : 3);
+        figure->SetVL1_10(other ? 8 : 2);
+        figure->SetVL1_100(other ? 9 : 1);
+        figure->SetVL2_1(other ? 1 : 6);
+        figure->SetVL2_10(other ? 2 : 5);
+        figure->SetVL2_100(other ? 3 : 4);
+        figure->SetShowRuledLine(!other);
+        figure->SetShowAnswer(!other);
+        while (figure->PaintCount() == before)
+            QCoreApplication::processEvents();
+        // Whatever else the writes asked for is part of their cost too.
+        QCoreApplication::processEvents();
+        paints += figure->PaintCount() - before;
+    }
+
+    if (paints != int(state.iterations()))
+        state.SkipWithError("the writes did not paint the figure exactly once");
+    state.counters["paints_per_iteration"]
+        = static_cast<double>(paints) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WriteNinePropertiesOnScreen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Figure.h"
 #include "platform/GraphicControl.h"
 
 #include <array>
@@ -9,8 +10,10 @@
 // One multiplication problem of up to three by three digits, drawn as a
 // written calculation: multiplicand over multiplier, a row per partial
 // product, then the product, each digit optionally in a dotted cell.
-// The derived values are caches of the last paint, not kept in step by the
-// property writes; every paint recomputes them and resizes the figure.
+// A write that changes a property works the figure out at once, sizes the
+// control to it and asks for a paint on a later turn of the event loop, so
+// that several writes in a row paint once; the getters always answer for the
+// values written.
 class THissanSeki : public TGraphicControl
 {
     Q_OBJECT
@@ -25,17 +28,19 @@ class THissanSeki : public TGraphicControl
     Q_PROPERTY(quint8 FontSize READ FontSize WRITE SetFontSize)
 
 public:
+    using Cell = hissan::TFigure::Cell;
+
     explicit THissanSeki(QWidget *owner);
 
-    uint8_t VL1_1() const { return FVL1_1; }
-    uint8_t VL1_10() const { return FVL1_10; }
-    uint8_t VL1_100() const { return FVL1_100; }
-    uint8_t VL2_1() const { return FVL2_1; }
-    uint8_t VL2_10() const { return FVL2_10; }
-    uint8_t VL2_100() const { return FVL2_100; }
-    bool ShowRuledLine() const { return FShowRuledLine; }
-    bool ShowAnswer() const { return FShowAnswer; }
-    uint8_t FontSize() const { return FFontSize; }
+    uint8_t VL1_1() const { return FFigure.VL1_1(); }
+    uint8_t VL1_10() const { return FFigure.VL1_10(); }
+    uint8_t VL1_100() const { return FFigure.VL1_100(); }
+    uint8_t VL2_1() const { return FFigure.VL2_1(); }
+    uint8_t VL2_10() const { return FFigure.VL2_10(); }
+    uint8_t VL2_100() const { return FFigure.VL2_100(); }
+    bool ShowRuledLine() const { return FFigure.ShowRuledLine(); }
+    bool ShowAnswer() const { return FFigure.ShowAnswer(); }
+    uint8_t FontSize() const { return FFigure.FontSize(); }
 
     // Digit writes clamp to 9; a write of the stored value does nothing at all.
     void SetVL1_1(uint8_t value);
@@ -48,75 +53,29 @@ public:
     void SetShowAnswer(bool value);
     void SetFontSize(uint8_t value);
 
-    // Values as the last paint (or the constructor) left them.
-    uint16_t Multiplicand() const { return FMultiplicand; }
-    uint16_t Multiplier() const { return FMultiplier; }
-    uint32_t Product() const { return FProduct; }
-    const QString &SignText() const { return FSignText; }
+    // Values as the last changing write (or the constructor) left them.
+    uint16_t Multiplicand() const { return FFigure.Multiplicand(); }
+    uint16_t Multiplier() const { return FFigure.Multiplier(); }
+    uint32_t Product() const { return FFigure.Product(); }
+    const QString &SignText() const { return FFigure.SignText(); }
     // Digits of partial product n (1 to 3), ones first.
-    std::array<uint8_t, 4> PartialProductDigits(int n) const;
+    std::array<uint8_t, 4> PartialProductDigits(int n) const { return FFigure.PartialProductDigits(n); }
     // Digits of the product, ones first.
-    std::array<uint8_t, 6> ProductDigits() const;
+    std::array<uint8_t, 6> ProductDigits() const { return FFigure.ProductDigits(); }
+    // The stored text rectangles.
+    TRect StoredRect(Cell cell) const { return FFigure.StoredRect(cell); }
 
-    // The stored text rectangles, in declared order.
-    enum class Cell {
-        VL1_1,
-        VL1_10,
-        Sign,
-        VL1_100,
-        VL2_1,
-        VL2_10,
-        VL2_100,
-        PP1_1,
-        PP1_10,
-        PP1_100,
-        PP1_1000,
-        PP2_1,
-        PP2_10,
-        PP2_100,
-        PP2_1000,
-        PP3_1,
-        PP3_10,
-        PP3_100,
-        PP3_1000,
-        PD_1,
-        PD_10,
-        PD_100,
-        PD_1000,
-        PD_10000,
-        PD_100000,
-    };
-    TRect StoredRect(Cell cell) const;
+    // The figure the control shows, to draw it elsewhere (on paper, say).
+    const hissan::TFigure &Figure() const { return FFigure; }
 
 protected:
     void Paint() override;
+    // The width is always the figure's; so is the height, unless the
+    // multiplier has no non-zero digit to decide it.
+    QSize ConstrainedSize(QSize requested) const override;
 
 private:
-    void ResizeFigure();
-    void setDigit(uint8_t &field, uint8_t value, bool resize);
-    void drawCell(
-        uint16_t top, uint16_t bottom, int place, const QString &text, TRect &stored, bool withText);
-    void drawPartialProduct(int n, uint8_t multiplierDigit, uint16_t top, uint16_t bottom);
-    void drawProduct(uint16_t top, uint16_t bottom);
+    void figureChanged();
 
-    TRect FRectVL1_1, FRectVL1_10, FRectSign, FRectVL1_100;
-    TRect FRectVL2_1, FRectVL2_10, FRectVL2_100;
-    TRect FRectPP1_1, FRectPP1_10, FRectPP1_100, FRectPP1_1000;
-    TRect FRectPP2_1, FRectPP2_10, FRectPP2_100, FRectPP2_1000;
-    TRect FRectPP3_1, FRectPP3_10, FRectPP3_100, FRectPP3_1000;
-    TRect FRectPD_1, FRectPD_10, FRectPD_100, FRectPD_1000, FRectPD_10000, FRectPD_100000;
-    // The default problem 321 × 654, with the digits a paint of it would leave.
-    uint8_t FVL1_1 = 1, FVL1_10 = 2, FVL1_100 = 3;
-    uint16_t FMultiplicand = 321;
-    QString FSignText = QStringLiteral("×");
-    uint8_t FVL2_1 = 4, FVL2_10 = 5, FVL2_100 = 6;
-    uint16_t FMultiplier = 654;
-    uint8_t FPP1_1 = 4, FPP1_10 = 8, FPP1_100 = 2, FPP1_1000 = 1;
-    uint8_t FPP2_1 = 5, FPP2_10 = 0, FPP2_100 = 6, FPP2_1000 = 1;
-    uint8_t FPP3_1 = 6, FPP3_10 = 2, FPP3_100 = 9, FPP3_1000 = 1;
-    uint8_t FPD_1 = 4, FPD_10 = 3, FPD_100 = 9, FPD_1000 = 9, FPD_10000 = 0, FPD_100000 = 2;
-    uint32_t FProduct = 209934;
-    bool FShowRuledLine = true;
-    bool FShowAnswer = true;
-    uint8_t FFontSize = 32;
+    hissan::TFigure FFigure;
 };

@@ -7,10 +7,12 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
@@ -97,12 +99,68 @@ QImage newImage(int width, int height, qreal ratio)
     return image;
 }
 
+const QFont &fontOfHeight(int pixels)
+{
+    auto &fonts = theCaches().fonts;
+    auto font = fonts.find(pixels);
+    if (font == fonts.end()) {
+        QFont f(TCanvas::DefaultFace());
+        f.setPixelSize(pixels);
+        font = fonts.insert(pixels, f);
+    }
+    return *font;
+}
+
+// A straight run of outline pixels, First to Last inclusive, one Step apart,
+// with the dot pattern at Offset on its first pixel.
+struct TRun {
+    QPoint First;
+    QPoint Last;
+    QPoint Step;
+    int Offset;
+};
+
+struct TOutline {
+    std::array<TRun, 4> Runs;
+    int Count;
+};
+
+// The outline of a box: one run when the box is a single pixel wide or high;
+// otherwise edge by edge, clockwise from the top-left corner, each leaving out
+// its last pixel (the next edge's first), with the dot pattern running on
+// around the corners. (A closed path would leave out the corner pixel that
+// the pattern starts on.)
+TOutline outlineOf(int x, int y, int w, int h)
+{
+    TOutline outline {};
+    if (w == 1 || h == 1) {
+        outline.Runs[0] = {{x, y}, {x + w - 1, y + h - 1}, w > 1 ? QPoint(1, 0) : QPoint(0, 1), 0};
+        outline.Count = 1;
+        return outline;
+    }
+    const QPoint corners[5] = {{x, y}, {x + w - 1, y}, {x + w - 1, y + h - 1}, {x, y + h - 1}, {x, y}};
+    int run = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QPoint from = corners[i];
+        const QPoint to = corners[i + 1];
+        const QPoint step(
+            (to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+        outline.Runs[i] = {from, to - step, step, run};
+        run += std::abs(to.x() - from.x()) + std::abs(to.y() - from.y());
+    }
+    outline.Count = 4;
+    return outline;
+}
+
 } // namespace
 
-TCanvas::TCanvas(QPainter &painter)
+TCanvas::TCanvas(QPainter &painter, Target target)
     : m_painter(painter)
+    , m_target(target)
 {
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    // Paper shapes lie on whole pixels at 96 dpi, so smoothing them changes no
+    // pixel there and only helps where a printer's raster does not line up.
+    m_painter.setRenderHint(QPainter::Antialiasing, target == Target::Paper);
 }
 
 QString TCanvas::DefaultFace()
@@ -134,29 +192,58 @@ void TCanvas::drawBox(QPainter &painter, int x, int y, int w, int h) const
 {
     painter.fillRect(QRect(x, y, w, h), Brush.Color);
     applyPen(painter);
-    if (w == 1 || h == 1) {
-        painter.drawLine(x, y, x + w - 1, y + h - 1);
+    const TOutline outline = outlineOf(x, y, w, h);
+    if (outline.Count == 1) {
+        painter.drawLine(outline.Runs[0].First, outline.Runs[0].Last);
         return;
     }
-    // Edge by edge, clockwise from the top-left corner, each leaving out its last
-    // pixel, with the dot pattern running on around the corners. (A closed path
-    // would leave out the corner pixel that the pattern starts on.)
-    const QPoint corners[5] = {{x, y}, {x + w - 1, y}, {x + w - 1, y + h - 1}, {x, y + h - 1}, {x, y}};
-    int run = 0;
-    for (int i = 0; i < 4; ++i) {
-        const QPoint from = corners[i];
-        const QPoint to = corners[i + 1];
-        const QPoint step(
-            (to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    for (int i = 0; i < outline.Count; ++i) {
+        const TRun &run = outline.Runs[i];
         QPen pen = painter.pen();
-        pen.setDashOffset(run);
+        pen.setDashOffset(run.Offset);
         painter.setPen(pen);
-        if (to - step == from)
-            painter.drawPoint(from);
+        if (run.First == run.Last)
+            painter.drawPoint(run.First);
         else
-            painter.drawLine(from, to - step);
-        run += std::abs(to.x() - from.x()) + std::abs(to.y() - from.y());
+            painter.drawLine(run.First, run.Last);
     }
+}
+
+void TCanvas::drawPaperBox(int x, int y, int w, int h)
+{
+    m_painter.fillRect(QRectF(x, y, w, h), Brush.Color);
+    const TOutline outline = outlineOf(x, y, w, h);
+    // The fill lies under the outline already: its gaps show the brush colour.
+    for (int i = 0; i < outline.Count; ++i) {
+        const TRun &run = outline.Runs[i];
+        drawPaperRun(run.First, run.Last, run.Step, run.Offset, false);
+    }
+}
+
+void TCanvas::drawPaperRun(QPoint first, QPoint last, QPointF direction, int dashOffset, bool underlay)
+{
+    // Along the pixel centres, from the outer edge of the first pixel to the
+    // outer edge of the last one, with flat caps: the pixels square caps from
+    // centre to centre would cover, while every dash stays 3 long (a printer
+    // puts the cap on each dash).
+    const QPointF centre(0.5, 0.5);
+    const QLineF line(QPointF(first) + centre - direction / 2, QPointF(last) + centre + direction / 2);
+    QPen pen(Pen.Color, std::max(1, Pen.Width), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setCosmetic(false);
+    if (Pen.Style == psDot) {
+        if (underlay) {
+            // The gaps between the dots show the brush colour, as on the screen.
+            QPen gaps = pen;
+            gaps.setColor(Brush.Color);
+            m_painter.setPen(gaps);
+            m_painter.drawLine(line);
+        }
+        pen.setDashPattern({3, 3});
+        pen.setDashOffset(dashOffset);
+    }
+    m_painter.setPen(pen);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawLine(line);
 }
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
@@ -165,6 +252,10 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
         return;
     const int w = X2 - X1;
     const int h = Y2 - Y1;
+    if (m_target == Target::Paper) {
+        drawPaperBox(X1, Y1, w, h);
+        return;
+    }
     if (w > MaxCachedSide || h > MaxCachedSide) {
         drawBox(m_painter, X1, Y1, w, h);
         return;
@@ -202,11 +293,18 @@ void TCanvas::LineTo(int X, int Y)
             endX -= dx > 0 ? 1 : -1;
         else
             endY -= dy > 0 ? 1 : -1;
-        applyPen(m_painter);
-        if (endX == m_penX && endY == m_penY)
-            m_painter.drawPoint(m_penX, m_penY);
-        else
-            m_painter.drawLine(m_penX, m_penY, endX, endY);
+        if (m_target == Target::Paper) {
+            // One pixel along the major axis per step, as the screen's line goes.
+            const int major = std::max(std::abs(dx), std::abs(dy));
+            const QPointF direction(static_cast<qreal>(dx) / major, static_cast<qreal>(dy) / major);
+            drawPaperRun(QPoint(m_penX, m_penY), QPoint(endX, endY), direction, 0, true);
+        } else {
+            applyPen(m_painter);
+            if (endX == m_penX && endY == m_penY)
+                m_painter.drawPoint(m_penX, m_penY);
+            else
+                m_painter.drawLine(m_penX, m_penY, endX, endY);
+        }
     }
     m_penX = X;
     m_penY = Y;
@@ -220,36 +318,39 @@ void TCanvas::DrawTextA(const QString &text, int length, const TRect &rect, unsi
         return;
 
     const int pixels = std::max(1, PixelHeight(Font.Size));
-    Caches &all = theCaches();
-    auto font = all.fonts.find(pixels);
-    if (font == all.fonts.end()) {
-        QFont f(DefaultFace());
-        f.setPixelSize(pixels);
-        font = all.fonts.insert(pixels, f);
+    const QFont &font = fontOfHeight(pixels);
+    // The text's box: its advance wide, one character high, top-aligned and
+    // centred across the rectangle when asked.
+    auto placed = [&](QSize size) {
+        const int x = format & DT_CENTER ? rect.Left + (clip.width() - size.width()) / 2 : rect.Left;
+        return QRect(QPoint(x, rect.Top), size);
+    };
+
+    if (m_target == Target::Paper) {
+        const QFontMetrics metrics(font);
+        const QRect box = placed(QSize(std::max(1, metrics.horizontalAdvance(line)), pixels));
+        drawPaperText(font, line, box, clip);
+        return;
     }
 
     const qreal ratio = m_painter.device()->devicePixelRatio();
+    auto &texts = theCaches().texts;
     const TextKey key {line, pixels, Font.Color.rgba(), Brush.Color.rgba(), ratio};
-    auto it = all.texts.constFind(key);
-    if (it == all.texts.constEnd()) {
-        // The text's box: its advance wide, one character high, on the brush colour.
-        const QFontMetrics metrics(*font);
-        makeRoom(all.texts);
+    auto it = texts.constFind(key);
+    if (it == texts.constEnd()) {
+        const QFontMetrics metrics(font);
+        makeRoom(texts);
         QImage image = newImage(std::max(1, metrics.horizontalAdvance(line)), pixels, ratio);
         image.fill(Brush.Color);
         QPainter painter(&image);
-        painter.setFont(*font);
+        painter.setFont(font);
         painter.setPen(Font.Color);
         painter.drawText(0, metrics.ascent(), line);
         painter.end();
-        it = all.texts.insert(key, image);
+        it = texts.insert(key, image);
     }
 
-    const QSize size = it->deviceIndependentSize().toSize();
-    int x = rect.Left;
-    if (format & DT_CENTER)
-        x = rect.Left + (clip.width() - size.width()) / 2;
-    const QRect box(QPoint(x, rect.Top), size);
+    const QRect box = placed(it->deviceIndependentSize().toSize());
     if (clip.contains(box)) {
         m_painter.drawImage(box.topLeft(), *it);
         return;
@@ -257,5 +358,17 @@ void TCanvas::DrawTextA(const QString &text, int length, const TRect &rect, unsi
     m_painter.save();
     m_painter.setClipRect(clip, Qt::IntersectClip);
     m_painter.drawImage(box.topLeft(), *it);
+    m_painter.restore();
+}
+
+void TCanvas::drawPaperText(const QFont &font, const QString &line, const QRect &box, const QRect &clip)
+{
+    m_painter.save();
+    if (!clip.contains(box))
+        m_painter.setClipRect(clip, Qt::IntersectClip);
+    m_painter.fillRect(box, Brush.Color);
+    m_painter.setFont(font);
+    m_painter.setPen(Font.Color);
+    m_painter.drawText(QPointF(box.left(), box.top() + QFontMetrics(font).ascent()), line);
     m_painter.restore();
 }

@@ -3,17 +3,27 @@
 
 #include "Types.h"
 
+#include <QPoint>
 #include <QString>
 
+class QFont;
 class QPainter;
+class QRect;
 
 // The drawing surface of a graphic control, with pixel rules of its own:
 // outlines and lines leave out their right/bottom end, the dotted pen is
 // 3 pixels on and 3 off, and text sits top-aligned on an opaque box.
-// Nothing is antialiased: every line is one pixel of the pen colour.
+// Coordinates are pixels of a 96 dpi surface.
 class TCanvas
 {
 public:
+    // Screen: nothing is antialiased, every line is one pixel of the pen colour,
+    // and boxes and texts are copied from images drawn once.
+    // Paper: the same shapes as vector output for a printer or PDF, whose
+    // painter the caller has scaled to 96 dpi units: fills and stroked lines of
+    // width 1 along the pixel centres, dashes of 3 and 3, real text, no images.
+    enum class Target { Screen, Paper };
+
     struct TPen {
         QColor Color = clBlack;
         int Width = 1;
@@ -27,7 +37,7 @@ public:
         QColor Color = clWindowText;
     };
 
-    explicit TCanvas(QPainter &painter);
+    explicit TCanvas(QPainter &painter, Target target = Target::Screen);
 
     TPen Pen;
     TBrush Brush;
@@ -50,8 +60,12 @@ public:
 private:
     void applyPen(QPainter &painter) const;
     void drawBox(QPainter &painter, int x, int y, int w, int h) const;
+    void drawPaperBox(int x, int y, int w, int h);
+    void drawPaperRun(QPoint first, QPoint last, QPointF direction, int dashOffset, bool underlay);
+    void drawPaperText(const QFont &font, const QString &line, const QRect &box, const QRect &clip);
 
     QPainter &m_painter;
+    Target m_target;
     int m_penX = 0;
     int m_penY = 0;
 };

@@ -91,10 +91,11 @@ TGraphicControl::TGraphicControl(QWidget *owner)
 
 void TGraphicControl::SetBounds(int left, int top, int width, int height)
 {
+    const QSize size = ConstrainedSize(QSize(std::max(0, width), std::max(0, height)));
     m_left = left;
     m_top = top;
-    m_width = std::max(0, width);
-    m_height = std::max(0, height);
+    m_width = std::max(0, size.width());
+    m_height = std::max(0, size.height());
     if (!m_canvas)
         applyBounds();
 }
@@ -166,6 +167,12 @@ void TGraphicControl::Refresh()
         return;
     repaint();
     applyBounds();
+}
+
+void TGraphicControl::Invalidate()
+{
+    if (m_parent && isVisible())
+        update();
 }
 
 void TGraphicControl::UpdateCover()

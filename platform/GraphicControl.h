@@ -11,6 +11,8 @@ class QPaintEvent;
 // The owner given at construction frees it. It becomes visible once it has
 // a parent. Bounds set while the control paints itself are applied as soon
 // as that paint ends, so a paint may resize the control it draws.
+// A control may hold its own size: SetBounds then takes what ConstrainedSize
+// makes of the size asked for.
 class TGraphicControl : public QWidget
 {
     Q_OBJECT
@@ -40,6 +42,9 @@ public:
 
     // Paints the control at once when it is visible and has a parent; otherwise nothing.
     void Refresh();
+    // Asks for a paint on a later turn of the event loop when the control is
+    // visible and has a parent; however often it is asked before then, it paints once.
+    void Invalidate();
 
     // Clips the control to the part of it that no windowed control of its parent
     // covers; called as those controls show, hide, move or resize.
@@ -50,6 +55,8 @@ public:
 
 protected:
     virtual void Paint() = 0;
+    // The size the control takes when asked for `requested`: by default that size.
+    virtual QSize ConstrainedSize(QSize requested) const { return requested; }
     // Only valid inside Paint.
     TCanvas &Canvas();
 

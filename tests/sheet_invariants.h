@@ -17,12 +17,14 @@ inline QList<THissanSeki *> figuresOf(const TFormQuorvel &form)
     return form.findChildren<THissanSeki *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// Whether every figure has painted and stands at the size its paint gave it.
+// Whether every figure that shows has painted, and stands at its figure's size.
 inline bool sheetSettled(const TFormQuorvel &form)
 {
     const QList<THissanSeki *> figures = figuresOf(form);
     return std::all_of(figures.begin(), figures.end(), [](const THissanSeki *f) {
-        return f->PaintCount() > 0 && f->geometry() == QRect(f->Left(), f->Top(), f->Width(), f->Height());
+        // A figure wholly under the settings panel has nothing to paint until it shows.
+        const bool painted = f->PaintCount() > 0 || f->visibleRegion().isEmpty();
+        return painted && f->geometry() == QRect(f->Left(), f->Top(), f->Width(), f->Height());
     });
 }
 

@@ -52,8 +52,8 @@ void expectHeight(Model &m, int F, const std::array<int, 3> &bottom)
         m.height = rowsHeight(F, 3) - 6;
 }
 
-// What one paint must leave, given the digits and the size before it.
-void expectAfterPaint(Model &m, int F, const std::array<int, 3> &top, const std::array<int, 3> &bottom)
+// What the writes of a problem must leave, given the digits and the size before them.
+void expectAfterWrites(Model &m, int F, const std::array<int, 3> &top, const std::array<int, 3> &bottom)
 {
     const int multiplicand = top[2] * 100 + top[1] * 10 + top[0];
     const int multiplier = bottom[2] * 100 + bottom[1] * 10 + bottom[0];
@@ -102,9 +102,10 @@ void TestExhaustive::everyProblemAgreesWithTheModel_data()
     QTest::newRow("odd font size, halves round to even") << 21;
 }
 
-// One figure is painted for each of the 1,000,000 digit combinations, in an
-// order where every kind of change follows every other, so that what a paint
-// keeps from the one before is checked too.
+// One figure is written with each of the 1,000,000 digit combinations, in an
+// order where every kind of change follows every other, so that what a write
+// keeps from the one before is checked too. The figure is never painted: its
+// getters answer for the last write at once.
 void TestExhaustive::everyProblemAgreesWithTheModel()
 {
     QFETCH(int, fontSize);
@@ -120,7 +121,6 @@ void TestExhaustive::everyProblemAgreesWithTheModel()
     m.product = digitsOf(209934);
     m.height = rowsHeight(fontSize, 6) - 12;
 
-    QImage canvas(1, 1, QImage::Format_RGB32);
     int failures = 0;
     for (int lower = 0; lower < 1000; ++lower) {
         const std::array<int, 3> bottom = {lower % 10, lower / 10 % 10, lower / 100};
@@ -140,8 +140,7 @@ void TestExhaustive::everyProblemAgreesWithTheModel()
             figure.SetVL1_1(static_cast<uint8_t>(top[0]));
             figure.SetVL1_10(static_cast<uint8_t>(top[1]));
             figure.SetVL1_100(static_cast<uint8_t>(top[2]));
-            figure.render(&canvas);
-            expectAfterPaint(m, fontSize, top, bottom);
+            expectAfterWrites(m, fontSize, top, bottom);
 
             bool ok = figure.Multiplicand() == upper && figure.Multiplier() == lower
                 && figure.Product() == static_cast<uint32_t>(upper * lower) && figure.Width() == m.width
@@ -160,6 +159,7 @@ void TestExhaustive::everyProblemAgreesWithTheModel()
         }
     }
     QCOMPARE(failures, 0);
+    QCOMPARE(figure.PaintCount(), 0);
 }
 
 // For every font size and every zero pattern of the multiplier, the rows follow
@@ -217,7 +217,7 @@ void TestExhaustive::denseSampleFullyPainted_data()
 
 // Every multiplicand under multipliers of all eight zero patterns, drawn whole:
 // cells, partial products, product and rules. The product's ones digit is
-// always drawn, so its cell must hold ink.
+// always drawn, so its cell must hold ink; and a paint changes nothing of the figure.
 void TestExhaustive::denseSampleFullyPainted()
 {
     QFETCH(int, fontSize);
@@ -235,11 +235,11 @@ void TestExhaustive::denseSampleFullyPainted()
             figure.SetVL1_1(static_cast<uint8_t>(upper % 10));
             figure.SetVL1_10(static_cast<uint8_t>(upper / 10 % 10));
             figure.SetVL1_100(static_cast<uint8_t>(upper / 100));
-            image.fill(Qt::white);
-            figure.render(&image); // sizes the figure to the problem
+            const QRect bounds = figure.geometry();
             image.fill(Qt::white);
             figure.render(&image);
             QCOMPARE(figure.Product(), static_cast<uint32_t>(upper * lower));
+            QCOMPARE(figure.geometry(), bounds);
             const TRect ones = figure.StoredRect(THissanSeki::Cell::PD_1);
             bool ink = false;
             for (int y = ones.Top; y < ones.Bottom && y < image.height() && !ink; ++y)

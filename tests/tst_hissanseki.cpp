@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The long-multiplication figure as a user sees it: the pixels it paints on a
-// white window, its size, and what each property write does.
+// white window, its size, what each property write does, and the same figure
+// drawn on paper, read back from a PDF.
 #include "figure/HissanSeki.h"
 
+#include "figure/Figure.h"
 #include "figure/FigureGeometry.h"
+#include "platform/Canvas.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -110,7 +117,8 @@ std::unique_ptr<QWidget> whiteWindow(QSize size = QSize(320, 300))
     return window;
 }
 
-void setFactors(THissanSeki &figure, int multiplicand, int multiplier)
+// Writes both factors, digit by digit, to a control or to a plain figure.
+template <typename Figure> void setFactors(Figure &figure, int multiplicand, int multiplier)
 {
     figure.SetVL1_1(uint8_t(multiplicand % 10));
     figure.SetVL1_10(uint8_t(multiplicand / 10 % 10));
@@ -120,16 +128,17 @@ void setFactors(THissanSeki &figure, int multiplicand, int multiplier)
     figure.SetVL2_100(uint8_t(multiplier / 100));
 }
 
-// A figure set up before it gets its parent, as the worksheet makes them, then painted.
+// A figure set up before it gets its parent, then painted. Answers come first,
+// so that a figure without answers never stored a working rectangle.
 THissanSeki *makeFigure(
     QWidget &window, int fontSize, int multiplicand, int multiplier, bool ruled = true, bool answers = true)
 {
     auto *figure = new THissanSeki(&window);
     figure->SetBounds(origin.x(), origin.y(), 212, 276);
+    figure->SetShowAnswer(answers);
+    figure->SetShowRuledLine(ruled);
     figure->SetFontSize(uint8_t(fontSize));
     setFactors(*figure, multiplicand, multiplier);
-    figure->SetShowRuledLine(ruled);
-    figure->SetShowAnswer(answers);
     figure->SetParent(&window);
     settle();
     return figure;
@@ -227,6 +236,108 @@ QRect toQRect(const TRect &r)
     return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
 }
 
+// A plain figure set up in the order makeFigure uses.
+hissan::TFigure plainFigure(int fontSize, int multiplicand, int multiplier, bool ruled, bool answers)
+{
+    hissan::TFigure figure;
+    figure.SetShowAnswer(answers);
+    figure.SetShowRuledLine(ruled);
+    figure.SetFontSize(uint8_t(fontSize));
+    setFactors(figure, multiplicand, multiplier);
+    return figure;
+}
+
+// The figure drawn on a white image of its own size, at a painter scale of 1.
+QImage drawn(const hissan::TFigure &figure, TCanvas::Target target)
+{
+    QImage image(figure.Width(), figure.Height(), QImage::Format_RGB32);
+    image.fill(white);
+    QPainter painter(&image);
+    TCanvas canvas(painter, target);
+    figure.Draw(canvas, QColor(white));
+    return image;
+}
+
+// The figure drawn on an A4 landscape PDF page of 1200 dpi, in 96 dpi units.
+bool writePdf(const hissan::TFigure &figure, const QString &file)
+{
+    QPdfWriter writer(file);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    writer.setResolution(1200);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    painter.scale(1200 / 96.0, 1200 / 96.0);
+    TCanvas canvas(painter, TCanvas::Target::Paper);
+    figure.Draw(canvas, QColor(white));
+    return painter.end();
+}
+
+// Standard output of a program that must succeed, or a null string.
+QString output(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int digitCount(int value)
+{
+    int count = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++count;
+    }
+    return count;
+}
+
+// Where a figure of the problem shows text: a rectangle per digit and one for
+// the sign, worked out here from the rules of written multiplication.
+QList<QRect> textRectangles(int F, int multiplicand, int multiplier)
+{
+    const int width = hissan::FigureWidth(
+        F, uint32_t(multiplicand * multiplier), uint16_t(multiplicand), uint16_t(multiplier));
+    const int m[3] = {multiplier % 10, multiplier / 10 % 10, multiplier / 100};
+    const hissan::RowGeometry g = hissan::ComputeRows(F, uint8_t(m[0]), uint8_t(m[1]), uint8_t(m[2]));
+    QList<QRect> rects;
+    auto row = [&](uint16_t top, uint16_t bottom, int lowestPlace, int digits) {
+        for (int i = 0; i < digits; ++i)
+            rects << toQRect(hissan::TextRect(width, F, lowestPlace + i, top, bottom));
+    };
+    row(g.Row1Top, g.Row1Bottom, 0, digitCount(multiplicand));
+    rects << toQRect(hissan::SignRect(
+        width, F, std::max(digitCount(multiplicand), digitCount(multiplier)), g.Row2Top, g.Row2Bottom));
+    row(g.Row2Top, g.Row2Bottom, 0, digitCount(multiplier));
+    const uint16_t tops[3] = {g.Row3Top, g.Row4Top, g.Row5Top};
+    const uint16_t bottoms[3] = {g.Row3Bottom, g.Row4Bottom, g.Row5Bottom};
+    for (int n = 0; n < 3; ++n) {
+        if (m[n] != 0)
+            row(tops[n], bottoms[n], n, digitCount(multiplicand * m[n]));
+        else if (n == 0)
+            row(tops[0], bottoms[0], 0, 1);
+    }
+    row(g.Row6Top, g.Row6Bottom, 0, digitCount(multiplicand * multiplier));
+    return rects;
+}
+
+// The smallest rectangle of glyph ink inside `area`.
+QRect glyphBounds(const QImage &image, const QRect &area)
+{
+    QRect bounds;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CellList)
@@ -248,12 +359,21 @@ private slots:
     void digitWritesClampToNine();
     void unchangedWriteDoesNotRepaint_data();
     void unchangedWriteDoesNotRepaint();
-    void changedWriteRepaintsAtOnce_data();
-    void changedWriteRepaintsAtOnce();
-    void multiplicandWriteLeavesTheSizeToThePaint();
-    void multiplicandWritePaintsThenResizes();
+    void changedWriteRepaintsOnceLater_data();
+    void changedWriteRepaintsOnceLater();
+    void writesInARowPaintOnce_data();
+    void writesInARowPaintOnce();
+    void hiddenFigureTakesAWriteAtOnce();
+    void multiplicandWriteResizesThenPaintsOnce();
     void multiplierWriteResizesAtOnce();
-    void multiplierWriteUsesTheConstructorsProduct();
+    void figureWithoutParentResizesOnWrites();
+    void boundsTakeTheFiguresSize();
+    void plainFigureDrawsWhatTheControlShows_data();
+    void plainFigureDrawsWhatTheControlShows();
+    void paperFigureIsTextAndLinesInAPdf_data();
+    void paperFigureIsTextAndLinesInAPdf();
+    void paperFigureCoversTheScreensPixels_data();
+    void paperFigureCoversTheScreensPixels();
     void fontSizeWriteResizesAtOnce_data();
     void fontSizeWriteResizesAtOnce();
     void sizeFollowsDigits_data();
@@ -274,25 +394,27 @@ void TstHissanSeki::paintedFigure_data()
     QTest::addColumn<int>("rule2");
     QTest::addColumn<int>("signPlace");
     QTest::addColumn<CellList>("cells");
+    // Whether a write stored text rectangles: a figure never written keeps the constructor's empty ones.
+    QTest::addColumn<bool>("stores");
 
     const CellList full123x456 = multiplicandRow("123") + multiplierRow("456")
         + working(r3, "738", 0, pp1Fields) + working(r4, "615", 1, pp2Fields)
         + working(r5, "492", 2, pp3Fields) + productRow(r6, "56088");
 
     QTest::newRow("123 x 456") << 30 << 123 << 456 << true << true << 170 << 258 << 85 << 214 << 3
-                               << full123x456;
+                               << full123x456 << true;
     QTest::newRow("123 x 456, answers hidden")
-        << 30 << 123 << 456 << true << false << 170 << 258 << 85 << 214 << 3 << full123x456;
+        << 30 << 123 << 456 << true << false << 170 << 258 << 85 << 214 << 3 << full123x456 << true;
     QTest::newRow("123 x 456, no cells")
-        << 30 << 123 << 456 << false << true << 170 << 258 << 85 << 214 << 3 << full123x456;
+        << 30 << 123 << 456 << false << true << 170 << 258 << 85 << 214 << 3 << full123x456 << true;
     QTest::newRow("123 x 456, no cells and answers hidden")
-        << 30 << 123 << 456 << false << false << 170 << 258 << 85 << 214 << 3 << full123x456;
+        << 30 << 123 << 456 << false << false << 170 << 258 << 85 << 214 << 3 << full123x456 << true;
 
     QTest::newRow("999 x 999: four-digit partial products, six-digit product")
         << 30 << 999 << 999 << true << true << 200 << 258 << 85 << 214 << 3
         << multiplicandRow("999") + multiplierRow("999") + working(r3, "8991", 0, pp1Fields)
-            + working(r4, "8991", 1, pp2Fields) + working(r5, "8991", 2, pp3Fields)
-            + productRow(r6, "998001");
+            + working(r4, "8991", 1, pp2Fields) + working(r5, "8991", 2, pp3Fields) + productRow(r6, "998001")
+        << true;
 
     // The zero cell and partial product 2 share the first working row; row 5 moves up and
     // the product row comes 2 pixels above row 5's bottom line.
@@ -300,48 +422,56 @@ void TstHissanSeki::paintedFigure_data()
         << 30 << 123 << 450 << true << true << 170 << 213 << 85 << 169 << 3
         << multiplicandRow("123") + multiplierRow("450") + working(r3, "0", 0, {Cell::PP1_1})
             + working(r3, "615", 1, pp2Fields) + working(r4, "492", 2, pp3Fields, 168)
-            + productRow({170, 214}, "55350");
+            + productRow({170, 214}, "55350")
+        << true;
 
     QTest::newRow("123 x 405: zero tens digit")
         << 30 << 123 << 405 << true << true << 170 << 213 << 85 << 169 << 3
         << multiplicandRow("123") + multiplierRow("405") + working(r3, "615", 0, pp1Fields)
-            + working(r4, "492", 2, pp3Fields, 168) + productRow({170, 214}, "49815");
+            + working(r4, "492", 2, pp3Fields, 168) + productRow({170, 214}, "49815")
+        << true;
 
     QTest::newRow("123 x 45: zero hundreds digit")
         << 30 << 123 << 45 << true << true << 140 << 213 << 85 << 167 << 3
         << multiplicandRow("123") + multiplierRow("45") + working(r3, "615", 0, pp1Fields)
-            + working(r4, "492", 1, pp2Fields, 166) + productRow({168, 212}, "5535");
+            + working(r4, "492", 1, pp2Fields, 166) + productRow({168, 212}, "5535")
+        << true;
 
     // One working row: the product's cells cover those of the partial product and the zero cell.
     QTest::newRow("123 x 400") << 30 << 123 << 400 << true << true << 170 << 129 << 85 << 85 << 3
-                               << multiplicandRow("123") + multiplierRow("400") + productRow(r3, "49200");
+                               << multiplicandRow("123") + multiplierRow("400") + productRow(r3, "49200")
+                               << true;
     QTest::newRow("123 x 40") << 30 << 123 << 40 << true << true << 140 << 129 << 85 << 85 << 3
-                              << multiplicandRow("123") + multiplierRow("40") + productRow(r3, "4920");
+                              << multiplicandRow("123") + multiplierRow("40") + productRow(r3, "4920")
+                              << true;
     QTest::newRow("123 x 4") << 30 << 123 << 4 << true << true << 140 << 129 << 85 << 85 << 3
-                             << multiplicandRow("123") + multiplierRow("4") + productRow(r3, "492");
+                             << multiplicandRow("123") + multiplierRow("4") + productRow(r3, "492") << true;
 
     QTest::newRow("0 x 456: single zero cells")
         << 30 << 0 << 456 << true << true << 140 << 258 << 85 << 214 << 3
         << multiplicandRow("0") + multiplierRow("456") + working(r3, "0", 0, pp1Fields)
-            + working(r4, "0", 1, pp2Fields) + working(r5, "0", 2, pp3Fields) + productRow(r6, "0");
+            + working(r4, "0", 1, pp2Fields) + working(r5, "0", 2, pp3Fields) + productRow(r6, "0")
+        << true;
 
     QTest::newRow("5 x 123: sign beside the longer factor")
         << 30 << 5 << 123 << true << true << 140 << 258 << 85 << 214 << 3
         << multiplicandRow("5") + multiplierRow("123") + working(r3, "15", 0, pp1Fields)
-            + working(r4, "10", 1, pp2Fields) + working(r5, "5", 2, pp3Fields) + productRow(r6, "615");
+            + working(r4, "10", 1, pp2Fields) + working(r5, "5", 2, pp3Fields) + productRow(r6, "615")
+        << true;
     QTest::newRow("105 x 6: inner zero gets its cell")
         << 30 << 105 << 6 << true << true << 140 << 129 << 85 << 85 << 3
-        << multiplicandRow("105") + multiplierRow("6") + productRow(r3, "630");
+        << multiplicandRow("105") + multiplierRow("6") + productRow(r3, "630") << true;
     QTest::newRow("12 x 3") << 30 << 12 << 3 << true << true << 110 << 129 << 85 << 85 << 2
-                            << multiplicandRow("12") + multiplierRow("3") + productRow(r3, "36");
+                            << multiplicandRow("12") + multiplierRow("3") + productRow(r3, "36") << true;
     QTest::newRow("7 x 56") << 30 << 7 << 56 << true << true << 110 << 213 << 85 << 167 << 2
                             << multiplicandRow("7") + multiplierRow("56") + working(r3, "42", 0, pp1Fields)
-            + working(r4, "35", 1, pp2Fields, 166) + productRow({168, 212}, "392");
+            + working(r4, "35", 1, pp2Fields, 166) + productRow({168, 212}, "392")
+                            << true;
     QTest::newRow("7 x 8") << 30 << 7 << 8 << true << true << 110 << 129 << 85 << 85 << 1
-                           << multiplicandRow("7") + multiplierRow("8") + productRow(r3, "56");
+                           << multiplicandRow("7") + multiplierRow("8") + productRow(r3, "56") << true;
     // The height of a zero multiplier is what the multiplier writes before it left.
     QTest::newRow("0 x 0") << 30 << 0 << 0 << true << true << 110 << 129 << 85 << 85 << 1
-                           << multiplicandRow("0") + multiplierRow("0") + productRow(r3, "0");
+                           << multiplicandRow("0") + multiplierRow("0") + productRow(r3, "0") << true;
 
     const Row f32r1 {1, 47}, f32r2 {46, 93}, f32r3 {92, 139}, f32r4 {138, 185}, f32r5 {184, 231},
         f32r6 {230, 277};
@@ -349,7 +479,8 @@ void TstHissanSeki::paintedFigure_data()
         << 32 << 321 << 654 << true << true << 212 << 276 << 91 << 229 << 3
         << multiplicandRow("321", f32r1) + multiplierRow("654", f32r2) + working(f32r3, "1284", 0, pp1Fields)
             + working(f32r4, "1605", 1, pp2Fields) + working(f32r5, "1926", 2, pp3Fields)
-            + productRow(f32r6, "209934");
+            + productRow(f32r6, "209934")
+        << false;
 }
 
 void TstHissanSeki::paintedFigure()
@@ -365,6 +496,7 @@ void TstHissanSeki::paintedFigure()
     QFETCH(int, rule2);
     QFETCH(int, signPlace);
     QFETCH(CellList, cells);
+    QFETCH(bool, stores);
 
     auto window = whiteWindow();
     window->show();
@@ -407,7 +539,7 @@ void TstHissanSeki::paintedFigure()
     QVERIFY(multiplierOnes != cells.end());
     const TRect sign {width - (signPlace + 1) * F - 10, multiplierOnes->top, width - signPlace * F - 10,
         multiplierOnes->bottom};
-    QCOMPARE(figure->StoredRect(Cell::Sign), sign);
+    QCOMPARE(figure->StoredRect(Cell::Sign), stores ? sign : TRect {});
     {
         const QImage reference = textAlone(referenceSize, sign, QStringLiteral("×"), F);
         for (int y = sign.Top; y < rule1; ++y)
@@ -446,7 +578,7 @@ void TstHissanSeki::paintedFigure()
 
         if (cell.stored >= 0) {
             const TRect stored = figure->StoredRect(Cell(cell.stored));
-            const TRect expected = textShown ? text : TRect {};
+            const TRect expected = textShown && stores ? text : TRect {};
             if (stored != expected)
                 failures << name
                         + QStringLiteral(": stored rectangle (%1,%2,%3,%4)")
@@ -524,9 +656,10 @@ void TstHissanSeki::pixelsOf123Times456()
     QCOMPARE(figure->StoredRect(Cell::PP3_1), (TRect {70, 172, 100, 216}));
     QCOMPARE(figure->StoredRect(Cell::PD_1), (TRect {130, 215, 160, 259}));
     QCOMPARE(figure->StoredRect(Cell::PD_10000), (TRect {10, 215, 40, 259}));
-    // Cells this problem has no digit for were never drawn: still as constructed.
-    QCOMPARE(figure->StoredRect(Cell::PP1_1000), TRect {});
-    QCOMPARE(figure->StoredRect(Cell::PD_100000), TRect {});
+    // Cells this problem has no digit for keep what the last write that drew them
+    // stored: the font size write, 321 x 654 at 30 points, 200 pixels wide.
+    QCOMPARE(figure->StoredRect(Cell::PP1_1000), (TRect {70, 86, 100, 130}));
+    QCOMPARE(figure->StoredRect(Cell::PD_100000), (TRect {10, 215, 40, 259}));
 
     const Shot shot {render(*window)};
     // Row 1's outlines run over x = 69..159 and y = 0..42: the top edge starts with a dot at (69, 0).
@@ -593,18 +726,26 @@ void TstHissanSeki::hiddenAnswersKeepStoredRectangles()
     THissanSeki *figure = makeFigure(*window, 30, 123, 456);
     const TRect pd1 = figure->StoredRect(Cell::PD_1);
     const TRect pp2 = figure->StoredRect(Cell::PP2_10);
+    const TRect pd100000 = figure->StoredRect(Cell::PD_100000); // stored while building, at 200 pixels
     QCOMPARE(pd1, (TRect {130, 215, 160, 259}));
+    QCOMPARE(pd100000, (TRect {10, 215, 40, 259}));
 
     figure->SetShowAnswer(false);
+    figure->SetFontSize(40);
     figure->SetVL1_100(9); // 923 x 456 = 420888: six digits, a wider figure
-    settle();
-    QCOMPARE(figure->Width(), 200);
+    QCOMPARE(figure->Width(), 260);
     QCOMPARE(figure->Product(), 420888u);
-    // Rows 1 and 2 follow the new width; the working rows' stored rectangles stay.
-    QCOMPARE(figure->StoredRect(Cell::VL1_1), (TRect {160, 1, 190, 44}));
+    // Rows 1 and 2 follow the new size; the working rows' stored rectangles stay,
+    // the product's new sixth digit included.
+    QCOMPARE(figure->StoredRect(Cell::VL1_1), (TRect {210, 1, 250, 59}));
     QCOMPARE(figure->StoredRect(Cell::PD_1), pd1);
     QCOMPARE(figure->StoredRect(Cell::PP2_10), pp2);
-    QCOMPARE(figure->StoredRect(Cell::PD_100000), TRect {});
+    QCOMPARE(figure->StoredRect(Cell::PD_100000), pd100000);
+
+    // With answers shown again the working rows take the new size.
+    figure->SetShowAnswer(true);
+    QCOMPARE(figure->StoredRect(Cell::PD_1), (TRect {210, 290, 250, 349}));
+    QCOMPARE(figure->StoredRect(Cell::PD_100000), (TRect {10, 290, 50, 349}));
 }
 
 void TstHissanSeki::newFigure()
@@ -718,7 +859,7 @@ void TstHissanSeki::unchangedWriteDoesNotRepaint()
     QCOMPARE(figure->property(property.constData()), before);
 }
 
-void TstHissanSeki::changedWriteRepaintsAtOnce_data()
+void TstHissanSeki::changedWriteRepaintsOnceLater_data()
 {
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QVariant>("value");
@@ -734,7 +875,7 @@ void TstHissanSeki::changedWriteRepaintsAtOnce_data()
     QTest::newRow("ShowAnswer off") << QByteArray("ShowAnswer") << QVariant(false) << 923 * 459;
 }
 
-void TstHissanSeki::changedWriteRepaintsAtOnce()
+void TstHissanSeki::changedWriteRepaintsOnceLater()
 {
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
@@ -749,17 +890,55 @@ void TstHissanSeki::changedWriteRepaintsAtOnce()
     const QRect geometry = figure->geometry();
 
     QVERIFY(figure->setProperty(property.constData(), value));
-    // Painted before the write returns, with the new digits.
-    QCOMPARE(figure->PaintCount(), paints + 1);
+    // Worked out before the write returns; painted on the next turn of the event loop.
+    QCOMPARE(figure->PaintCount(), paints);
     QCOMPARE(figure->Product(), uint32_t(product));
     QCOMPARE(figure->property(property.constData()), value);
+    QVERIFY(QTest::qWaitFor([&] { return figure->PaintCount() > paints; }));
     settle();
     QCOMPARE(figure->PaintCount(), paints + 1);
     QCOMPARE(figure->geometry(), geometry);
     QVERIFY(render(*window) != before);
 }
 
-void TstHissanSeki::multiplicandWriteLeavesTheSizeToThePaint()
+void TstHissanSeki::writesInARowPaintOnce_data()
+{
+    QTest::addColumn<bool>("refresh");
+    QTest::newRow("painted on the next turn of the event loop") << false;
+    QTest::newRow("Refresh paints at once") << true;
+}
+
+void TstHissanSeki::writesInARowPaintOnce()
+{
+    QFETCH(bool, refresh);
+    auto window = whiteWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    THissanSeki *figure = makeFigure(*window, 30, 123, 456);
+    const int paints = figure->PaintCount();
+
+    // All nine properties: 987 x 203 = 200361 at 31 points, six columns and two multiplier rows.
+    figure->SetFontSize(31);
+    setFactors(*figure, 987, 203);
+    figure->SetShowRuledLine(false);
+    figure->SetShowAnswer(false);
+    QCOMPARE(figure->PaintCount(), paints);
+    QCOMPARE(figure->geometry(), QRect(origin, QSize(206, 220)));
+    if (refresh) {
+        figure->Refresh();
+        QCOMPARE(figure->PaintCount(), paints + 1);
+    }
+    settle();
+    QCOMPARE(figure->PaintCount(), paints + 1);
+
+    auto fresh = whiteWindow();
+    fresh->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+    makeFigure(*fresh, 31, 987, 203, false, false);
+    QCOMPARE(render(*window), render(*fresh));
+}
+
+void TstHissanSeki::hiddenFigureTakesAWriteAtOnce()
 {
     auto window = whiteWindow();
     window->show();
@@ -772,22 +951,22 @@ void TstHissanSeki::multiplicandWriteLeavesTheSizeToThePaint()
     const int paints = figure->PaintCount();
     figure->SetVL1_100(9); // 901 x 456 = 410856 needs six columns
     QCOMPARE(figure->PaintCount(), paints);
-    QCOMPARE(figure->Width(), 140);
-    QCOMPARE(figure->geometry().width(), 140);
-    QCOMPARE(figure->Product(), 456u);
-    QCOMPARE(int(figure->Multiplicand()), 1);
+    QCOMPARE(figure->Product(), 410856u);
+    QCOMPARE(int(figure->Multiplicand()), 901);
+    QCOMPARE(figure->PartialProductDigits(1), (std::array<uint8_t, 4> {6, 0, 4, 5}));
+    QCOMPARE(figure->Width(), 200);
+    QCOMPARE(figure->geometry().size(), QSize(200, 258));
+    QCOMPARE(figure->StoredRect(Cell::VL1_100), (TRect {100, 1, 130, 44}));
 
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     settle();
     QVERIFY(figure->PaintCount() > paints);
     QCOMPARE(figure->Product(), 410856u);
-    QCOMPARE(figure->Width(), 200);
-    QCOMPARE(figure->geometry().width(), 200);
-    QCOMPARE(figure->Height(), 258);
+    QCOMPARE(figure->geometry().size(), QSize(200, 258));
 }
 
-void TstHissanSeki::multiplicandWritePaintsThenResizes()
+void TstHissanSeki::multiplicandWriteResizesThenPaintsOnce()
 {
     auto window = whiteWindow();
     window->show();
@@ -796,16 +975,15 @@ void TstHissanSeki::multiplicandWritePaintsThenResizes()
     const int paints = figure->PaintCount();
 
     figure->SetVL1_100(9);
-    // The write's own paint finds the new product and sets the width ...
-    QCOMPARE(figure->PaintCount(), paints + 1);
+    // The write finds the new product and takes the width at once ...
+    QCOMPARE(figure->PaintCount(), paints);
     QCOMPARE(figure->Product(), 410856u);
-    QCOMPARE(figure->Width(), 200);
-    // ... and the figure is painted again at that width.
-    settle();
-    QVERIFY(figure->PaintCount() >= paints + 2);
     QCOMPARE(figure->geometry(), QRect(origin, QSize(200, 258)));
+    // ... and the figure is painted once, at that width.
+    settle();
+    QCOMPARE(figure->PaintCount(), paints + 1);
 
-    // Nothing of the paint at the old width is left: the window looks as if built at once.
+    // Nothing of the old width is left: the window looks as if built at once.
     auto fresh = whiteWindow();
     fresh->show();
     QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
@@ -824,15 +1002,16 @@ void TstHissanSeki::multiplierWriteResizesAtOnce()
     window->hide();
     settle();
     const int paints = figure->PaintCount();
-    // 123 x 56 = 6888 would need four columns, but the width follows the product of the last paint.
+    // 123 x 56 = 6888: four columns, two multiplier rows.
     figure->SetVL2_100(0);
-    QCOMPARE(figure->Height(), 213);
-    QCOMPARE(figure->Width(), 170);
-    QCOMPARE(figure->geometry().size(), QSize(170, 213));
+    QCOMPARE(int(figure->Multiplier()), 56);
+    QCOMPARE(figure->Product(), 6888u);
+    QCOMPARE(figure->geometry().size(), QSize(140, 213));
+    // 123 x 6 = 738: a three-digit factor keeps four columns; one multiplier row.
     figure->SetVL2_10(0);
-    QCOMPARE(figure->geometry().size(), QSize(170, 129));
+    QCOMPARE(figure->Product(), 738u);
+    QCOMPARE(figure->geometry().size(), QSize(140, 129));
     QCOMPARE(figure->PaintCount(), paints);
-    QCOMPARE(int(figure->Multiplier()), 456);
 
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -841,18 +1020,36 @@ void TstHissanSeki::multiplierWriteResizesAtOnce()
     QCOMPARE(figure->geometry().size(), QSize(140, 129));
 }
 
-void TstHissanSeki::multiplierWriteUsesTheConstructorsProduct()
+void TstHissanSeki::figureWithoutParentResizesOnWrites()
 {
     THissanSeki figure(nullptr);
     figure.SetFontSize(30);
-    QCOMPARE(figure.geometry().size(), QSize(200, 258)); // 209934 at 30 points
+    QCOMPARE(figure.geometry().size(), QSize(200, 258)); // 321 x 654 = 209934 at 30 points
     figure.SetVL2_1(0);
-    QCOMPARE(figure.geometry().size(), QSize(200, 213));
+    QCOMPARE(figure.geometry().size(), QSize(200, 213)); // 321 x 650 = 208650
     figure.SetVL2_10(0);
-    QCOMPARE(figure.geometry().size(), QSize(200, 129));
-    figure.SetVL2_100(0); // no non-zero digit left: the height stays
-    QCOMPARE(figure.geometry().size(), QSize(200, 129));
+    QCOMPARE(figure.geometry().size(), QSize(200, 129)); // 321 x 600 = 192600
+    figure.SetVL2_100(0); // 321 x 0: four columns; no non-zero digit left, so the height stays
+    QCOMPARE(figure.Product(), 0u);
+    QCOMPARE(figure.geometry().size(), QSize(140, 129));
     QCOMPARE(figure.PaintCount(), 0);
+}
+
+void TstHissanSeki::boundsTakeTheFiguresSize()
+{
+    // Never written, the figure keeps the constructor's problem and size, whatever the bounds ask for.
+    THissanSeki figure(nullptr);
+    figure.SetBounds(5, 6, 148, 139);
+    QCOMPARE(figure.geometry(), QRect(5, 6, 212, 276));
+    QCOMPARE(QRect(figure.Left(), figure.Top(), figure.Width(), figure.Height()), QRect(5, 6, 212, 276));
+    figure.SetWidth(100);
+    QCOMPARE(figure.geometry(), QRect(5, 6, 212, 276));
+
+    // Without a non-zero multiplier digit the height asked for is taken; the width never is.
+    setFactors(figure, 12, 0); // the last multiplier write leaves 138 pixels of height
+    QCOMPARE(figure.geometry(), QRect(5, 6, 116, 138));
+    figure.SetBounds(7, 8, 300, 139);
+    QCOMPARE(figure.geometry(), QRect(7, 8, 116, 139));
 }
 
 void TstHissanSeki::fontSizeWriteResizesAtOnce_data()
@@ -880,8 +1077,9 @@ void TstHissanSeki::fontSizeWriteResizesAtOnce()
     figure->SetFontSize(uint8_t(fontSize));
     QCOMPARE(int(figure->FontSize()), fontSize);
     QCOMPARE(figure->geometry().size(), size);
-    QVERIFY(figure->PaintCount() > paints);
+    QCOMPARE(figure->PaintCount(), paints);
     settle();
+    QCOMPARE(figure->PaintCount(), paints + 1);
     QCOMPARE(figure->geometry().size(), size);
 }
 
@@ -890,7 +1088,7 @@ void TstHissanSeki::sizeFollowsDigits_data()
     QTest::addColumn<int>("fontSize");
     QTest::addColumn<int>("multiplicand");
     QTest::addColumn<int>("multiplier");
-    QTest::addColumn<int>("presetHeight"); // a height set before the last paint, or 0
+    QTest::addColumn<int>("presetHeight"); // a height asked for after the writes, or 0
     QTest::addColumn<QSize>("size");
 
     QTest::newRow("F 30, three multiplier digits, 209934") << 30 << 321 << 654 << 0 << QSize(200, 258);
@@ -903,6 +1101,7 @@ void TstHissanSeki::sizeFollowsDigits_data()
     QTest::newRow("100 x 9 = 900: a three-digit factor") << 30 << 100 << 9 << 0 << QSize(140, 129);
     QTest::newRow("3 x 6 = 18: two one-digit factors") << 30 << 3 << 6 << 0 << QSize(110, 129);
     QTest::newRow("zero multiplier keeps the height") << 30 << 123 << 0 << 300 << QSize(140, 300);
+    QTest::newRow("a non-zero multiplier decides the height") << 30 << 123 << 456 << 300 << QSize(170, 258);
     QTest::newRow("F 32, default problem") << 32 << 321 << 654 << 0 << QSize(212, 276);
 }
 
@@ -946,19 +1145,168 @@ void TstHissanSeki::anyFontSizeAndDigitsPaint()
             const int b = random.bounded(1000);
             figure->SetFontSize(uint8_t(f));
             setFactors(*figure, a, b);
+            // Worked out by the writes, however small the figure.
+            QCOMPARE(figure->Product(), uint32_t(a * b));
+            QCOMPARE(figure->Width(), hissan::FigureWidth(f, uint32_t(a * b), uint16_t(a), uint16_t(b)));
             figure->Refresh();
             settle();
-            // Settled for good: no paint keeps asking for another.
+            // Settled for good: no paint keeps asking for another, and none changes the figure.
             const int paints = figure->PaintCount();
             settle();
             QCOMPARE(figure->PaintCount(), paints);
             render(*window);
-            if (f >= 2 && figure->Height() > 0) {
-                // Big enough to be painted: the paint took the new digits and sized the figure for them.
-                QCOMPARE(figure->Product(), uint32_t(a * b));
-                QCOMPARE(figure->Width(), hissan::FigureWidth(f, uint32_t(a * b), uint16_t(a), uint16_t(b)));
-            }
+            QCOMPARE(figure->Product(), uint32_t(a * b));
+            QCOMPARE(figure->geometry(), QRect(origin, QSize(figure->Width(), figure->Height())));
         }
+    }
+}
+
+void TstHissanSeki::plainFigureDrawsWhatTheControlShows_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<bool>("ruled");
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("123 x 456") << 30 << 123 << 456 << true << true;
+    QTest::newRow("999 x 999, no cells") << 30 << 999 << 999 << false << true;
+    QTest::newRow("123 x 450, answers hidden") << 30 << 123 << 450 << true << false;
+    QTest::newRow("7 x 56 at 21 points") << 21 << 7 << 56 << true << true;
+}
+
+// One drawing routine: the plain figure on an image is, pixel for pixel, the
+// control on its window.
+void TstHissanSeki::plainFigureDrawsWhatTheControlShows()
+{
+    QFETCH(int, fontSize);
+    QFETCH(int, multiplicand);
+    QFETCH(int, multiplier);
+    QFETCH(bool, ruled);
+    QFETCH(bool, answers);
+
+    const hissan::TFigure plain = plainFigure(fontSize, multiplicand, multiplier, ruled, answers);
+    auto window = whiteWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const THissanSeki *figure = makeFigure(*window, fontSize, multiplicand, multiplier, ruled, answers);
+
+    QCOMPARE(figure->geometry(), QRect(origin, QSize(plain.Width(), plain.Height())));
+    QCOMPARE(figure->Product(), plain.Product());
+    for (int c = int(Cell::VL1_1); c <= int(Cell::PD_100000); ++c)
+        QCOMPARE(figure->StoredRect(Cell(c)), plain.StoredRect(Cell(c)));
+    QCOMPARE(drawn(plain, TCanvas::Target::Screen), render(*window).copy(figure->geometry()));
+}
+
+void TstHissanSeki::paperFigureIsTextAndLinesInAPdf_data()
+{
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("answers shown") << true << QStringList {"123", "×456", "738", "615", "492", "56088"};
+    QTest::newRow("answers hidden") << false << QStringList {"123", "×456"};
+}
+
+// On paper the figure is vector output: its digits are text in the embedded
+// Japanese face, and nothing on the page is an image.
+void TstHissanSeki::paperFigureIsTextAndLinesInAPdf()
+{
+    QFETCH(bool, answers);
+    QFETCH(QStringList, lines);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("figure.pdf"));
+    QVERIFY(writePdf(plainFigure(30, 123, 456, true, answers), file));
+
+    const QString fonts = output(QStringLiteral("pdffonts"), {file});
+    // name, type, encoding, then emb, sub and uni, object and generation.
+    static const QRegularExpression embeddedIpa(
+        QStringLiteral(R"(^\S*IPAPGothic\S*\s.*\s+yes\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$)"),
+        QRegularExpression::MultilineOption);
+    QVERIFY2(embeddedIpa.match(fonts).hasMatch(), qPrintable(fonts));
+
+    const QString images = output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    const QStringList imageLines = images.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(imageLines.size() == 2 && imageLines.at(0).startsWith(QLatin1String("page")),
+        qPrintable(images)); // the header and its underline, no image
+
+    QStringList text;
+    for (QString line :
+        output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})
+            .split(u'\n')) {
+        line.remove(QRegularExpression(QStringLiteral(R"(\s)")));
+        if (!line.isEmpty())
+            text << line;
+    }
+    QCOMPARE(text, lines);
+}
+
+void TstHissanSeki::paperFigureCoversTheScreensPixels_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<bool>("ruled");
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("123 x 456") << 30 << 123 << 456 << true << true;
+    QTest::newRow("999 x 999") << 30 << 999 << 999 << true << true;
+    QTest::newRow("123 x 450: zero ones digit") << 30 << 123 << 450 << true << true;
+    QTest::newRow("105 x 6, answers hidden") << 30 << 105 << 6 << true << false;
+    QTest::newRow("987 x 654, no cells") << 30 << 987 << 654 << false << true;
+    QTest::newRow("7 x 56 at 21 points") << 21 << 7 << 56 << true << true;
+    QTest::newRow("321 x 654 at 32 points") << 32 << 321 << 654 << true << true;
+}
+
+// The paper drawing rendered at a painter scale of 1 against the screen's: rules,
+// cell outlines, dots and background are the same pixels exactly; inside each
+// text rectangle the glyph's ink lies within a pixel of the screen's.
+void TstHissanSeki::paperFigureCoversTheScreensPixels()
+{
+    QFETCH(int, fontSize);
+    QFETCH(int, multiplicand);
+    QFETCH(int, multiplier);
+    QFETCH(bool, ruled);
+    QFETCH(bool, answers);
+
+    const hissan::TFigure figure = plainFigure(fontSize, multiplicand, multiplier, ruled, answers);
+    const QImage screen = drawn(figure, TCanvas::Target::Screen);
+    const QImage paper = drawn(figure, TCanvas::Target::Paper);
+    const QList<QRect> texts = textRectangles(fontSize, multiplicand, multiplier);
+
+    // Both rules run the whole width on paper too.
+    const hissan::RowGeometry g = hissan::ComputeRows(
+        fontSize, uint8_t(multiplier % 10), uint8_t(multiplier / 10 % 10), uint8_t(multiplier / 100));
+    for (const int y : {g.Rule1Y, g.Rule2Y}) {
+        QCOMPARE(paper.pixel(0, y), black);
+        QCOMPARE(paper.pixel(figure.Width() - 1, y), black);
+    }
+
+    QStringList failures;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (std::any_of(texts.begin(), texts.end(), [&](const QRect &r) { return r.contains(x, y); }))
+                continue;
+            if (screen.pixel(x, y) != paper.pixel(x, y) && failures.size() < 10)
+                failures << QStringLiteral("(%1,%2) is %3 on paper, %4 on the screen")
+                                .arg(x)
+                                .arg(y)
+                                .arg(hex(paper.pixel(x, y)), hex(screen.pixel(x, y)));
+        }
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("\n   "))));
+
+    for (const QRect &text : texts) {
+        const QRect onScreen = glyphBounds(screen, text);
+        const QRect onPaper = glyphBounds(paper, text);
+        const QString where = QStringLiteral("text at (%1,%2)").arg(text.x()).arg(text.y());
+        QVERIFY2(onScreen.isEmpty() == onPaper.isEmpty(), qPrintable(where));
+        if (onScreen.isEmpty())
+            continue;
+        for (const auto &[a, b] :
+            {std::pair(onScreen.left(), onPaper.left()), std::pair(onScreen.top(), onPaper.top()),
+                std::pair(onScreen.right(), onPaper.right()), std::pair(onScreen.bottom(), onPaper.bottom())})
+            QVERIFY2(std::abs(a - b) <= 1,
+                qPrintable(
+                    where + QStringLiteral(": ink edge at %1 on the screen, %2 on paper").arg(a).arg(b)));
     }
 }
 
