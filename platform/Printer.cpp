@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "Printer.h"
 
+#include "PrintService.h"
+
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScopeGuard>
 
 #include <cups/cups.h>
 
-#include <cmath>
+#include <algorithm>
 
 EPrinterError::EPrinterError(const QString &printer, const QString &reason)
     : std::runtime_error((printer + QStringLiteral(": ") + reason).toStdString())
@@ -19,128 +25,225 @@ EPrinterError::EPrinterError(const QString &printer, const QString &reason)
 {
 }
 
+EPrinterError EPrinterError::Service(const QString &reason)
+{
+    EPrinterError error(QString(), reason);
+    error.AboutPrinter = false;
+    return error;
+}
+
 QString EPrinterError::Message() const
 {
+    if (!AboutPrinter)
+        return Reason;
     const QString name = Printer.isEmpty() ? QStringLiteral("（なし）") : Printer;
     return QStringLiteral("プリンタ「%1」で印刷できませんでした。\n%2").arg(name, Reason);
 }
 
 namespace {
 
-int roundHalfEven(double value)
+// Raises the error a print would give when the service is not there to take
+// it; a service that is not running matters only when `running` is asked for.
+void requireService(TPrintService::EState state, bool running)
 {
-    return static_cast<int>(std::nearbyint(value));
+    if (state == TPrintService::EState::NotAnswering)
+        throw EPrinterError::Service(QStringLiteral("印刷サービスが応答しません。"));
+    if (state == TPrintService::EState::NotRunning && running)
+        throw EPrinterError::Service(QStringLiteral("印刷サービスが動いていません。"));
+}
+
+// Qt sends a landscape page to the print service as the portrait paper with
+// a landscape option that may be lost on the way, and the page then comes out
+// portrait with the sheet turned. A landscape paper size laid out portrait
+// comes out upright. This is that layout for the paper chosen.
+QPageLayout uprightLandscape(const QPageLayout &chosen)
+{
+    const QPageSize paper = chosen.pageSize();
+    const QSizeF mm = paper.size(QPageSize::Millimeter);
+    const QPageSize across(QSizeF(std::max(mm.width(), mm.height()), std::min(mm.width(), mm.height())),
+        QPageSize::Millimeter, paper.name() + QStringLiteral(" landscape"), QPageSize::ExactMatch);
+    // The margins stay where they are on the page.
+    return QPageLayout(across, QPageLayout::Portrait, chosen.margins(), chosen.units());
+}
+
+// The printer's own options (as the CUPS print engine keeps them): pages per
+// sheet, page set, banners and the like from the dialog's properties.
+constexpr auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// Everything the set-up dialog can change, from one printer to the other.
+void copySettings(const QPrinter &from, QPrinter &to)
+{
+    if (from.outputFormat() == QPrinter::PdfFormat) {
+        to.setOutputFormat(QPrinter::PdfFormat);
+        to.setOutputFileName(from.outputFileName());
+    } else {
+        to.setOutputFileName(QString());
+        to.setOutputFormat(QPrinter::NativeFormat);
+        to.setPrinterName(from.printerName());
+        if (to.outputFormat() == QPrinter::NativeFormat)
+            to.printEngine()->setProperty(CupsOptions, from.printEngine()->property(CupsOptions));
+    }
+    to.setPageLayout(from.pageLayout());
+    to.setCopyCount(from.copyCount());
+    to.setCollateCopies(from.collateCopies());
+    to.setColorMode(from.colorMode());
+    to.setDuplex(from.duplex());
+    to.setPageOrder(from.pageOrder());
+    to.setPrintRange(from.printRange());
+    to.setPageRanges(from.pageRanges());
+    to.setFullPage(from.fullPage());
+    to.setDocName(from.docName());
+    to.setCreator(from.creator());
 }
 
 } // namespace
 
-QSize PrintFitSize(QSize image, QSize page)
-{
-    const int w = image.width();
-    const int h = image.height();
-    const int W = page.width();
-    const int H = page.height();
-    if (w <= 0 || h <= 0)
-        return {0, 0};
-    const int a = roundHalfEven(static_cast<double>(w) * H / h);
-    if (a < W)
-        return {a, H};
-    return {W, roundHalfEven(static_cast<double>(h) * W / w)};
-}
-
-TPrinter::TPrinter()
-    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
-{
-}
+TPrinter::TPrinter() = default;
 
 TPrinter::~TPrinter() = default;
 
+QPrinter &TPrinter::Device() const
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
 QString TPrinter::PrinterName() const
 {
-    if (printsToFile())
+    if (!m_printer)
+        return {};
+    if (PrintsToFile())
         return m_printer->outputFileName();
     return m_printer->printerName();
 }
 
-bool TPrinter::printsToFile() const
+bool TPrinter::PrintsToFile() const
 {
-    return m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty();
+    return m_printer && m_printer->outputFormat() == QPrinter::PdfFormat
+        && !m_printer->outputFileName().isEmpty();
 }
 
-void TPrinter::checkDestination() const
+void TPrinter::checkDestination()
 {
-    if (printsToFile())
+    if (PrintsToFile())
         return;
-    const QString name = m_printer->printerName();
+    TPrintService service;
     // With no print service or no queue, Qt quietly turns the printer into a PDF
-    // writer without a file: nothing would come out.
-    if (m_printer->outputFormat() != QPrinter::NativeFormat || name.isEmpty())
+    // writer without a file: first make sure the service is not the reason.
+    if (!m_printer || m_printer->outputFormat() != QPrinter::NativeFormat
+        || m_printer->printerName().isEmpty())
+        requireService(service.State(), true);
+    const QPrinter &printer = Device();
+    const QString name = printer.printerName();
+    if (printer.outputFormat() != QPrinter::NativeFormat || name.isEmpty())
         throw EPrinterError(name, QStringLiteral("使えるプリンタがありません。"));
 
-    const QByteArray utf8 = name.toUtf8();
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, utf8.constData(), nullptr);
-    QString reason;
-    if (!dest) {
-        reason = QStringLiteral("このプリンタは見つかりません。");
-    } else {
-        const char *state = cupsGetOption("printer-state", dest->num_options, dest->options);
-        const char *accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-        if (state && QByteArray(state) == "5")
-            reason = QStringLiteral("プリンタが停止しています。");
-        else if (accepting && (QByteArray(accepting) == "false" || QByteArray(accepting) == "0"))
-            reason = QStringLiteral("プリンタが印刷ジョブを受け付けていません。");
-        cupsFreeDests(1, dest);
-    }
-    if (!reason.isEmpty())
-        throw EPrinterError(name, reason);
+    const TPrintService::TPrinterState state = service.Printer(name);
+    requireService(state.Service, true);
+    if (!state.Refusal.isEmpty())
+        throw EPrinterError(name, state.Refusal);
+    if (!state.Exists)
+        throw EPrinterError(name, QStringLiteral("このプリンタは見つかりません。"));
+    if (state.Stopped)
+        throw EPrinterError(name, QStringLiteral("プリンタが停止しています。"));
+    if (!state.AcceptingJobs)
+        throw EPrinterError(name, QStringLiteral("プリンタが印刷ジョブを受け付けていません。"));
 }
 
 void TPrinter::SetOrientationLandscape()
 {
     checkDestination();
-    // Asking for landscape orientation may reach the print service as a portrait
-    // page with the content turned; a landscape paper size in portrait keeps the
-    // page the right way up.
-    const QPageLayout layout = m_printer->pageLayout();
-    const QPageSize paper = layout.pageSize();
-    const QSizeF mm = paper.size(QPageSize::Millimeter);
-    if (mm.width() < mm.height() || layout.orientation() != QPageLayout::Portrait) {
-        const qreal longSide = std::max(mm.width(), mm.height());
-        const qreal shortSide = std::min(mm.width(), mm.height());
-        QString name = paper.name();
-        if (mm.width() < mm.height())
-            name += QStringLiteral(" landscape");
-        const QPageSize landscape(
-            QSizeF(longSide, shortSide), QPageSize::Millimeter, name, QPageSize::ExactMatch);
-        m_printer->setPageLayout(
-            QPageLayout(landscape, QPageLayout::Portrait, layout.margins(), layout.units()));
-    }
+    // Only the orientation: the paper stays the one chosen, so that the set-up
+    // dialog shows and keeps it. Each job turns it into an upright layout.
+    Device().setPageOrientation(QPageLayout::Landscape);
 }
 
-void TPrinter::PrintImage(const QImage &image)
+void TPrinter::printJob(int pageCount, const std::function<void(QPainter &, QPrinter &)> &paint)
 {
+    // A job with no pages would still give a blank sheet.
+    if (pageCount <= 0)
+        return;
     checkDestination();
+    QPrinter &printer = Device();
     const QString name = PrinterName();
-    m_printer->setDocName(m_title);
+    printer.setDocName(m_title);
+
+    const QPageLayout chosen = printer.pageLayout();
+    // Should the printer refuse that paper size, the layout stays landscape.
+    if (chosen.orientation() == QPageLayout::Landscape)
+        printer.setPageLayout(uprightLandscape(chosen));
+    const auto keepChosen = qScopeGuard([&] { printer.setPageLayout(chosen); });
 
     QPainter painter;
-    if (!painter.begin(m_printer.get()))
+    if (!painter.begin(&printer))
         throw EPrinterError(name, QStringLiteral("印刷を始められませんでした。"));
-    const QSize page = m_printer->pageLayout().paintRectPixels(m_printer->resolution()).size();
-    painter.drawImage(QRect(QPoint(0, 0), PrintFitSize(image.size(), page)), image);
+    paint(painter, printer);
     if (!painter.end())
         throw EPrinterError(name, QStringLiteral("印刷データを送れませんでした。"));
 
     // Qt reports a job that the service refused as printed: ask the service.
-    if (!printsToFile() && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+    if (!PrintsToFile() && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
         throw EPrinterError(name, QString::fromUtf8(cupsLastErrorString()));
+}
+
+void TPrinter::Print(const TPages &pages)
+{
+    printJob(
+        pages.Count, [&pages](QPainter &painter, QPrinter &printer) { PaintPages(painter, printer, pages); });
+}
+
+void TPrinter::PrintImages(const QList<QImage> &pages)
+{
+    printJob(static_cast<int>(pages.size()), [this, &pages](QPainter &painter, QPrinter &printer) {
+        const QSize page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            if (i > 0 && !printer.newPage()) {
+                // Half a job is no job: none is sent.
+                printer.abort();
+                throw EPrinterError(PrinterName(), QStringLiteral("印刷データを送れませんでした。"));
+            }
+            const QImage &image = pages.at(i);
+            painter.drawImage(QRect(QPoint(0, 0), PrintFitSize(image.size(), page)), image);
+        }
+    });
+}
+
+void TPrinter::PrintImage(const QImage &image)
+{
+    PrintImages({image});
+}
+
+QPageLayout TPrinter::LandscapeLayout() const
+{
+    if (!m_printer)
+        return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+    QPageLayout layout = m_printer->pageLayout();
+    layout.setOrientation(QPageLayout::Landscape);
+    return layout;
 }
 
 void TPrinter::ExecuteSetupDialog(QWidget *parent)
 {
-    QPrintDialog dialog(m_printer.get(), parent);
+    // Qt's dialog lists the printers through the service with no time limit.
+    // A service that is not running is no reason to refuse: the dialog can
+    // still print to a file.
+    requireService(TPrintService().State(), false);
+    QPrinter &printer = Device();
+
+    // The dialog changes its printer while choices are made, Cancel or not:
+    // it works on a copy, and only OK copies the choice back.
+    QPrinter choice(QPrinter::HighResolution);
+    copySettings(printer, choice);
+    QPrintDialog dialog(&choice, parent);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
     dialog.setWindowTitle(QStringLiteral("プリンタの設定"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    dialog.exec();
+    // It sets the printer up; it prints nothing.
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    }
+    if (dialog.exec() == QDialog::Accepted)
+        copySettings(choice, printer);
 }

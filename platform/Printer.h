@@ -1,61 +1,89 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QSize>
+#include "Pages.h"
+
+#include <QList>
+#include <QPageLayout>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
 class QImage;
+class QPainter;
 class QPrinter;
 class QWidget;
 
-// Raised when the print service cannot take a job: it names the printer and why.
+// Raised when the print service cannot take a job or set a printer up: it
+// says why, and names the printer when the printer is what is wrong.
 class EPrinterError : public std::runtime_error
 {
 public:
+    // The printer is what is wrong; an empty name means there is none.
     EPrinterError(const QString &printer, const QString &reason);
+    // The print service as a whole is what is wrong: no printer is named.
+    static EPrinterError Service(const QString &reason);
 
     QString Printer;
     QString Reason;
+    bool AboutPrinter = true;
     // One line for the user, in the window's language.
     QString Message() const;
 };
 
-// The size an image of image pixels takes on a printable page of page pixels:
-// as large as fits, proportions kept.
-QSize PrintFitSize(QSize image, QSize page);
-
-// The printer of the run: its settings last until the program ends. Every
-// operation that reaches the print service checks that the chosen printer
-// exists and takes jobs, and raises EPrinterError when it does not, so a job
-// is never reported printed when it was lost.
+// The printer of the run: its settings last until the program ends. Nothing
+// of printing happens before the first print or set-up. Every operation that
+// reaches the print service first asks it, with a time limit, whether it
+// answers and whether the chosen printer exists and takes jobs, and raises
+// EPrinterError when not, so a job is never reported printed when it was lost
+// and a hung service costs seconds.
 class TPrinter
 {
 public:
     TPrinter();
     ~TPrinter();
+    TPrinter(const TPrinter &) = delete;
+    TPrinter &operator=(const TPrinter &) = delete;
 
-    QPrinter &Device() const { return *m_printer; }
-    // The printer jobs go to; empty when there is none.
+    // Qt's printer, made on first use. Making it asks the print service for
+    // its default printer without a time limit; the operations below ask
+    // the service with one first.
+    QPrinter &Device() const;
+    // The printer jobs go to (or the file); empty when there is none yet.
     QString PrinterName() const;
+    // Whether jobs go to a PDF file rather than to the print service.
+    bool PrintsToFile() const;
 
-    // Lays the page out landscape on the chosen paper, so that the long side of
-    // the sheet lies along the long side of the paper and it reads upright.
+    // Lays the pages out landscape on the chosen paper, so that the long side
+    // of the sheet lies along the long side of the paper and it reads upright.
+    // The paper stays the one chosen.
     void SetOrientationLandscape();
     void SetTitle(const QString &title) { m_title = title; }
     QString Title() const { return m_title; }
-    // One job with one page: the image at the page's top-left, scaled to fit.
+    // One job with every page, each at its page's top-left, scaled by
+    // PrintFitSize. No pages, no job.
+    void Print(const TPages &pages);
+    // One job, one page per image, as Print does.
+    void PrintImages(const QList<QImage> &pages);
+    // One job with one page.
     void PrintImage(const QImage &image);
+    // The chosen paper laid out landscape, for pages made elsewhere (a PDF
+    // file, a preview). Before the first print or set-up it is A4, and the
+    // print service is not asked.
+    QPageLayout LandscapeLayout() const;
 
-    // The modal set-up dialog; cancelling it keeps the settings as they were.
+    // The modal set-up dialog. Cancelling it keeps every setting as it was;
+    // its OK button keeps what was chosen.
     void ExecuteSetupDialog(QWidget *parent);
 
 private:
-    void checkDestination() const;
-    bool printsToFile() const;
+    void checkDestination();
+    // Checks the destination, then sends one job of pageCount pages that
+    // paint draws, on the chosen paper turned upright.
+    void printJob(int pageCount, const std::function<void(QPainter &, QPrinter &)> &paint);
 
-    std::unique_ptr<QPrinter> m_printer;
+    mutable std::unique_ptr<QPrinter> m_printer;
     QString m_title;
 };

@@ -12,7 +12,7 @@ packages=(
 )
 if [ "${1:-all}" != run ]; then
     packages+=(
-        printer-driver-cups-pdf cups-daemon cups-client cups-ipp-utils poppler-utils
+        cups-daemon cups-client cups-ipp-utils poppler-utils
         xvfb xauth
         clang-tidy clang-format
         dpkg-dev lintian desktop-file-utils appstream librsvg2-bin hicolor-icon-theme x11-utils

@@ -31,7 +31,7 @@ Info Inspect(const QString &pdf)
     return info;
 }
 
-QImage Render(const QString &pdf, int dpi)
+QImage Render(const QString &pdf, int dpi, int page)
 {
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -39,7 +39,8 @@ QImage Render(const QString &pdf, int dpi)
     const QString prefix = dir.filePath(QStringLiteral("page"));
     PrintService::Run(QStringLiteral("pdftoppm"),
         {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-            QStringLiteral("-f"), QStringLiteral("1"), pdf, prefix});
+            QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
+            prefix});
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 

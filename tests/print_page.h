@@ -18,8 +18,8 @@ struct Info {
 };
 Info Inspect(const QString &pdf);
 
-// The first page rendered at dpi pixels per inch; a null image when it cannot be read.
-QImage Render(const QString &pdf, int dpi);
+// A page (the first by default) rendered at dpi pixels per inch; a null image when it cannot be read.
+QImage Render(const QString &pdf, int dpi, int page = 1);
 
 } // namespace PrintedPage
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -13,9 +14,18 @@ namespace PrintService {
 
 namespace {
 
-QString ippUri()
+// ipptool does not follow CUPS_SERVER: it wants the server in the URI, a
+// domain socket URL-encoded as the host. An empty queue names the whole service.
+QString ippUri(const QString &queue)
 {
-    return QStringLiteral("ipp://localhost/printers/") + Queue;
+    QString server = qEnvironmentVariable("CUPS_SERVER");
+    if (server.isEmpty())
+        server = QStringLiteral("localhost");
+    else if (server.startsWith(u'/'))
+        server = QString::fromLatin1(QUrl::toPercentEncoding(server));
+    if (queue.isEmpty())
+        return QStringLiteral("ipp://%1/").arg(server);
+    return QStringLiteral("ipp://%1/printers/%2").arg(server, queue);
 }
 
 QString testFile(const char *name)
@@ -97,9 +107,37 @@ bool Reachable()
         .Text.contains(QLatin1String("scheduler is running"));
 }
 
-bool QueueExists()
+bool QueueExists(const QString &queue)
 {
-    return Run(QStringLiteral("lpstat"), {QStringLiteral("-p"), Queue}).ExitCode == 0;
+    return Run(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue}).ExitCode == 0;
+}
+
+bool AddQueue(const QString &queue)
+{
+    // "device for PDF: <uri>"
+    const QString line = Run(QStringLiteral("lpstat"), {QStringLiteral("-v"), Queue}).Text.trimmed();
+    const qsizetype colon = line.indexOf(QLatin1String(": "));
+    if (colon < 0)
+        return false;
+    const QString uri = line.mid(colon + 2);
+    return Run(QStringLiteral("lpadmin"),
+               {QStringLiteral("-p"), queue, QStringLiteral("-v"), uri, QStringLiteral("-m"),
+                   QStringLiteral("raw"), QStringLiteral("-E")})
+               .ExitCode
+        == 0
+        && QueueExists(queue);
+}
+
+bool RemoveQueue(const QString &queue)
+{
+    if (QueueExists(queue))
+        Run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
+    return !QueueExists(queue);
+}
+
+qint64 SchedulerPid()
+{
+    return qEnvironmentVariable("QUORVEL_CUPSD_PID").toLongLong();
 }
 
 QString OutputFolder()
@@ -107,10 +145,10 @@ QString OutputFolder()
     return qEnvironmentVariable("QUORVEL_PDF_DIR");
 }
 
-QList<Job> JobsAfter(int id)
+QList<Job> JobsAfter(int id, const QString &queue)
 {
     QList<Job> jobs;
-    for (const QStringList &row : ipptoolRows({ippUri(), testFile("print_get_jobs.test")})) {
+    for (const QStringList &row : ipptoolRows({ippUri(queue), testFile("print_get_jobs.test")})) {
         if (row.size() < 2 || row.at(0).toInt() <= id)
             continue;
         Job job;
@@ -118,7 +156,7 @@ QList<Job> JobsAfter(int id)
         job.State = row.at(1);
         // A finished job's name is only given when the job is asked for by itself.
         const QList<QStringList> one = ipptoolRows({QStringLiteral("-d"),
-            QStringLiteral("job=%1").arg(job.Id), ippUri(), testFile("print_get_job.test")});
+            QStringLiteral("job=%1").arg(job.Id), ippUri(queue), testFile("print_get_job.test")});
         if (!one.isEmpty() && one.first().size() >= 3) {
             job.Name = one.first().at(1);
             job.State = one.first().at(2);
@@ -132,7 +170,7 @@ QList<Job> JobsAfter(int id)
 int LastJobId()
 {
     int last = 0;
-    for (const QStringList &row : ipptoolRows({ippUri(), testFile("print_get_jobs.test")}))
+    for (const QStringList &row : ipptoolRows({ippUri(QString()), testFile("print_get_jobs.test")}))
         last = std::max(last, row.value(0).toInt());
     return last;
 }

@@ -22,7 +22,13 @@ Output Run(const QString &program, const QStringList &arguments);
 // Whether a print scheduler answers at all.
 bool Reachable();
 // Whether the queue exists.
-bool QueueExists();
+bool QueueExists(const QString &queue = Queue);
+// Adds a queue that writes to the same folder as the PDF queue, and takes jobs.
+bool AddQueue(const QString &queue);
+// Removes a queue, with its jobs; whether it is gone.
+bool RemoveQueue(const QString &queue);
+// The pid of the private print scheduler (QUORVEL_CUPSD_PID), 0 when unknown.
+qint64 SchedulerPid();
 // The folder the PDF queue writes to, from QUORVEL_PDF_DIR; empty when unset.
 QString OutputFolder();
 
@@ -34,8 +40,8 @@ struct Job {
 };
 
 // Every job the queue has had, finished or not, by id, with its name.
-QList<Job> JobsAfter(int id);
-// The highest job id the queue has given so far, 0 for none.
+QList<Job> JobsAfter(int id, const QString &queue = Queue);
+// The highest job id the service has given so far, on any queue; 0 for none.
 int LastJobId();
 // Nothing is waiting or printing: `lpstat -W not-completed -o` prints nothing.
 bool Idle();

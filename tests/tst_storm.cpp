@@ -145,18 +145,24 @@ void TestStorm::randomActionsKeepTheWindowWhole()
                 {PrintService::Queue});
         }
 
+        // Bytes the message owns: a pointer into the lambda's temporary string
+        // would dangle by the time QVERIFY2 prints it.
         const auto fail = [&](const QString &what) {
-            return qPrintable(
-                QStringLiteral("seed %1, action %2 (%3): %4").arg(usedSeed).arg(n).arg(action, what));
+            return QStringLiteral("seed %1, action %2 (%3): %4")
+                .arg(usedSeed)
+                .arg(n)
+                .arg(action, what)
+                .toLocal8Bit();
         };
         const QString problem = sheetProblem(form);
-        QVERIFY2(problem.isEmpty(), fail(problem));
+        QVERIFY2(problem.isEmpty(), fail(problem).constData());
         QVERIFY2(form.GroupBoxStart->isVisible() != form.ButtonStart->isVisible(),
             fail(QStringLiteral("panel and its open button both %1")
-                     .arg(form.ButtonStart->isVisible() ? "shown" : "hidden")));
+                     .arg(form.ButtonStart->isVisible() ? "shown" : "hidden"))
+                .constData());
         QVERIFY2(form.ButtonPrintOut->isVisible() && form.ButtonPrinterSetup->isVisible()
                 && form.ButtonKoushin->isVisible(),
-            fail(QStringLiteral("a button stayed hidden")));
+            fail(QStringLiteral("a button stayed hidden")).constData());
     }
     qInfo("%d prints, %d print failure messages", prints, messages);
 }

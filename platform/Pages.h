@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPageLayout>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// Pages that draw themselves in their own pixels, for a printer, a PDF file
+// or a preview alike.
+struct TPages {
+    // One page, in its own pixels.
+    QSize Size;
+    int Count = 0;
+    // Draws page index (from 0) with its top-left at the painter's origin.
+    std::function<void(QPainter &, int index)> Draw;
+};
+
+// The size an image of image pixels takes on a printable page of page pixels:
+// as large as fits, proportions kept.
+QSize PrintFitSize(QSize image, QSize page);
+
+// Draws every page on a paged device whose painter has begun, each at the
+// printable area's top-left corner, scaled by PrintFitSize.
+void PaintPages(QPainter &painter, QPagedPaintDevice &device, const TPages &pages);
+
+// Raised when a file cannot be written: names the file and why.
+class EFileError : public std::runtime_error
+{
+public:
+    EFileError(const QString &path, const QString &reason);
+
+    QString Path;
+    QString Reason;
+    // One line for the user, in the window's language.
+    QString Message() const;
+};
+
+// Writes the pages to a PDF file on the given paper, whole or not at all: a
+// temporary file beside it takes the pages and replaces the file only once
+// everything is written. Raises EFileError.
+void WritePdfFile(const QString &path, const QPageLayout &layout, const QString &title, const TPages &pages);
