@@ -14,9 +14,11 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -35,12 +37,14 @@ int totalPaints(const TFormQuorvel &form)
     return paints;
 }
 
-// Every figure has painted, and stands at the size its last paint gave it.
+// Every figure that shows has painted, and stands at its figure's size.
 bool allPaintedAtFinalSize(const TFormQuorvel &form)
 {
     const auto figures = form.findChildren<THissanSeki *>(QString(), Qt::FindDirectChildrenOnly);
     for (const THissanSeki *f : figures) {
-        if (f->PaintCount() == 0 || f->geometry() != QRect(f->Left(), f->Top(), f->Width(), f->Height()))
+        // A figure wholly under the settings panel has nothing to paint.
+        const bool painted = f->PaintCount() > 0 || f->visibleRegion().isEmpty();
+        if (!painted || f->geometry() != QRect(f->Left(), f->Top(), f->Width(), f->Height()))
             return false;
     }
     return !figures.isEmpty();
@@ -92,9 +96,10 @@ void BM_StartUpToPaintedSheet(benchmark::State &state)
 }
 BENCHMARK(BM_StartUpToPaintedSheet)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A new sheet of pattern 14 by the renew button's handler, with every
-// immediate repaint of the 28 new figures; each starts from a settled sheet.
-// The settings panel, open or closed, lies over some of the figures.
+// A new sheet of pattern 14 by the renew button's handler, until its 28
+// figures stand painted at their final size: what the user waits for after
+// the click, every paint included. The settings panel, open or closed, lies
+// over some of the figures.
 void BM_Renew28Figures(benchmark::State &state)
 {
     TFormQuorvel form;
@@ -112,10 +117,10 @@ void BM_Renew28Figures(benchmark::State &state)
     for (auto _ : state) {
         panel.Paints = 0;
         form.ButtonKoushinClick(form.ButtonKoushin);
+        settle(form);
         state.PauseTiming();
         paints += totalPaints(form);
         panelPaints += panel.Paints;
-        settle(form);
         state.ResumeTiming();
     }
     const double renews = static_cast<double>(state.iterations());
@@ -125,22 +130,66 @@ void BM_Renew28Figures(benchmark::State &state)
 }
 BENCHMARK(BM_Renew28Figures)->ArgName("panel_open")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// The same, until the new sheet stands painted at its final size: what the
-// user waits for after the click.
-void BM_Renew28FiguresSettled(benchmark::State &state)
+// A bare window of the same size, white, to its first paint: what any Qt
+// program pays before it shows anything.
+class TBareWindow : public QWidget
 {
-    TFormQuorvel form;
-    form.show();
-    settle(form);
-    form.RadioGroupDangumi->Button(14)->click();
-    settle(form);
-    for (auto _ : state) {
-        form.ButtonKoushinClick(form.ButtonKoushin);
-        settle(form);
+public:
+    TBareWindow()
+    {
+        resize(1036, 766);
+        QPalette white = palette();
+        white.setColor(QPalette::Window, Qt::white);
+        setPalette(white);
+        setAutoFillBackground(true);
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    int Paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++Paints; }
+};
+
+double bareWindowStartUp()
+{
+    const auto start = std::chrono::steady_clock::now();
+    TBareWindow window;
+    window.show();
+    while (window.Paints == 0)
+        QCoreApplication::processEvents();
+    const double seconds = secondsSince(start);
+    return seconds;
 }
-BENCHMARK(BM_Renew28FiguresSettled)->Unit(benchmark::kMillisecond);
+
+double quorvelStartUp()
+{
+    const auto start = std::chrono::steady_clock::now();
+    auto form = std::make_unique<TFormQuorvel>();
+    form->show();
+    settle(*form);
+    const double seconds = secondsSince(start);
+    form.reset();
+    QCoreApplication::processEvents();
+    return seconds;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Both start-ups in turns, so that the machine's load weighs on both alike.
+void startUpSideBySide()
+{
+    std::vector<double> bare;
+    std::vector<double> quorvel;
+    for (int i = 0; i < 21; ++i) {
+        bare.push_back(bareWindowStartUp());
+        quorvel.push_back(quorvelStartUp());
+    }
+    std::printf("Start-up side by side (median of 21): bare window %.2f ms, Quorvel %.2f ms, ratio %.2f\n",
+        median(bare) * 1000.0, median(quorvel) * 1000.0, median(quorvel) / median(bare));
+}
 
 } // namespace
 
@@ -159,6 +208,8 @@ int main(int argc, char **argv)
         std::printf("First start-up to painted sheet: %.1f ms; peak memory so far %.1f MB\n",
             secondsSince(start) * 1000.0, peakMegabytes());
     }
+
+    startUpSideBySide();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -9,10 +9,13 @@
 #include "figure/HissanSeki.h"
 #include "platform/Printer.h"
 #include "platform/StringGrid.h"
+#include "worksheet/SheetPage.h"
 #include "worksheet/UnitQuorvel.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,14 +23,29 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QtTest>
 
+#include <cups/cups.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -42,6 +60,8 @@ const QString AnswerTitle = QStringLiteral("Quorvel解答値あり");
 
 // A queue that the test adds, lets the window choose and then removes again.
 const QString RemovedQueue = QStringLiteral("QuorvelRemoved");
+// A second queue for the set-up dialog to offer, removed after the test.
+const QString OtherQueue = QStringLiteral("QuorvelOther");
 
 struct Problem {
     QString Multiplicand;
@@ -56,7 +76,7 @@ struct Problem {
 QList<Problem> problemsOf(const TFormQuorvel &form)
 {
     QList<Problem> problems;
-    for (int k = 1; k <= UnitQuorvel::GridRows * UnitQuorvel::GridCols; ++k)
+    for (int k = 1; k <= form.Sheet().GridRows * form.Sheet().GridCols; ++k)
         problems << Problem {form.StringGrid1->Cell(k, 1), form.StringGrid1->Cell(k, 2)};
     return problems;
 }
@@ -72,7 +92,7 @@ QString describe(const QList<Problem> &problems)
 QList<THissanSeki *> figuresOf(const TFormQuorvel &form)
 {
     QList<THissanSeki *> figures;
-    for (int k = 1; k <= UnitQuorvel::GridRows * UnitQuorvel::GridCols; ++k)
+    for (int k = 1; k <= form.Sheet().GridRows * form.Sheet().GridCols; ++k)
         figures << form.Figure(k);
     return figures;
 }
@@ -140,8 +160,7 @@ struct ExpectedSheet {
 
 ExpectedSheet expectedSheet(const QList<Problem> &problems, bool answers)
 {
-    // A second window shares the worksheet globals with the one under test;
-    // both show the same pattern, so the layout it leaves behind is the same.
+    // A second window of its own, with the same problems.
     TFormQuorvel window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -150,16 +169,19 @@ ExpectedSheet expectedSheet(const QList<Problem> &problems, bool answers)
         window.StringGrid1->SetCell(k, 1, problems.at(k - 1).Multiplicand);
         window.StringGrid1->SetCell(k, 2, problems.at(k - 1).Multiplier);
     }
-    UnitQuorvel::ShowAnswerFlag = answers;
+    window.Sheet().ShowAnswerFlag = answers;
     window.Sakujo(&window);
     window.Sakusei(&window);
-    UnitQuorvel::ShowAnswerFlag = false;
+    window.Sheet().ShowAnswerFlag = false;
     for (QWidget *control : printHiddenControls(window))
         control->hide();
     QCoreApplication::processEvents();
 
+    // A page is the designed window as a whole, whatever frame the window has.
     ExpectedSheet sheet;
-    sheet.Image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    sheet.Image = QImage(sheetpage::Size, QImage::Format_RGB32);
+    sheet.Image.fill(Qt::white);
+    window.render(&sheet.Image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     for (const THissanSeki *figure : figuresOf(window)) {
         if (figure)
             sheet.Figures << placesOf(*figure);
@@ -207,23 +229,48 @@ struct ModalRecord {
     bool IsPrintDialog = false;
 };
 
-// Runs action, catching every modal window that opens meanwhile as a person
-// would: it notes the window's name and text, then closes it.
-QList<ModalRecord> closingModals(const std::function<void()> &action)
+// A step of a person answering a modal window: given the active modal window,
+// it does its part and says whether it did; until it does, it is asked again.
+using ModalStep = std::function<bool(QWidget *)>;
+
+// Runs action while a person answers the modal windows that open meanwhile:
+// the steps in turn, then, once the steps are done, any further modal window
+// is noted and closed. Each modal window is noted once, with its name and text.
+// A step that opens another modal window must do so through a queued call, so
+// that the person is there to answer that one too.
+QList<ModalRecord> answeringModals(const std::function<void()> &action, const QList<ModalStep> &steps)
 {
     QList<ModalRecord> seen;
+    QList<QPointer<QWidget>> noted;
+    qsizetype next = 0;
+    int waited = 0;
     QTimer timer;
     timer.setInterval(50);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal)
             return;
-        ModalRecord record;
-        record.Name = modal->objectName();
-        record.IsPrintDialog = qobject_cast<QPrintDialog *>(modal) != nullptr;
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            record.Text = box->text();
-        seen << record;
+        if (!noted.contains(modal)) {
+            noted << modal;
+            ModalRecord record;
+            record.Name = modal->objectName();
+            record.IsPrintDialog = qobject_cast<QPrintDialog *>(modal) != nullptr;
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                record.Text = box->text();
+            seen << record;
+        }
+        if (next < steps.size()) {
+            // A step that never finds its part gives up after a while, so
+            // that the test fails instead of waiting on an open dialog.
+            if (steps.at(next)(modal)) {
+                ++next;
+                waited = 0;
+                return;
+            }
+            if (++waited < 200)
+                return;
+            next = steps.size();
+        }
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();
         else
@@ -233,6 +280,61 @@ QList<ModalRecord> closingModals(const std::function<void()> &action)
     action();
     timer.stop();
     return seen;
+}
+
+// Runs action, closing every modal window that opens meanwhile as a person
+// would, after noting its name and text.
+QList<ModalRecord> closingModals(const std::function<void()> &action)
+{
+    return answeringModals(action, {});
+}
+
+// The set-up dialog's parts, by the names Qt gives them.
+QComboBox *printerChoice(QWidget *dialog)
+{
+    return dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+}
+
+QDialogButtonBox *dialogButtons(QWidget *dialog)
+{
+    return dialog->findChild<QDialogButtonBox *>();
+}
+
+// Steps through the set-up dialog: open the printer's properties, pick the
+// paper there and confirm both; or, with no paper, just confirm.
+QList<ModalStep> choosePaperSteps(const std::optional<QPageSize::PageSizeId> &paper, QString *shownPaper)
+{
+    QList<ModalStep> steps;
+    if (paper || shownPaper) {
+        steps << [](QWidget *modal) {
+            auto *properties = modal->findChild<QPushButton *>(QStringLiteral("properties"));
+            if (!qobject_cast<QPrintDialog *>(modal) || !properties)
+                return false;
+            QMetaObject::invokeMethod(properties, &QPushButton::click, Qt::QueuedConnection);
+            return true;
+        };
+        steps << [paper, shownPaper](QWidget *modal) {
+            auto *combo = modal->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+            auto *dialog = qobject_cast<QDialog *>(modal);
+            if (qobject_cast<QPrintDialog *>(modal) || !combo || !dialog)
+                return false;
+            if (shownPaper)
+                *shownPaper = combo->currentText();
+            // A paper the dialog does not offer shows in the page printed next.
+            if (const int index = paper ? combo->findText(QPageSize::name(*paper)) : -1; index >= 0)
+                combo->setCurrentIndex(index);
+            dialog->accept();
+            return true;
+        };
+    }
+    steps << [](QWidget *modal) {
+        QDialogButtonBox *buttons = dialogButtons(modal);
+        if (!qobject_cast<QPrintDialog *>(modal) || !buttons || !buttons->button(QDialogButtonBox::Ok))
+            return false;
+        buttons->button(QDialogButtonBox::Ok)->click();
+        return true;
+    };
+    return steps;
 }
 
 // CI sets CI=true; there a print service must be there.
@@ -261,6 +363,79 @@ PrinterSettings settingsOf(const QPrinter &printer)
 
 enum class Failure { RemovedQueue, NoPrinter, StoppedQueue, RejectingQueue, UnwritableFile };
 
+// What a person does while the print service hangs.
+enum class HungAction { FirstPrint, LaterPrint, Setup };
+
+// The print scheduler stopped as a hung one is: it takes connections but
+// answers nothing. Should the program wait for it regardless, the scheduler
+// goes on by itself after `limit`, so that the test fails instead of hanging.
+class StoppedScheduler
+{
+public:
+    StoppedScheduler(qint64 pid, std::chrono::milliseconds limit)
+        : m_pid(static_cast<pid_t>(pid))
+        , m_stopped(::kill(m_pid, SIGSTOP) == 0)
+    {
+        m_watchdog = std::thread([this, limit] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait_for(lock, limit, [this] { return m_continued; });
+            ::kill(m_pid, SIGCONT);
+        });
+    }
+    StoppedScheduler(const StoppedScheduler &) = delete;
+    StoppedScheduler &operator=(const StoppedScheduler &) = delete;
+    ~StoppedScheduler() { Continue(); }
+
+    bool Stopped() const { return m_stopped; }
+    void Continue()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_continued = true;
+        }
+        m_wake.notify_all();
+        if (m_watchdog.joinable())
+            m_watchdog.join();
+    }
+
+private:
+    pid_t m_pid;
+    bool m_stopped;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_continued = false;
+    std::thread m_watchdog;
+};
+
+// A domain socket file that nobody listens on: connecting is refused.
+class DeafSocket
+{
+public:
+    explicit DeafSocket(const QString &path)
+        : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray bytes = QFile::encodeName(path);
+        if (m_fd < 0 || bytes.size() >= static_cast<qsizetype>(sizeof(address.sun_path)))
+            return;
+        std::copy(bytes.begin(), bytes.end(), address.sun_path);
+        m_bound = ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    }
+    DeafSocket(const DeafSocket &) = delete;
+    DeafSocket &operator=(const DeafSocket &) = delete;
+    ~DeafSocket()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool Bound() const { return m_bound; }
+
+private:
+    int m_fd;
+    bool m_bound = false;
+};
+
 QtMessageHandler testMessageHandler = nullptr;
 
 // The offscreen platform says this whenever a dialog opens; it is none of the
@@ -275,6 +450,7 @@ void dropPlatformChatter(QtMsgType type, const QMessageLogContext &context, cons
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(HungAction)
 
 // Runs at the start of every test that needs the print service: without any
 // service it skips, unless it runs in CI, where that is a failure.
@@ -327,7 +503,7 @@ private:
     SheetOnPage sheetOnPage() const
     {
         return SheetOnPage(
-            m_form->Printer().Device().pageLayout().paintRect(QPageLayout::Point), m_form->size(), Dpi);
+            m_form->Printer().Device().pageLayout().paintRect(QPageLayout::Point), sheetpage::Size, Dpi);
     }
 
     // The print service got exactly these jobs since the test began, in this
@@ -356,17 +532,21 @@ private:
         QVERIFY(PrintService::Idle());
     }
 
+    // The page reads upright: the program's name stands in its top-left corner.
+    void checkUpright(const PrintedSheet &sheet)
+    {
+        const QRect name = sheetOnPage().Inside(m_form->LabelProjectName->geometry());
+        QVERIFY2(name.top() < sheet.Page.height() / 10 && name.left() < sheet.Page.width() / 10,
+            qPrintable(sheet.Job.Name));
+        QVERIFY2(InkPixels(sheet.Page, name) > 20, qPrintable(sheet.Job.Name));
+    }
+
     // The page reads upright and shows the expected sheet, every digit where it belongs.
     void checkPageShows(const PrintedSheet &sheet, const ExpectedSheet &expected)
     {
         QVERIFY(!expected.Image.isNull());
+        CHECKED(checkUpright(sheet));
         const SheetOnPage place = sheetOnPage();
-        // Upright: the program's name stands in the top-left corner of the page.
-        const QRect name = place.Inside(m_form->LabelProjectName->geometry());
-        QVERIFY2(name.top() < sheet.Page.height() / 10 && name.left() < sheet.Page.width() / 10,
-            qPrintable(sheet.Job.Name));
-        QVERIFY2(InkPixels(sheet.Page, name) > 20, qPrintable(sheet.Job.Name));
-
         const QImage page = place.ExpectedPage(expected.Image, sheet.Page.size());
         QStringList unmatched;
         for (int k = 1; k <= expected.Figures.size(); ++k) {
@@ -407,15 +587,45 @@ private:
 
     // After a print, whether it worked or not: the panel and the buttons are
     // back, ButtonStart hidden, the answer switch off, the same pattern.
-    void checkControlsBack(const QString &title)
+    void checkControlsBack(const QString &title, const TFormQuorvel *window = nullptr)
     {
-        QVERIFY(m_form->GroupBoxStart->isVisible());
-        QVERIFY(m_form->ButtonPrinterSetup->isVisible());
-        QVERIFY(m_form->ButtonPrintOut->isVisible());
-        QVERIFY(m_form->ButtonKoushin->isVisible());
-        QVERIFY(m_form->ButtonStart->isHidden());
-        QVERIFY(!UnitQuorvel::ShowAnswerFlag);
-        QCOMPARE(m_form->LabelHyoudai->text(), title);
+        const TFormQuorvel &form = window ? *window : *m_form;
+        QVERIFY(form.GroupBoxStart->isVisible());
+        QVERIFY(form.ButtonPrinterSetup->isVisible());
+        QVERIFY(form.ButtonPrintOut->isVisible());
+        QVERIFY(form.ButtonKoushin->isVisible());
+        QVERIFY(form.ButtonStart->isHidden());
+        QVERIFY(!form.Sheet().ShowAnswerFlag);
+        QCOMPARE(form.LabelHyoudai->text(), title);
+    }
+
+    // Nothing that the set-up dialog can change has changed.
+    void checkSameSettings(const PrinterSettings &after, const PrinterSettings &before)
+    {
+        QCOMPARE(after.Name, before.Name);
+        QCOMPARE(after.Format, before.Format);
+        QCOMPARE(after.OutputFile, before.OutputFile);
+        QCOMPARE(after.Layout.orientation(), before.Layout.orientation());
+        QCOMPARE(after.Layout.pageSize().name(), before.Layout.pageSize().name());
+        QVERIFY(after.Layout == before.Layout);
+        QCOMPARE(after.Copies, before.Copies);
+        QCOMPARE(after.Color, before.Color);
+        QCOMPARE(after.Duplex, before.Duplex);
+    }
+
+    // Prints the problem sheet alone and checks that it went to the PDF queue,
+    // on paper of the given size, long side across, upright. (What the page
+    // shows is the business of the tests above.)
+    void checkNextPrint(QSizeF pageSize = A4Across)
+    {
+        if (m_form->CheckBoxPrintAnswer->isChecked())
+            click(m_form->CheckBoxPrintAnswer);
+        m_lastJobBefore = PrintService::LastJobId();
+        const QList<ModalRecord> modals = closingModals([&] { click(m_form->ButtonPrintOut); });
+        QVERIFY2(modals.isEmpty(), qPrintable(modals.value(0).Name + u' ' + modals.value(0).Text));
+        const QList<PrintedSheet> sheets = finishedSheets(1);
+        CHECKED(checkJobs(sheets, {ProblemTitle}, pageSize));
+        CHECKED(checkUpright(sheets.at(0)));
     }
 
     // After a print: the window is back, with no answers anywhere and a new
@@ -446,7 +656,6 @@ private slots:
 
     void init()
     {
-        UnitQuorvel::ShowAnswerFlag = false;
         m_form = std::make_unique<TFormQuorvel>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -459,11 +668,9 @@ private slots:
         if (PrintService::Reachable()) {
             PrintService::RestoreQueue();
             PrintService::CancelJobsAfter(m_lastJobBefore);
-            if (PrintService::Run(QStringLiteral("lpstat"), {QStringLiteral("-p"), RemovedQueue}).ExitCode
-                == 0)
-                PrintService::Run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), RemovedQueue});
+            PrintService::RemoveQueue(RemovedQueue);
+            PrintService::RemoveQueue(OtherQueue);
         }
-        UnitQuorvel::ShowAnswerFlag = false;
     }
 
     void printFitSize_data()
@@ -645,16 +852,7 @@ private slots:
         QCOMPARE(modals.size(), 1);
         QCOMPARE(modals.first().Name, QStringLiteral("PrinterSetupDialog1"));
         QVERIFY(modals.first().IsPrintDialog);
-        const PrinterSettings after = settingsOf(m_form->Printer().Device());
-        QCOMPARE(after.Name, before.Name);
-        QCOMPARE(after.Format, before.Format);
-        QCOMPARE(after.OutputFile, before.OutputFile);
-        QCOMPARE(after.Layout.orientation(), before.Layout.orientation());
-        QCOMPARE(after.Layout.pageSize().name(), before.Layout.pageSize().name());
-        QVERIFY(after.Layout == before.Layout);
-        QCOMPARE(after.Copies, before.Copies);
-        QCOMPARE(after.Color, before.Color);
-        QCOMPARE(after.Duplex, before.Duplex);
+        CHECKED(checkSameSettings(settingsOf(m_form->Printer().Device()), before));
 
         // The next print still goes to the same printer, as before.
         click(m_form->CheckBoxPrintAnswer);
@@ -697,13 +895,10 @@ private slots:
         };
         switch (failure) {
         case Failure::RemovedQueue:
-            QVERIFY(run(QStringLiteral("lpadmin"),
-                {QStringLiteral("-p"), RemovedQueue, QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
-                    QStringLiteral("-E"), QStringLiteral("-P"),
-                    QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")}));
+            QVERIFY(PrintService::AddQueue(RemovedQueue));
             device.setPrinterName(RemovedQueue);
             QCOMPARE(device.printerName(), RemovedQueue);
-            QVERIFY(run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), RemovedQueue}));
+            QVERIFY(PrintService::RemoveQueue(RemovedQueue));
             break;
         case Failure::NoPrinter:
             device.setOutputFormat(QPrinter::PdfFormat);
@@ -746,6 +941,377 @@ private slots:
         QCOMPARE(PrintService::JobsAfter(m_lastJobBefore).size(), 0);
         QVERIFY(PrintService::Idle());
         QCOMPARE(PrintService::PdfFiles(), pdfsBefore);
+    }
+
+    void hungServiceGivesUpInTime_data()
+    {
+        QTest::addColumn<HungAction>("action");
+        QTest::newRow("first print of a new window") << HungAction::FirstPrint;
+        QTest::newRow("print after an earlier print") << HungAction::LaterPrint;
+        QTest::newRow("printer set-up") << HungAction::Setup;
+    }
+
+    // A print service that takes connections but never answers: the program
+    // gives up within seconds, says so, prints nothing and stays usable.
+    void hungServiceGivesUpInTime()
+    {
+        QFETCH(HungAction, action);
+        REQUIRE_PRINT_SERVICE();
+        const qint64 pid = PrintService::SchedulerPid();
+        if (pid <= 0) {
+            if (serviceRequired())
+                QFAIL("QUORVEL_CUPSD_PID names no print scheduler to stop.");
+            QSKIP("QUORVEL_CUPSD_PID names no print scheduler to stop; run through scripts/with-cups.sh.");
+        }
+        if (action == HungAction::LaterPrint)
+            CHECKED(checkNextPrint());
+        m_lastJobBefore = PrintService::LastJobId();
+        const QStringList pdfsBefore = PrintService::PdfFiles();
+
+        StoppedScheduler stopped(pid, std::chrono::seconds(30));
+        QVERIFY(stopped.Stopped());
+        QElapsedTimer elapsed;
+        elapsed.start();
+        std::unique_ptr<TFormQuorvel> fresh;
+        TFormQuorvel *window = m_form.get();
+        if (action == HungAction::FirstPrint) {
+            // Opening the window asks nothing of the print service.
+            fresh = std::make_unique<TFormQuorvel>();
+            fresh->show();
+            QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+            QVERIFY2(elapsed.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(elapsed.elapsed())));
+            window = fresh.get();
+        }
+        const QString title = window->LabelHyoudai->text();
+        const QList<Problem> problems = problemsOf(*window);
+
+        QString message;
+        QList<ModalRecord> modals;
+        if (action == HungAction::Setup) {
+            modals = closingModals([&] {
+                try {
+                    window->Printer().ExecuteSetupDialog(window);
+                } catch (const EPrinterError &error) {
+                    message = error.Message();
+                }
+            });
+            // No dialog that would wait for the service.
+            QCOMPARE(modals.size(), 0);
+        } else {
+            modals = closingModals([&] { click(window->ButtonPrintOut); });
+            QCOMPARE(modals.size(), 1);
+            QCOMPARE(modals.first().Name, QStringLiteral("PrintErrorBox"));
+            message = modals.first().Text;
+        }
+        const qint64 took = elapsed.elapsed();
+        qInfo("gave up after %lld ms", took);
+        QVERIFY2(took < 10000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        QVERIFY2(message.contains(QStringLiteral("応答しません")), qPrintable(message));
+        // The printer is not what is wrong.
+        QVERIFY2(!message.contains(PrintService::Queue), qPrintable(message));
+        if (action != HungAction::Setup) {
+            CHECKED(checkControlsBack(title, window));
+            QCOMPARE(describe(problemsOf(*window)), describe(problems));
+        }
+
+        // Back again, the service holds nothing from the attempt.
+        stopped.Continue();
+        QTRY_VERIFY_WITH_TIMEOUT(PrintService::Reachable(), 10000);
+        QTest::qWait(1000);
+        QCOMPARE(PrintService::JobsAfter(m_lastJobBefore).size(), 0);
+        QVERIFY(PrintService::Idle());
+        QCOMPARE(PrintService::PdfFiles(), pdfsBefore);
+
+        // And the window goes on working: each sheet printed once.
+        if (action == HungAction::Setup) {
+            modals = closingModals([&] { window->Printer().ExecuteSetupDialog(window); });
+            QCOMPARE(modals.size(), 1);
+            QVERIFY(modals.first().IsPrintDialog);
+        } else {
+            const bool answers = window->CheckBoxPrintAnswer->isChecked();
+            modals = closingModals([&] { click(window->ButtonPrintOut); });
+            QVERIFY2(modals.isEmpty(), qPrintable(modals.value(0).Text));
+            const QStringList titles
+                = answers ? QStringList {ProblemTitle, AnswerTitle} : QStringList {ProblemTitle};
+            CHECKED(checkJobs(finishedSheets(titles.size()), titles));
+        }
+    }
+
+    void serviceDownIsNamed_data()
+    {
+        QTest::addColumn<bool>("socketThere");
+        QTest::newRow("no socket") << false;
+        QTest::newRow("a socket nobody listens on") << true;
+    }
+
+    // With no print service running, the message says so, and names no printer.
+    void serviceDownIsNamed()
+    {
+        QFETCH(bool, socketThere);
+        REQUIRE_PRINT_SERVICE();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString socket = dir.filePath(QStringLiteral("cups.sock"));
+        std::optional<DeafSocket> deaf;
+        if (socketThere) {
+            deaf.emplace(socket);
+            QVERIFY(deaf->Bound());
+        }
+        const QString title = m_form->LabelHyoudai->text();
+        const QStringList pdfsBefore = PrintService::PdfFiles();
+        {
+            // libcups reads the server once per thread: point it elsewhere, then back.
+            cupsSetServer(QFile::encodeName(socket).constData());
+            const auto back = qScopeGuard([] { cupsSetServer(nullptr); });
+            const QList<ModalRecord> modals = closingModals([&] { click(m_form->ButtonPrintOut); });
+            QCOMPARE(modals.size(), 1);
+            QCOMPARE(modals.first().Name, QStringLiteral("PrintErrorBox"));
+            const QString message = modals.first().Text;
+            QVERIFY2(message.contains(QStringLiteral("印刷サービスが動いていません")), qPrintable(message));
+            QVERIFY2(!message.contains(PrintService::Queue), qPrintable(message));
+            QVERIFY2(!message.contains(QStringLiteral("見つかりません")), qPrintable(message));
+            CHECKED(checkControlsBack(title));
+        }
+        QCOMPARE(PrintService::JobsAfter(m_lastJobBefore).size(), 0);
+        QCOMPARE(PrintService::PdfFiles(), pdfsBefore);
+        // With the service back, printing works again.
+        CHECKED(checkNextPrint());
+    }
+
+    void cancelledSetupKeepsPrinter_data()
+    {
+        QTest::addColumn<QString>("choice"); // a printer of the dialog's list; empty for Print to File
+        QTest::newRow("another printer picked") << OtherQueue;
+        QTest::newRow("print to file picked") << QString();
+    }
+
+    // Whatever is picked in the set-up dialog, Cancel leaves everything as it was.
+    void cancelledSetupKeepsPrinter()
+    {
+        QFETCH(QString, choice);
+        REQUIRE_PRINT_SERVICE();
+        QVERIFY(PrintService::AddQueue(OtherQueue));
+        const PrinterSettings before = settingsOf(m_form->Printer().Device());
+
+        QString picked;
+        const ModalStep pickThenCancel = [&](QWidget *modal) {
+            QComboBox *printers = printerChoice(modal);
+            if (!qobject_cast<QPrintDialog *>(modal) || !printers)
+                return false;
+            const int index = choice.isEmpty() ? printers->count() - 1 : printers->findText(choice);
+            printers->setCurrentIndex(index);
+            picked = printers->currentText();
+            static_cast<QDialog *>(modal)->reject();
+            return true;
+        };
+        const QList<ModalRecord> modals
+            = answeringModals([&] { click(m_form->ButtonPrinterSetup); }, {pickThenCancel});
+
+        QCOMPARE(modals.size(), 1);
+        QVERIFY(modals.first().IsPrintDialog);
+        QCOMPARE(picked,
+            choice.isEmpty() ? QCoreApplication::translate("QPrintDialog", "Print to File (PDF)") : choice);
+        CHECKED(checkSameSettings(settingsOf(m_form->Printer().Device()), before));
+        CHECKED(checkNextPrint());
+        QCOMPARE(PrintService::JobsAfter(m_lastJobBefore, OtherQueue).size(), 0);
+    }
+
+    void setupKeepsChosenPaper_data()
+    {
+        QTest::addColumn<QPageSize::PageSizeId>("paper");
+        QTest::addColumn<QSizeF>("pageSize"); // long side across, in points
+
+        QTest::newRow("A4") << QPageSize::A4 << A4Across;
+        QTest::newRow("A3") << QPageSize::A3 << QSizeF(1191, 842);
+        QTest::newRow("B4") << QPageSize::B4 << QSizeF(1001, 709);
+        QTest::newRow("JIS B4") << QPageSize::JisB4 << QSizeF(1032, 729);
+        QTest::newRow("US Letter") << QPageSize::Letter << LetterAcross;
+    }
+
+    // The paper picked in the set-up dialog is printed on, shown again when
+    // the dialog reopens, and kept when it is confirmed unchanged.
+    void setupKeepsChosenPaper()
+    {
+        QFETCH(QPageSize::PageSizeId, paper);
+        QFETCH(QSizeF, pageSize);
+        REQUIRE_PRINT_SERVICE();
+
+        QList<ModalRecord> modals
+            = answeringModals([&] { click(m_form->ButtonPrinterSetup); }, choosePaperSteps(paper, nullptr));
+        QCOMPARE(modals.size(), 2); // the dialog and its printer properties
+        QVERIFY(modals.first().IsPrintDialog);
+        CHECKED(checkNextPrint(pageSize));
+
+        for (int round = 1; round <= 2; ++round) {
+            QString shown;
+            modals = answeringModals(
+                [&] { click(m_form->ButtonPrinterSetup); }, choosePaperSteps(std::nullopt, &shown));
+            QCOMPARE(modals.size(), 2);
+            QCOMPARE(shown, QPageSize::name(paper));
+            CHECKED(checkNextPrint(pageSize));
+        }
+    }
+
+    // The dialog sets the printer up; it prints nothing, and its button says so.
+    void setupConfirmsWithOk()
+    {
+        REQUIRE_PRINT_SERVICE();
+        QString ok;
+        QStringList buttons;
+        const ModalStep readButtons = [&](QWidget *modal) {
+            QDialogButtonBox *box = dialogButtons(modal);
+            if (!qobject_cast<QPrintDialog *>(modal) || !box || !box->button(QDialogButtonBox::Ok))
+                return false;
+            ok = box->button(QDialogButtonBox::Ok)->text();
+            for (const QAbstractButton *button : box->buttons())
+                buttons << button->text().remove(u'&');
+            static_cast<QDialog *>(modal)->reject();
+            return true;
+        };
+        const QList<ModalRecord> modals
+            = answeringModals([&] { click(m_form->ButtonPrinterSetup); }, {readButtons});
+        QCOMPARE(modals.size(), 1);
+        QCOMPARE(ok, QStringLiteral("OK"));
+        for (const QString &text : {QStringLiteral("Print"), QStringLiteral("印刷")})
+            QVERIFY2(!buttons.contains(text), qPrintable(buttons.join(u',')));
+    }
+
+    void printImagesMakesOneJob_data()
+    {
+        QTest::addColumn<bool>("toFile");
+        QTest::newRow("to the PDF queue") << false;
+        QTest::newRow("to a file") << true;
+    }
+
+    // Several images print as one job, a page each, in order, each at the top-left of its page.
+    void printImagesMakesOneJob()
+    {
+        QFETCH(bool, toFile);
+        REQUIRE_PRINT_SERVICE();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("pages.pdf"));
+        TPrinter printer;
+        printer.SetTitle(QStringLiteral("QuorvelPages"));
+        if (toFile)
+            printer.Device().setOutputFileName(file);
+        QCOMPARE(printer.PrintsToFile(), toFile);
+        printer.SetOrientationLandscape();
+        // Each image is black on one half: the left half, then the right one.
+        const QSize size(800, 600);
+        const QRect halves[2] = {QRect(0, 0, 400, 600), QRect(400, 0, 400, 600)};
+        QList<QImage> images;
+        for (const QRect &half : halves) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter(&image).fillRect(half, Qt::black);
+            images << image;
+        }
+
+        printer.PrintImages(images);
+
+        QString pdf = file;
+        if (!toFile) {
+            const QList<PrintService::Job> jobs = PrintService::WaitForFinishedJobs(m_lastJobBefore, 1);
+            QCOMPARE(jobs.size(), 1);
+            QCOMPARE(jobs.first().Name, QStringLiteral("QuorvelPages"));
+            QCOMPARE(jobs.first().State, QStringLiteral("completed"));
+            pdf = PrintService::PdfOf(jobs.first());
+        } else {
+            QCOMPARE(PrintService::JobsAfter(m_lastJobBefore).size(), 0);
+        }
+        const PrintedPage::Info info = PrintedPage::Inspect(pdf);
+        QCOMPARE(info.Pages, 2);
+        QVERIFY2(qAbs(info.SizeInPoints.width() - A4Across.width()) <= 1.5
+                && qAbs(info.SizeInPoints.height() - A4Across.height()) <= 1.5,
+            qPrintable(
+                QStringLiteral("%1 x %2 pt").arg(info.SizeInPoints.width()).arg(info.SizeInPoints.height())));
+        const SheetOnPage place(printer.Device().pageLayout().paintRect(QPageLayout::Point), size, Dpi);
+        for (int i = 0; i < 2; ++i) {
+            const QImage page = PrintedPage::Render(pdf, Dpi, i + 1);
+            QVERIFY(!page.isNull());
+            QVERIFY(page.width() > page.height());
+            const QRect black = place.Inside(halves[i], 2);
+            const QRect white = place.Inside(halves[1 - i], 2);
+            QCOMPARE(InkPixels(page, black), black.width() * black.height());
+            QCOMPARE(InkPixels(page, white, 230), 0);
+        }
+    }
+
+    // Printing to a file puts both sheets in it, the problems first.
+    void doubleClickPrintsOnce_data()
+    {
+        QTest::addColumn<bool>("clickWhilePrinting");
+        QTest::newRow("double-click") << false;
+        QTest::newRow("a click waiting while the print runs") << true;
+    }
+
+    void doubleClickPrintsOnce()
+    {
+        QFETCH(bool, clickWhilePrinting);
+        REQUIRE_PRINT_SERVICE();
+
+        const QList<Problem> problems = problemsOf(*m_form);
+        const QString title = m_form->LabelHyoudai->text();
+        if (clickWhilePrinting) {
+            // A second click, made while the print runs, waits in the queue until it ends.
+            const QPointF at = QRectF(m_form->ButtonPrintOut->rect()).center();
+            const QPointF global = m_form->ButtonPrintOut->mapToGlobal(at);
+            QCoreApplication::postEvent(m_form->ButtonPrintOut,
+                new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {}));
+            QCoreApplication::postEvent(m_form->ButtonPrintOut,
+                new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, {}));
+            click(m_form->ButtonPrintOut);
+        } else {
+            QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {},
+                m_form->ButtonPrintOut->mapTo(m_form.get(), m_form->ButtonPrintOut->rect().center()));
+        }
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        QCoreApplication::processEvents();
+
+        // One print: the problem sheet and the answer sheet of the problems shown.
+        const QList<PrintedSheet> sheets = finishedSheets(2);
+        QCOMPARE(PrintService::JobsAfter(m_lastJobBefore).size(), 2);
+        CHECKED(checkJobs(sheets, {ProblemTitle, AnswerTitle}));
+        CHECKED(checkWindowAfterPrint(problems, title));
+        CHECKED(checkPageShows(sheets.at(0), expectedSheet(problems, false)));
+    }
+
+    void printToFileKeepsBothSheets()
+    {
+        REQUIRE_PRINT_SERVICE();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("sheets.pdf"));
+        m_form->Printer().Device().setOutputFileName(file);
+        QVERIFY(m_form->CheckBoxPrintAnswer->isChecked());
+        const QList<Problem> problems = problemsOf(*m_form);
+        const QString title = m_form->LabelHyoudai->text();
+
+        const QList<ModalRecord> modals = closingModals([&] { click(m_form->ButtonPrintOut); });
+
+        QVERIFY2(modals.isEmpty(), qPrintable(modals.value(0).Text));
+        CHECKED(checkWindowAfterPrint(problems, title));
+        const PrintedPage::Info info = PrintedPage::Inspect(file);
+        QCOMPARE(info.Pages, 2);
+        QVERIFY2(qAbs(info.SizeInPoints.width() - A4Across.width()) <= 1.5
+                && qAbs(info.SizeInPoints.height() - A4Across.height()) <= 1.5,
+            qPrintable(
+                QStringLiteral("%1 x %2 pt").arg(info.SizeInPoints.width()).arg(info.SizeInPoints.height())));
+        PrintedSheet pages[2];
+        for (int i = 0; i < 2; ++i) {
+            pages[i].Job.Name = QStringLiteral("page %1 of %2").arg(i + 1).arg(file);
+            pages[i].Info = info;
+            pages[i].Page = PrintedPage::Render(file, Dpi, i + 1);
+            QVERIFY2(!pages[i].Page.isNull(), qPrintable(pages[i].Job.Name));
+            QVERIFY(pages[i].Page.width() > pages[i].Page.height());
+        }
+        const ExpectedSheet problemSheet = expectedSheet(problems, false);
+        CHECKED(checkPageShows(pages[0], problemSheet));
+        CHECKED(checkPageShows(pages[1], expectedSheet(problems, true)));
+        CHECKED(checkAnswersOnlyOnAnswerPage(pages[0], pages[1], problemSheet));
+        // Nothing went to the print service.
+        QCOMPARE(PrintService::JobsAfter(m_lastJobBefore).size(), 0);
     }
 };
 

@@ -571,6 +571,8 @@ void TstWindow::tabOrder()
         QStringLiteral("CheckBoxRuledLine"),
         QStringLiteral("CheckBoxPrintAnswer"),
         QStringLiteral("item %1").arg(item),
+        QStringLiteral("ButtonSavePdf"),
+        QStringLiteral("ButtonPreview"),
         QStringLiteral("ButtonRadioGroupBoxStartClose"),
         QStringLiteral("ButtonKoushin"),
         QStringLiteral("ButtonPrintOut"),

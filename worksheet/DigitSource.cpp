@@ -1,15 +1,46 @@
 // SPDX-License-Identifier: MIT
 #include "DigitSource.h"
 
-#include <chrono>
+#include "SheetCode.h"
 
-void TClockDigitSource::Randomize()
+#include <random>
+
+uint64_t TSplitMix64::Next()
 {
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    m_engine.seed(static_cast<std::mt19937::result_type>(ticks ^ (ticks >> 32)));
+    uint64_t z = (m_state += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
 }
 
-int TClockDigitSource::Random(int range)
+uint64_t TSeededDigitSource::freshSeed()
 {
-    return std::uniform_int_distribution<int>(0, range - 1)(m_engine);
+    std::random_device entropy;
+    const uint64_t value = (static_cast<uint64_t>(entropy()) << 32) ^ entropy();
+    return value % sheetcode::SeedCount;
+}
+
+void TSeededDigitSource::UseSeed(uint64_t seed)
+{
+    m_seed = seed;
+    m_seedGiven = true;
+}
+
+void TSeededDigitSource::Randomize()
+{
+    if (!m_seedGiven)
+        m_seed = freshSeed();
+    m_seedGiven = false;
+    // Version, pattern and seed together fix the stream.
+    m_stream = TSplitMix64(
+        (static_cast<uint64_t>(Version) << 56) ^ (static_cast<uint64_t>(m_pattern) << 48) ^ m_seed);
+}
+
+int TSeededDigitSource::Random(int range)
+{
+    if (range <= 1)
+        return 0;
+    // The high 32 bits scaled to the range: exact integer arithmetic, no library distribution.
+    const uint64_t high = m_stream.Next() >> 32;
+    return static_cast<int>((high * static_cast<uint64_t>(range)) >> 32);
 }

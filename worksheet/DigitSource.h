@@ -1,26 +1,63 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <random>
+#include <cstdint>
 
-// Where a sheet's random digits come from. The window reseeds it once per
+// Where a sheet's random digits come from. The window starts it once per
 // sheet and then draws; tests put in a source with a known sequence.
 class TDigitSource
 {
 public:
     virtual ~TDigitSource() = default;
+    // Starts a new sheet of the pattern from a fresh seed.
     virtual void Randomize() = 0;
     // A uniform integer from 0 to range - 1.
     virtual int Random(int range) = 0;
+
+    // The pattern of the sheets to come; part of what the digits follow from.
+    virtual void SetPattern(int /*pattern*/) { }
+    // The next Randomize starts from this seed instead of a fresh one.
+    virtual void UseSeed(uint64_t /*seed*/) { }
+    // The seed the current sheet started from.
+    virtual uint64_t Seed() const { return 0; }
 };
 
-// Seeded from the clock at every Randomize.
-class TClockDigitSource : public TDigitSource
+// SplitMix64: a small generator whose every output is fixed by its seed, on
+// every machine, compiler and library.
+class TSplitMix64
 {
 public:
-    void Randomize() override;
-    int Random(int range) override;
+    explicit TSplitMix64(uint64_t seed)
+        : m_state(seed)
+    {
+    }
+    uint64_t Next();
 
 private:
-    std::mt19937 m_engine;
+    uint64_t m_state;
+};
+
+// The digits of a sheet as a pure function of the generator's version, the
+// pattern and a seed: the same sheet wherever the seed goes.
+class TSeededDigitSource : public TDigitSource
+{
+public:
+    // Changing how digits follow from a seed needs a new version, so that
+    // codes of the old one keep giving their old sheets.
+    static constexpr int Version = 1;
+
+    void Randomize() override;
+    int Random(int range) override;
+    void SetPattern(int pattern) override { m_pattern = pattern; }
+    void UseSeed(uint64_t seed) override;
+    uint64_t Seed() const override { return m_seed; }
+
+private:
+    // A fresh seed from the system's entropy.
+    static uint64_t freshSeed();
+
+    int m_pattern = 0;
+    uint64_t m_seed = 0;
+    bool m_seedGiven = false;
+    TSplitMix64 m_stream {0};
 };

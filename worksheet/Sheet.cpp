@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Sheet.h"
 
+#include "DigitSource.h"
+
+#include <algorithm>
+
 namespace {
 
 // Splits the text of a factor into the three digits; unusable text leaves them.
@@ -30,4 +34,34 @@ std::vector<TProblemDigits> TableProblems(const TSheet &sheet)
         problems.push_back(digits);
     }
     return problems;
+}
+
+std::vector<TProblemDigits> DrawProblems(const TPattern &pattern, int count, TDigitSource &source)
+{
+    // Every pattern has far more problems than its grid has places; a source
+    // that keeps repeating itself (a test's) still ends after this many tries.
+    constexpr int MaxDrawsPerProblem = 100;
+    std::vector<TProblemDigits> problems;
+    problems.reserve(static_cast<size_t>(std::max(0, count)));
+    for (int k = 0; k < count; ++k) {
+        TProblemDigits digits {};
+        for (int attempt = 0; attempt < MaxDrawsPerProblem; ++attempt) {
+            for (size_t d = 0; d < pattern.Drawn.size(); ++d)
+                digits[d] = pattern.Drawn[d] ? source.Random(9) + 1 : 0;
+            if (std::find(problems.begin(), problems.end(), digits) == problems.end())
+                break;
+        }
+        problems.push_back(digits);
+    }
+    return problems;
+}
+
+std::vector<TProblemDigits> ProblemsOf(const sheetcode::TSheetId &id)
+{
+    const TPattern &pattern = Patterns()[static_cast<size_t>(std::clamp(id.Pattern, 0, PatternCount - 1))];
+    TSeededDigitSource source;
+    source.SetPattern(id.Pattern);
+    source.UseSeed(id.Seed);
+    source.Randomize();
+    return DrawProblems(pattern, pattern.GridCols * pattern.GridRows, source);
 }

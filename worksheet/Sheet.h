@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Patterns.h"
+#include "SheetCode.h"
 #include "platform/TextTable.h"
 
 #include <array>
@@ -21,6 +23,8 @@ struct TSheet {
     bool ShowAnswerFlag = false;
 
     int Pattern = 0;
+    // What the problems follow from: the sheet's code names it.
+    sheetcode::TSheetId Id;
     bool ShowRuledLine = true;
     int FontSize = 30;
 
@@ -32,6 +36,16 @@ struct TSheet {
 // The six digits of one problem, in the order the builder hands them on:
 // multiplicand ones, tens, hundreds, then multiplier ones, tens, hundreds.
 using TProblemDigits = std::array<int32_t, 6>;
+
+class TDigitSource;
+
+// Draws count problems of the pattern from a started source, problem 1 first:
+// each drawn digit from 1 to 9, the pattern's zeros 0. A problem that is
+// already on the sheet is drawn again, so no sheet shows one twice.
+std::vector<TProblemDigits> DrawProblems(const TPattern &pattern, int count, TDigitSource &source);
+
+// The problems of the sheet a code names, as the window builds them.
+std::vector<TProblemDigits> ProblemsOf(const sheetcode::TSheetId &id);
 
 // The digits each problem of the sheet's grid is built with, problem 1 first,
 // read from the table as a rebuild reads them: a text that is not a number

@@ -4,22 +4,33 @@
 #include "DigitSource.h"
 #include "Patterns.h"
 #include "SheetLayout.h"
+#include "SheetPage.h"
 #include "figure/HissanSeki.h"
 #include "platform/Japanese.h"
+#include "platform/PrintService.h"
 #include "platform/Printer.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStyleHints>
 #include <QWindow>
 
@@ -49,11 +60,11 @@ template <typename T> T *named(T *widget, const char *name)
 
 TFormQuorvel::TFormQuorvel(QWidget *parent)
     : QWidget(parent)
-    , m_digits(std::make_unique<TClockDigitSource>())
+    , m_digits(std::make_unique<TSeededDigitSource>())
     , m_printer(std::make_unique<TPrinter>())
 {
     setObjectName(QStringLiteral("FormQuorvel"));
-    setWindowTitle(QStringLiteral("Quorvel"));
+    setWindowTitle(sheetpage::ProgramName);
     setToolTip(QStringLiteral("ダブルクリックで更新します。"));
     setFont(gothic(12));
     // The designed place is the frame's: moved before the window exists, the
@@ -81,16 +92,13 @@ void TFormQuorvel::createControls()
     ButtonPrinterSetup->setGeometry(16, 376, 97, 25);
     ButtonPrinterSetup->setToolTip(QStringLiteral("プリンタの設定をします。"));
 
-    LabelGappiNamae = named(
-        new QLabel(QStringLiteral("　月　日（　　）なまえ　　　　    　　"), this), "LabelGappiNamae");
-    QFont nameLine = gothic(29);
-    nameLine.setUnderline(true);
-    LabelGappiNamae->setFont(nameLine);
-    LabelGappiNamae->move(440, 8);
+    LabelGappiNamae = named(new QLabel(sheetpage::DateNameLine, this), "LabelGappiNamae");
+    LabelGappiNamae->setFont(sheetpage::DateNameFont());
+    LabelGappiNamae->move(sheetpage::DateNamePlace);
     LabelGappiNamae->adjustSize();
 
     LabelProjectName = named(new QLabel(QStringLiteral("LabelProjectName"), this), "LabelProjectName");
-    LabelProjectName->move(0, 8);
+    LabelProjectName->move(sheetpage::ProgramNamePlace);
     LabelProjectName->adjustSize();
 
     GroupBoxStart = named(new QGroupBox(QStringLiteral("初期設定"), this), "GroupBoxStart");
@@ -130,7 +138,7 @@ void TFormQuorvel::createControls()
     SpinEditFontSize->setValue(30);
 
     LabelHyoudai = named(new QLabel(QStringLiteral("LabelHyoudai"), this), "LabelHyoudai");
-    LabelHyoudai->move(136, 8);
+    LabelHyoudai->move(sheetpage::TitlePlace);
     LabelHyoudai->adjustSize();
 
     RadioGroupDangumi
@@ -144,6 +152,15 @@ void TFormQuorvel::createControls()
     ButtonRadioGroupBoxStartClose = named(
         new QPushButton(QStringLiteral("閉じる(&C)"), GroupBoxStart), "ButtonRadioGroupBoxStartClose");
     ButtonRadioGroupBoxStartClose->setGeometry(2, 320, 75, 25);
+
+    // The panel's free left column: a PDF file and a preview of the pages.
+    ButtonSavePdf = named(new QPushButton(QStringLiteral("PDFに保存(&F)"), GroupBoxStart), "ButtonSavePdf");
+    ButtonSavePdf->setGeometry(8, 256, 137, 25);
+    ButtonSavePdf->setToolTip(QStringLiteral("印刷する紙面をPDFファイルに保存します。"));
+    ButtonPreview
+        = named(new QPushButton(QStringLiteral("印刷プレビュー(&V)"), GroupBoxStart), "ButtonPreview");
+    ButtonPreview->setGeometry(8, 286, 137, 25);
+    ButtonPreview->setToolTip(QStringLiteral("印刷される紙面を確かめます。"));
 
     ButtonStart = named(new QPushButton(QStringLiteral("初期設定(&S)"), this), "ButtonStart");
     ButtonStart->setGeometry(266, 376, 75, 25);
@@ -159,7 +176,9 @@ void TFormQuorvel::createControls()
         setTabOrder(previous, RadioGroupDangumi->Button(i));
         previous = RadioGroupDangumi->Button(i);
     }
-    setTabOrder(previous, ButtonRadioGroupBoxStartClose);
+    setTabOrder(previous, ButtonSavePdf);
+    setTabOrder(ButtonSavePdf, ButtonPreview);
+    setTabOrder(ButtonPreview, ButtonRadioGroupBoxStartClose);
     setTabOrder(ButtonRadioGroupBoxStartClose, ButtonKoushin);
     setTabOrder(ButtonKoushin, ButtonStart);
 
@@ -177,6 +196,8 @@ void TFormQuorvel::createControls()
     connect(ButtonRadioGroupBoxStartClose, &QPushButton::clicked, this,
         [this] { ButtonRadioGroupBoxStartCloseClick(ButtonRadioGroupBoxStartClose); });
     connect(ButtonStart, &QPushButton::clicked, this, [this] { ButtonStartClick(ButtonStart); });
+    connect(ButtonSavePdf, &QPushButton::clicked, this, [this] { ButtonSavePdfClick(ButtonSavePdf); });
+    connect(ButtonPreview, &QPushButton::clicked, this, [this] { ButtonPreviewClick(ButtonPreview); });
 }
 
 void TFormQuorvel::SetDigitSource(std::unique_ptr<TDigitSource> source)
@@ -262,7 +283,7 @@ bool TFormQuorvel::dropPrintPress(const QMouseEvent &press)
     // A print takes the button's first click; a second click of the same
     // double-click, or one made while the print ran, is no new print.
     const quint64 at = press.timestamp();
-    const quint64 interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     if (m_printing || (m_lastPrintPress && at >= *m_lastPrintPress && at - *m_lastPrintPress < interval))
         return true;
     m_lastPrintPress = at;
@@ -348,7 +369,9 @@ void TFormQuorvel::DangumiKakidashi(QObject *sender)
     m_sheet.GridRows = pattern.GridRows;
     updateCellSize();
     StringGrid1->SetColCount(m_sheet.GridRows * m_sheet.GridCols + 1);
+    m_digits->SetPattern(p);
     m_digits->Randomize();
+    m_sheet.Id = {TSeededDigitSource::Version, p, m_digits->Seed()};
 
     int32_t *const digits[] = {&m_sheet.Upper1, &m_sheet.Upper10, &m_sheet.Upper100, &m_sheet.Lower1,
         &m_sheet.Lower10, &m_sheet.Lower100};
@@ -486,24 +509,44 @@ void TFormQuorvel::ButtonStartClick(QObject *)
 
 void TFormQuorvel::ButtonPrinterSetupClick(QObject *)
 {
-    m_printer->ExecuteSetupDialog(this);
+    try {
+        m_printer->ExecuteSetupDialog(this);
+    } catch (const EPrinterError &error) {
+        showError(QStringLiteral("PrintErrorBox"), error.Message());
+    }
 }
 
-void TFormQuorvel::printWindow(const QString &suffix)
+TPages TFormQuorvel::SheetPages(bool withAnswers) const
 {
-    m_printer->SetTitle(windowTitle() + suffix);
-    QImage image(size(), QImage::Format_RGB32);
-    image.fill(palette().color(QPalette::Window));
-    render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    m_printer->PrintImage(image);
+    // The pages keep the sheet as it is now, whatever the window does next.
+    QList<bool> answers {false};
+    if (withAnswers)
+        answers << true;
+    TSheet sheet = m_sheet;
+    sheet.ShowRuledLine = CheckBoxRuledLine->isChecked();
+    sheet.FontSize = SpinEditFontSize->value();
+    TPages pages;
+    pages.Size = sheetpage::Size;
+    pages.Count = static_cast<int>(answers.size());
+    pages.Draw = [sheet, answers](QPainter &painter, int index) {
+        sheetpage::Draw(painter, sheet, answers.at(index), sheetpage::Target::Paper);
+    };
+    return pages;
 }
 
-void TFormQuorvel::showControlsAfterPrint()
+TPages TFormQuorvel::onePage(const TPages &pages, int index)
 {
-    GroupBoxStart->show();
-    ButtonPrinterSetup->show();
-    ButtonPrintOut->show();
-    ButtonKoushin->show();
+    TPages page = pages;
+    page.Count = 1;
+    page.Draw = [pages, index](QPainter &painter, int) { pages.Draw(painter, index); };
+    return page;
+}
+
+void TFormQuorvel::showError(const QString &objectName, const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, windowTitle(), message, QMessageBox::Ok, this);
+    box.setObjectName(objectName);
+    box.exec();
 }
 
 void TFormQuorvel::ButtonPrintOutClick(QObject *sender)
@@ -516,34 +559,112 @@ void TFormQuorvel::ButtonPrintOutClick(QObject *sender)
         QCoreApplication::processEvents();
         m_printing = false;
     });
-    for (QWidget *control : {static_cast<QWidget *>(ButtonPrintOut),
-             static_cast<QWidget *>(ButtonPrinterSetup), static_cast<QWidget *>(ButtonKoushin),
-             static_cast<QWidget *>(GroupBoxStart), static_cast<QWidget *>(ButtonStart)})
-        control->hide();
+    // The pages are drawn from the sheet, off the screen: the window shows
+    // neither answers nor half-built problems while they print.
+    const bool withAnswers = CheckBoxPrintAnswer->isChecked();
+    const TPages pages = SheetPages(withAnswers);
     try {
         m_printer->SetOrientationLandscape();
-        Sakujo(sender);
-        m_sheet.ShowAnswerFlag = false;
-        Sakusei(sender);
-        printWindow(QStringLiteral("解答値なし"));
-        if (CheckBoxPrintAnswer->isChecked()) {
-            Sakujo(sender);
-            m_sheet.ShowAnswerFlag = true;
-            Sakusei(sender);
-            printWindow(QStringLiteral("解答値あり"));
-            m_sheet.ShowAnswerFlag = false;
+        if (m_printer->PrintsToFile()) {
+            // Two jobs would write the same file: one job holds both sheets, problems first.
+            m_printer->SetTitle(windowTitle() + QStringLiteral("解答値なし"));
+            m_printer->Print(pages);
+        } else {
+            m_printer->SetTitle(windowTitle() + QStringLiteral("解答値なし"));
+            m_printer->Print(onePage(pages, 0));
+            if (withAnswers) {
+                m_printer->SetTitle(windowTitle() + QStringLiteral("解答値あり"));
+                m_printer->Print(onePage(pages, 1));
+            }
         }
     } catch (const EPrinterError &error) {
-        // The job that failed never reached the printer. Keep the problems on the
-        // window, without answers, and give the window back before saying why.
+        // The job that failed never reached the printer. The problems stay on
+        // the window, without answers.
         m_sheet.ShowAnswerFlag = false;
         rebuild(sender);
-        showControlsAfterPrint();
-        QMessageBox box(QMessageBox::Critical, windowTitle(), error.Message(), QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("PrintErrorBox"));
-        box.exec();
+        showError(QStringLiteral("PrintErrorBox"), error.Message());
         return;
     }
+    m_sheet.ShowAnswerFlag = false;
     FormDblClick(sender);
-    showControlsAfterPrint();
+    // The settings panel is open again after every print.
+    ButtonStart->hide();
+    GroupBoxStart->show();
+}
+
+QPageLayout TFormQuorvel::pdfLayout() const
+{
+    return m_printer->LandscapeLayout();
+}
+
+QString TFormQuorvel::ProposedPdfPath() const
+{
+    QString folder = m_lastPdfFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString name = QStringLiteral("Quorvel-%1.pdf")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm")));
+    return QDir(folder).filePath(name);
+}
+
+bool TFormQuorvel::SavePdf(const QString &path)
+{
+    try {
+        WritePdfFile(path, pdfLayout(), windowTitle(), SheetPages(CheckBoxPrintAnswer->isChecked()));
+    } catch (const EFileError &error) {
+        showError(QStringLiteral("PdfErrorBox"), error.Message());
+        return false;
+    }
+    m_lastPdfFolder = QFileInfo(path).absolutePath();
+    return true;
+}
+
+void TFormQuorvel::ButtonSavePdfClick(QObject *)
+{
+    QFileDialog dialog(this, QStringLiteral("PDFに保存"), ProposedPdfPath(), QStringLiteral("PDF (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("PdfFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    SavePdf(dialog.selectedFiles().constFirst());
+}
+
+void TFormQuorvel::ButtonPreviewClick(QObject *)
+{
+    // Qt's preview asks the print service for its default printer without a
+    // time limit: ask first, and go on without printers when none runs.
+    if (TPrintService().State() == TPrintService::EState::NotAnswering) {
+        showError(QStringLiteral("PrintErrorBox"),
+            EPrinterError::Service(QStringLiteral("印刷サービスが応答しません。")).Message());
+        return;
+    }
+    const TPages pages = SheetPages(CheckBoxPrintAnswer->isChecked());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(pdfLayout());
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
+    dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&pages](QPrinter *device) {
+        QPainter painter(device);
+        PaintPages(painter, *device, pages);
+    });
+    // Printing from the preview is the print button's own sequence: two
+    // jobs with their titles, and a fresh sheet after.
+    bool print = false;
+    for (QAction *action : dialog.findChildren<QAction *>()) {
+        if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print")) {
+            disconnect(action, &QAction::triggered, &dialog, nullptr);
+            connect(action, &QAction::triggered, &dialog, [&dialog, &print] {
+                print = true;
+                dialog.accept();
+            });
+        }
+    }
+    dialog.exec();
+    if (print)
+        ButtonPrintOutClick(ButtonPrintOut);
 }

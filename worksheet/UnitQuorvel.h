@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Sheet.h"
+#include "platform/Pages.h"
 
 #include <QMargins>
 #include <QWidget>
@@ -65,6 +66,17 @@ public:
     void ButtonStartClick(QObject *sender);
     void ButtonPrinterSetupClick(QObject *sender);
     void ButtonPrintOutClick(QObject *sender);
+    void ButtonSavePdfClick(QObject *sender);
+    void ButtonPreviewClick(QObject *sender);
+
+    // The pages a print sends now: the problem page, then the answer page when wanted.
+    TPages SheetPages(bool withAnswers) const;
+    // Where the file dialog proposes to save: Quorvel-<date>-<time>.pdf in the
+    // last PDF folder or the documents folder.
+    QString ProposedPdfPath() const;
+    // Writes the pages that would print to a PDF file; on failure says why and
+    // leaves no file. Whether it was written.
+    bool SavePdf(const QString &path);
 
     QPushButton *ButtonPrintOut;
     QPushButton *ButtonPrinterSetup;
@@ -81,6 +93,8 @@ public:
     TRadioGroup *RadioGroupDangumi;
     QPushButton *ButtonRadioGroupBoxStartClose;
     QPushButton *ButtonStart;
+    QPushButton *ButtonSavePdf;
+    QPushButton *ButtonPreview;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -100,8 +114,9 @@ private:
     void rebuild(QObject *sender);
     void updateCellSize();
     void takeSettings();
-    void printWindow(const QString &suffix);
-    void showControlsAfterPrint();
+    static TPages onePage(const TPages &pages, int index);
+    QPageLayout pdfLayout() const;
+    void showError(const QString &objectName, const QString &message);
 
     TSheet m_sheet;
     std::unique_ptr<TDigitSource> m_digits;
@@ -111,4 +126,5 @@ private:
     QMargins m_frame;
     bool m_printing = false;
     std::optional<quint64> m_lastPrintPress;
+    QString m_lastPdfFolder;
 };

@@ -1,0 +1,385 @@
+// SPDX-License-Identifier: MIT
+// The sheet drawn as pages: a PDF file saved from the window holds vector
+// text in the Japanese face, every problem and its worked answer, laid out as
+// the window shows the sheet; a failing save leaves nothing behind; the window
+// never shows answers while pages are drawn; the preview shows what prints.
+#include "print_page.h"
+#include "print_service.h"
+#include "sheet_invariants.h"
+
+#include "worksheet/SheetPage.h"
+#include "worksheet/UnitQuorvel.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+struct Problem {
+    int Multiplicand;
+    int Multiplier;
+};
+
+QList<Problem> problemsOf(const TFormQuorvel &form)
+{
+    QList<Problem> problems;
+    const int count = form.Sheet().GridRows * form.Sheet().GridCols;
+    for (int k = 1; k <= count; ++k)
+        problems << Problem {form.StringGrid1->Cell(k, 1).toInt(), form.StringGrid1->Cell(k, 2).toInt()};
+    return problems;
+}
+
+// The digits of a page in reading order, each run of digits one word; the
+// figures write one digit a cell, so a row of cells reads as one number.
+QStringList numbersOnPage(const QString &pdf, int page)
+{
+    const QString text = PrintService::Run(QStringLiteral("pdftotext"),
+        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+            QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                             .Text;
+    QStringList numbers;
+    // Cells stand a font size apart: digits separated by spaces within a row belong together.
+    const QRegularExpression number(QStringLiteral("\\d(?: ?\\d)*"));
+    for (const QString &line : text.split(u'\n')) {
+        for (auto it = number.globalMatch(line); it.hasNext();)
+            numbers << it.next().captured().remove(u' ');
+    }
+    return numbers;
+}
+
+// What an answer figure shows as rows of its own, checked by our own
+// multiplication: with a multiplier of two or three non-zero digits, each
+// partial product; always the product. (A multiplier with zero digits moves
+// its working rows together, and one of a single digit has its partial
+// product in the product's row.)
+QStringList workedRows(const Problem &p)
+{
+    QStringList rows;
+    const int digits[] = {p.Multiplier % 10, p.Multiplier / 10 % 10, p.Multiplier / 100};
+    const int places = p.Multiplier >= 100 ? 3 : p.Multiplier >= 10 ? 2 : 1;
+    const bool noZeros = std::all_of(digits, digits + places, [](int d) { return d != 0; });
+    if (places > 1 && noZeros) {
+        for (int i = 0; i < places; ++i)
+            rows << QString::number(p.Multiplicand * digits[i]);
+    }
+    rows << QString::number(p.Multiplicand * p.Multiplier);
+    return rows;
+}
+
+} // namespace
+
+class TstPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void savedPdfIsVectorAndComplete_data();
+    void savedPdfIsVectorAndComplete();
+    void pageLayoutIsTheWindows_data();
+    void pageLayoutIsTheWindows();
+    void savingShowsNoAnswersOnTheWindow();
+    void failedSaveLeavesNoFile_data();
+    void failedSaveLeavesNoFile();
+    void proposedFileName();
+    void previewShowsThePagesThatPrint_data();
+    void previewShowsThePagesThatPrint();
+
+private:
+    void selectPattern(int index);
+
+    std::unique_ptr<TFormQuorvel> m_form;
+    QTemporaryDir m_dir;
+};
+
+void TstPages::init()
+{
+    m_form = std::make_unique<TFormQuorvel>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(m_dir.isValid());
+}
+
+void TstPages::cleanup()
+{
+    m_form.reset();
+}
+
+void TstPages::selectPattern(int index)
+{
+    m_form->RadioGroupDangumi->SetItemIndex(index);
+    m_form->FormDblClick(m_form->RadioGroupDangumi);
+    QCOMPARE(m_form->Sheet().Pattern, index);
+}
+
+void TstPages::savedPdfIsVectorAndComplete_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("3 x 3 digits with answers") << 0 << true;
+    QTest::newRow("2 x 3 digits, zero tens, with answers") << 9 << true;
+    QTest::newRow("1 x 1 digit, 28 problems, with answers") << 14 << true;
+    QTest::newRow("problems only") << 4 << false;
+    QTest::newRow("zero ones digit") << 1 << true;
+    QTest::newRow("zero tens and ones") << 3 << true;
+    QTest::newRow("2 x 2 digits") << 11 << true;
+}
+
+void TstPages::savedPdfIsVectorAndComplete()
+{
+    QFETCH(int, pattern);
+    QFETCH(bool, answers);
+
+    selectPattern(pattern);
+    m_form->CheckBoxPrintAnswer->setChecked(answers);
+    const QList<Problem> problems = problemsOf(*m_form);
+    const QString pdf = m_dir.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(m_form->SavePdf(pdf));
+
+    const PrintedPage::Info info = PrintedPage::Inspect(pdf);
+    QCOMPARE(info.Pages, answers ? 2 : 1);
+    // A4 landscape, upright.
+    QCOMPARE(qRound(info.SizeInPoints.width()), 842);
+    QCOMPARE(qRound(info.SizeInPoints.height()), 595);
+    QCOMPARE(info.Rotation, 0);
+
+    // Text in the embedded Japanese face, and no picture of the sheet.
+    const QString fonts = PrintService::Run(QStringLiteral("pdffonts"), {pdf}).Text;
+    QVERIFY2(fonts.contains(QStringLiteral("IPAPGothic")), qPrintable(fonts));
+    QVERIFY2(fonts.contains(QStringLiteral("IPAGothic")), qPrintable(fonts));
+    for (const QString &line : fonts.split(u'\n').mid(2)) {
+        if (!line.trimmed().isEmpty())
+            QVERIFY2(
+                line.contains(QStringLiteral(" yes ")), qPrintable(QStringLiteral("not embedded: ") + line));
+    }
+    const QStringList images
+        = PrintService::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).Text.split(u'\n');
+    QVERIFY2(images.size() <= 3, qPrintable(images.join(u'\n')));
+
+    // The problem page: both factors of every problem, and no working.
+    QStringList first = numbersOnPage(pdf, 1);
+    for (const Problem &p : problems) {
+        QVERIFY2(
+            first.removeOne(QString::number(p.Multiplicand)), qPrintable(QString::number(p.Multiplicand)));
+        QVERIFY2(first.removeOne(QString::number(p.Multiplier)), qPrintable(QString::number(p.Multiplier)));
+    }
+    QVERIFY2(first.isEmpty(), qPrintable(first.join(u' ')));
+    if (!answers)
+        return;
+    // The answer page: the factors again, and the working.
+    QStringList second = numbersOnPage(pdf, 2);
+    for (const Problem &p : problems) {
+        QStringList expected {QString::number(p.Multiplicand), QString::number(p.Multiplier)};
+        expected << workedRows(p);
+        for (const QString &n : std::as_const(expected))
+            QVERIFY2(second.removeOne(n),
+                qPrintable(n + QStringLiteral(" missing for ") + expected.join(u' ') + QStringLiteral(" in ")
+                    + second.join(u' ')));
+    }
+}
+
+void TstPages::pageLayoutIsTheWindows_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("designed size") << 0 << QSize(1036, 766);
+    QTest::newRow("28 figures") << 14 << QSize(1036, 766);
+    // The page is laid out as the designed window, whatever size the window has.
+    QTest::newRow("window made larger") << 7 << QSize(1300, 900);
+}
+
+void TstPages::pageLayoutIsTheWindows()
+{
+    QFETCH(int, pattern);
+    QFETCH(QSize, windowSize);
+
+    selectPattern(pattern);
+    m_form->CheckBoxPrintAnswer->setChecked(true);
+    m_form->Sheet().ShowAnswerFlag = true;
+    m_form->ButtonKoushinClick(m_form->ButtonKoushin);
+    QVERIFY(QTest::qWaitFor([this] { return sheetSettled(*m_form); }));
+
+    // The window at its designed size, less its buttons and panel, as the
+    // sheet was once printed: the reference for the answer page.
+    for (QWidget *control :
+        {static_cast<QWidget *>(m_form->ButtonPrintOut), static_cast<QWidget *>(m_form->ButtonPrinterSetup),
+            static_cast<QWidget *>(m_form->ButtonKoushin), static_cast<QWidget *>(m_form->GroupBoxStart),
+            static_cast<QWidget *>(m_form->ButtonStart)})
+        control->hide();
+    // The page is the designed window as a whole, frame or none.
+    QImage window(sheetpage::Size, QImage::Format_RGB32);
+    window.fill(Qt::white);
+    m_form->render(&window, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+
+    // Figure boxes: where the window has them.
+    QList<QRect> boxes;
+    for (int k = 1; k <= m_form->Sheet().GridRows * m_form->Sheet().GridCols; ++k) {
+        QCOMPARE(sheetpage::FigureBox(m_form->Sheet(), k), m_form->Figure(k)->geometry());
+        boxes << m_form->Figure(k)->geometry();
+    }
+
+    m_form->resize(windowSize);
+    const QString pdf = m_dir.filePath(QStringLiteral("layout.pdf"));
+    QVERIFY(m_form->SavePdf(pdf));
+    constexpr int Dpi = 150;
+    const QImage page = PrintedPage::Render(pdf, Dpi, 2);
+    QVERIFY(!page.isNull());
+    const PrintedPage::Info info = PrintedPage::Inspect(pdf);
+    const SheetOnPage place(QRectF(QPointF(0, 0), info.SizeInPoints), window.size(), Dpi);
+    const QImage expected = place.ExpectedPage(window, page.size());
+
+    // Every figure's ink lands where the window's does, scaled by the fit rule.
+    for (qsizetype k = 0; k < boxes.size(); ++k) {
+        const QRect box = place.Inside(QRectF(boxes.at(k)).adjusted(-2, -2, 2, 2));
+        QVERIFY2(InkPixels(page, box) > 100, qPrintable(QString::number(k + 1)));
+        const int unmatched = UnmatchedInk(page, expected, box, 128, 2);
+        QVERIFY2(unmatched < InkPixels(page, box) / 50,
+            qPrintable(QStringLiteral("figure %1: %2 unmatched").arg(k + 1).arg(unmatched)));
+    }
+}
+
+void TstPages::savingShowsNoAnswersOnTheWindow()
+{
+    m_form->CheckBoxPrintAnswer->setChecked(true);
+    QVERIFY(QTest::qWaitFor([this] { return sheetSettled(*m_form); }));
+    const QList<THissanSeki *> figures = figuresOf(*m_form);
+    QList<int> paints;
+    for (const THissanSeki *f : figures)
+        paints << f->PaintCount();
+
+    QVERIFY(m_form->SavePdf(m_dir.filePath(QStringLiteral("quiet.pdf"))));
+    QCoreApplication::processEvents();
+
+    // The same figures, unpainted since, none with answers.
+    QCOMPARE(figuresOf(*m_form), figures);
+    for (qsizetype i = 0; i < figures.size(); ++i) {
+        QCOMPARE(figures.at(i)->PaintCount(), paints.at(i));
+        QVERIFY(!figures.at(i)->ShowAnswer());
+    }
+    QVERIFY(m_form->ButtonPrintOut->isVisible());
+    QVERIFY(m_form->GroupBoxStart->isVisible());
+}
+
+void TstPages::failedSaveLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder that does not exist") << "missing folder";
+    QTest::newRow("a file where the folder should be") << "file as folder";
+    QTest::newRow("full disk") << "full disk";
+}
+
+void TstPages::failedSaveLeavesNoFile()
+{
+    QFETCH(QString, kind);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.path();
+    QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    if (kind == QLatin1String("missing folder")) {
+        path = dir.filePath(QStringLiteral("no/such/folder/sheet.pdf"));
+    } else if (kind == QLatin1String("file as folder")) {
+        QFile file(dir.filePath(QStringLiteral("plain")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        path = dir.filePath(QStringLiteral("plain/sheet.pdf"));
+    }
+    const QStringList filesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList problems = [this] {
+        QStringList texts;
+        for (const Problem &p : problemsOf(*m_form))
+            texts << QString::number(p.Multiplicand);
+        return texts;
+    }();
+
+    // A disk that fills up after a few kilobytes: writes beyond it fail.
+    rlimit before {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    if (kind == QLatin1String("full disk")) {
+        rlimit small = before;
+        small.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    QString message;
+    QTimer::singleShot(0, this, [&message] {
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        message = box->text();
+        box->accept();
+    });
+    const bool saved = m_form->SavePdf(path);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+
+    QVERIFY(!saved);
+    QVERIFY2(message.contains(path), qPrintable(message));
+    QVERIFY(!QFileInfo::exists(path));
+    // Nothing half-written is left beside it either.
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), filesBefore);
+
+    // The window is as it was, and usable.
+    QStringList now;
+    for (const Problem &p : problemsOf(*m_form))
+        now << QString::number(p.Multiplicand);
+    QCOMPARE(now, problems);
+    QVERIFY(m_form->ButtonSavePdf->isEnabled());
+    QVERIFY(m_form->SavePdf(QDir(folder).filePath(QStringLiteral("again.pdf"))));
+}
+
+void TstPages::proposedFileName()
+{
+    const QString path = m_form->ProposedPdfPath();
+    QVERIFY2(QRegularExpression(QStringLiteral("/Quorvel-\\d{8}-\\d{4}\\.pdf$")).match(path).hasMatch(),
+        qPrintable(path));
+    // After a save, the folder saved into is proposed.
+    const QString folder = m_dir.filePath(QStringLiteral("class 3"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(m_form->SavePdf(QDir(folder).filePath(QStringLiteral("a.pdf"))));
+    QCOMPARE(QFileInfo(m_form->ProposedPdfPath()).absolutePath(), folder);
+}
+
+void TstPages::previewShowsThePagesThatPrint_data()
+{
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("problems and answers") << true;
+    QTest::newRow("problems only") << false;
+}
+
+void TstPages::previewShowsThePagesThatPrint()
+{
+    QFETCH(bool, answers);
+    m_form->CheckBoxPrintAnswer->setChecked(answers);
+
+    int pages = -1;
+    QTimer::singleShot(0, this, [&pages] {
+        QTRY_VERIFY(qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        auto *view = dialog->findChild<QPrintPreviewWidget *>();
+        QVERIFY(view);
+        QTRY_VERIFY(view->pageCount() > 0);
+        pages = view->pageCount();
+        dialog->reject();
+    });
+    QTest::mouseClick(m_form->ButtonPreview, Qt::LeftButton);
+    QCOMPARE(pages, answers ? 2 : 1);
+    QVERIFY(m_form->isEnabled());
+}
+
+QTEST_MAIN(TstPages)
+#include "tst_pages.moc"

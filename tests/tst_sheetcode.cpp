@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: MIT
+// Sheet codes and the generator behind them: codes read back to the sheet they
+// were made for, every single mistyped character and every swap of neighbours
+// is caught, and a code keeps giving the very same problems.
+#include "worksheet/DigitSource.h"
+#include "worksheet/Sheet.h"
+#include "worksheet/SheetCode.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <set>
+
+using sheetcode::TSheetId;
+
+Q_DECLARE_METATYPE(TSheetId)
+
+namespace {
+
+QString problemText(const TProblemDigits &d)
+{
+    return QString::number(d[2] * 100 + d[1] * 10 + d[0]) + u'×'
+        + QString::number(d[5] * 100 + d[4] * 10 + d[3]);
+}
+
+QStringList problemTexts(const std::vector<TProblemDigits> &problems)
+{
+    QStringList texts;
+    for (const TProblemDigits &d : problems)
+        texts << problemText(d);
+    return texts;
+}
+
+// A spread of sheets: every version and pattern, the smallest and largest seeds.
+QList<TSheetId> sampleIds()
+{
+    QList<TSheetId> ids;
+    TSplitMix64 random(99);
+    for (int version = 1; version <= sheetcode::Versions; ++version) {
+        for (int pattern = 0; pattern < sheetcode::PatternCount; ++pattern) {
+            ids << TSheetId {version, pattern, 0} << TSheetId {version, pattern, sheetcode::SeedCount - 1};
+            for (int i = 0; i < 3; ++i)
+                ids << TSheetId {version, pattern, random.Next() % sheetcode::SeedCount};
+        }
+    }
+    return ids;
+}
+
+} // namespace
+
+class TstSheetCode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void generatorIsSplitMix64();
+    void roundTrip();
+    void readingIgnoresCaseSpacesAndHyphen_data();
+    void readingIgnoresCaseSpacesAndHyphen();
+    void everySingleMistypeIsCaught();
+    void everySwapOfNeighboursIsCaught();
+    void badCodes_data();
+    void badCodes();
+    void codesKeepTheirProblems_data();
+    void codesKeepTheirProblems();
+    void noSheetRepeatsAProblem_data();
+    void noSheetRepeatsAProblem();
+};
+
+void TstSheetCode::generatorIsSplitMix64()
+{
+    // The published outputs of SplitMix64: the sheets do not depend on a library.
+    TSplitMix64 zero(0);
+    QCOMPARE(zero.Next(), 0xe220a8397b1dcdafULL);
+    TSplitMix64 generator(1234567);
+    QCOMPARE(generator.Next(), 6457827717110365317ULL);
+    QCOMPARE(generator.Next(), 3203168211198807973ULL);
+    QCOMPARE(generator.Next(), 9817491932198370423ULL);
+}
+
+void TstSheetCode::roundTrip()
+{
+    const QRegularExpression form(QStringLiteral("^[%1]{4}-[%1]{4}$").arg(sheetcode::Alphabet));
+    std::set<QString> codes;
+    for (const TSheetId &id : sampleIds()) {
+        const QString code = sheetcode::Encode(id);
+        QVERIFY2(form.match(code).hasMatch(), qPrintable(code));
+        QVERIFY2(codes.insert(code).second, qPrintable(code + QStringLiteral(" twice")));
+        const std::optional<TSheetId> back = sheetcode::Decode(code);
+        QVERIFY2(back.has_value(), qPrintable(code));
+        QCOMPARE(*back, id);
+    }
+}
+
+void TstSheetCode::readingIgnoresCaseSpacesAndHyphen_data()
+{
+    QTest::addColumn<QString>("typed");
+    const QString code = sheetcode::Encode({1, 7, 314159});
+    QTest::newRow("as printed") << code;
+    QTest::newRow("lower case") << code.toLower();
+    QTest::newRow("no hyphen") << QString(code).remove(u'-');
+    QTest::newRow("spaces around and between") << QStringLiteral("  %1 %2 ").arg(code.left(4), code.mid(5));
+}
+
+void TstSheetCode::readingIgnoresCaseSpacesAndHyphen()
+{
+    QFETCH(QString, typed);
+    const std::optional<TSheetId> id = sheetcode::Decode(typed);
+    QVERIFY(id.has_value());
+    QCOMPARE(*id, (TSheetId {1, 7, 314159}));
+}
+
+void TstSheetCode::everySingleMistypeIsCaught()
+{
+    for (const TSheetId &id : sampleIds()) {
+        const QString code = sheetcode::Encode(id).remove(u'-');
+        for (int i = 0; i < code.size(); ++i) {
+            for (const QChar c : sheetcode::Alphabet) {
+                if (c == code.at(i))
+                    continue;
+                QString typo = code;
+                typo[i] = c;
+                QString why;
+                QVERIFY2(!sheetcode::Decode(typo, &why).has_value(), qPrintable(code + u' ' + typo));
+                QVERIFY(!why.isEmpty());
+            }
+        }
+    }
+}
+
+void TstSheetCode::everySwapOfNeighboursIsCaught()
+{
+    int swaps = 0;
+    for (const TSheetId &id : sampleIds()) {
+        const QString code = sheetcode::Encode(id).remove(u'-');
+        for (int i = 0; i + 1 < code.size(); ++i) {
+            if (code.at(i) == code.at(i + 1))
+                continue;
+            QString swapped = code;
+            std::swap(swapped[i], swapped[i + 1]);
+            QVERIFY2(!sheetcode::Decode(swapped).has_value(), qPrintable(code + u' ' + swapped));
+            ++swaps;
+        }
+    }
+    QVERIFY(swaps > 0);
+}
+
+void TstSheetCode::badCodes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("only a hyphen") << "-";
+    QTest::newRow("too short") << "3E5T-Z2Q";
+    QTest::newRow("too long") << "3E5T-Z2QXX";
+    QTest::newRow("zero is no code character") << "3E5T-Z20X";
+    QTest::newRow("letter O is none either") << "3E5T-Z2OX";
+    QTest::newRow("one") << "3E5T-Z21X";
+    QTest::newRow("letter I") << "3E5T-Z2IX";
+    QTest::newRow("letter L") << "3E5T-Z2LX";
+    QTest::newRow("punctuation") << "3E5T/Z2QX";
+    QTest::newRow("full-width") << "３Ｅ５Ｔ-Ｚ２ＱＸ";
+}
+
+void TstSheetCode::badCodes()
+{
+    QFETCH(QString, text);
+    QString why;
+    QVERIFY(!sheetcode::Decode(text, &why).has_value());
+    QVERIFY(!why.isEmpty());
+}
+
+void TstSheetCode::codesKeepTheirProblems_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<TSheetId>("id");
+    QTest::addColumn<QStringList>("problems");
+
+    // Written down once from the first version of the generator. A change
+    // here would give teachers other problems for codes already on paper.
+    QTest::newRow("3E5T-Z2QX") << "3E5T-Z2QX" << TSheetId {1, 0, 0}
+                               << QStringList {"348×545", "887×466", "423×654", "371×428", "566×315",
+                                      "828×278", "977×858", "775×592"};
+    QTest::newRow("7XPZ-Y2SF") << "7XPZ-Y2SF" << TSheetId {1, 0, 123456789}
+                               << QStringList {"786×593", "476×191", "572×941", "878×897", "482×176",
+                                      "871×981", "692×892", "141×334"};
+    QTest::newRow("NMVC-HB36") << "NMVC-HB36" << TSheetId {1, 14, 42}
+                               << QStringList {"4×8", "1×5", "9×2", "1×4", "6×8", "4×9", "3×7", "7×4", "6×3",
+                                      "5×7", "7×9", "6×7", "5×4", "2×2", "8×1", "1×1", "3×3", "2×7", "6×1",
+                                      "3×6", "8×5", "8×6", "1×6", "4×4", "3×4", "5×6", "9×3", "4×7"};
+    QTest::newRow("N5JE-87PM") << "N5JE-87PM" << TSheetId {1, 9, 458543567}
+                               << QStringList {"24×909", "84×301", "15×109", "77×304", "59×907", "18×308",
+                                      "62×503", "24×508", "89×901", "19×609"};
+    QTest::newRow("N9H3-KKX2") << "N9H3-KKX2" << TSheetId {1, 3, 7}
+                               << QStringList {"941×700", "426×700", "834×800", "385×900", "278×700",
+                                      "487×200", "763×800", "793×100", "957×200", "723×100", "216×900",
+                                      "599×300", "961×300", "154×200", "173×300", "574×800"};
+}
+
+void TstSheetCode::codesKeepTheirProblems()
+{
+    QFETCH(QString, code);
+    QFETCH(TSheetId, id);
+    QFETCH(QStringList, problems);
+
+    QCOMPARE(sheetcode::Encode(id), code);
+    const std::optional<TSheetId> read = sheetcode::Decode(code);
+    QVERIFY(read.has_value());
+    QCOMPARE(*read, id);
+    QCOMPARE(problemTexts(ProblemsOf(*read)), problems);
+}
+
+void TstSheetCode::noSheetRepeatsAProblem_data()
+{
+    QTest::addColumn<int>("pattern");
+    for (int p = 0; p < PatternCount; ++p)
+        QTest::addRow("%s", qPrintable(Patterns()[static_cast<size_t>(p)].Title)) << p;
+}
+
+void TstSheetCode::noSheetRepeatsAProblem()
+{
+    QFETCH(int, pattern);
+    const TPattern &p = Patterns()[static_cast<size_t>(pattern)];
+    std::set<int> digitsSeen;
+    for (uint64_t seed = 0; seed < 300; ++seed) {
+        const std::vector<TProblemDigits> problems = ProblemsOf({1, pattern, seed});
+        QCOMPARE(int(problems.size()), p.GridCols * p.GridRows);
+        const QStringList texts = problemTexts(problems);
+        QCOMPARE(int(std::set<QString>(texts.begin(), texts.end()).size()), int(texts.size()));
+        for (const TProblemDigits &d : problems) {
+            for (size_t i = 0; i < d.size(); ++i) {
+                if (p.Drawn[i]) {
+                    QVERIFY(d[i] >= 1 && d[i] <= 9);
+                    digitsSeen.insert(d[i]);
+                } else {
+                    QCOMPARE(d[i], 0);
+                }
+            }
+        }
+    }
+    // Every digit from 1 to 9 turns up.
+    QCOMPARE(int(digitsSeen.size()), 9);
+}
+
+QTEST_GUILESS_MAIN(TstSheetCode)
+#include "tst_sheetcode.moc"

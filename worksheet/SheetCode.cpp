@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#include "SheetCode.h"
+
+namespace sheetcode {
+
+namespace {
+
+constexpr uint64_t Values = 27512614111ULL; // 31^7
+static_assert(uint64_t {Versions} * PatternCount * SeedCount <= Values, "31^7 values hold every sheet");
+
+// Neighbouring seeds get unlike codes: the value is scrambled by an affine map
+// modulo 31^7, undone when a code is read.
+constexpr uint64_t Multiplier = 2654435761ULL;
+constexpr uint64_t MultiplierInverse = 9745680708ULL;
+constexpr uint64_t Offset = 1234567891ULL;
+static_assert(static_cast<unsigned __int128>(Multiplier) * MultiplierInverse % Values == 1, "an inverse");
+
+uint64_t scramble(uint64_t value)
+{
+    return static_cast<uint64_t>((static_cast<unsigned __int128>(value) * Multiplier + Offset) % Values);
+}
+
+uint64_t unscramble(uint64_t value)
+{
+    return static_cast<uint64_t>(
+        static_cast<unsigned __int128>((value + Values - Offset) % Values) * MultiplierInverse % Values);
+}
+
+// Weights 1..8 are distinct and non-zero modulo the prime 31: a changed
+// character changes the sum, and so does a swap of two different neighbours.
+int checkValue(const QString &data)
+{
+    int sum = 0;
+    for (int i = 0; i < data.size(); ++i)
+        sum += (i + 1) * static_cast<int>(Alphabet.indexOf(data.at(i)));
+    // The check character weighs 8: 8 x check == -sum (mod 31); 4 is 8's inverse.
+    return ((Base - sum % Base) % Base) * 4 % Base;
+}
+
+} // namespace
+
+QString Encode(const TSheetId &id)
+{
+    uint64_t value = scramble(
+        (static_cast<uint64_t>(id.Version - 1) * PatternCount + static_cast<uint64_t>(id.Pattern)) * SeedCount
+        + id.Seed);
+    QString data(DataLength, QChar());
+    for (int i = DataLength - 1; i >= 0; --i) {
+        data[i] = Alphabet.at(static_cast<int>(value % Base));
+        value /= Base;
+    }
+    const QString code = data + Alphabet.at(checkValue(data));
+    return code.left(4) + u'-' + code.mid(4);
+}
+
+std::optional<TSheetId> Decode(const QString &text, QString *why)
+{
+    const auto fail = [why](const QString &reason) -> std::optional<TSheetId> {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
+    QString code;
+    for (const QChar c : text) {
+        if (c.isSpace() || c == u'-')
+            continue;
+        code += c.toUpper();
+    }
+    if (code.isEmpty())
+        return fail(QStringLiteral("番号が入っていません。"));
+    for (const QChar c : code) {
+        if (!Alphabet.contains(c))
+            return fail(QStringLiteral("「%1」は番号に使われない文字です。").arg(c));
+    }
+    if (code.size() != DataLength + 1)
+        return fail(
+            QStringLiteral("番号は%1文字です（いまは%2文字）。").arg(DataLength + 1).arg(code.size()));
+
+    const QString data = code.left(DataLength);
+    int sum = 0;
+    for (int i = 0; i < code.size(); ++i)
+        sum += (i + 1) * static_cast<int>(Alphabet.indexOf(code.at(i)));
+    if (sum % Base != 0)
+        return fail(QStringLiteral("番号が正しくありません。打ち間違いがないか確かめてください。"));
+
+    uint64_t value = 0;
+    for (const QChar c : data)
+        value = value * Base + static_cast<uint64_t>(Alphabet.indexOf(c));
+    value = unscramble(value);
+    const uint64_t sheet = value / SeedCount;
+    if (sheet >= uint64_t {Versions} * PatternCount)
+        return fail(QStringLiteral("番号が正しくありません。打ち間違いがないか確かめてください。"));
+    TSheetId id;
+    id.Version = static_cast<int>(sheet / PatternCount) + 1;
+    id.Pattern = static_cast<int>(sheet % PatternCount);
+    id.Seed = value % SeedCount;
+    return id;
+}
+
+} // namespace sheetcode

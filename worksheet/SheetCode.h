@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// A sheet's code: the generator's version, the pattern and the seed, written
+// in eight characters that are easy to read aloud and type, such as
+// "7KQ3-M9XD". The last character is a check that catches any one mistyped
+// character and any two swapped neighbours.
+namespace sheetcode {
+
+// The characters a code is written in: no 0/O and no 1/I/L.
+inline const QString Alphabet = QStringLiteral("23456789ABCDEFGHJKMNPQRSTUVWXYZ");
+constexpr int Base = 31;
+constexpr int DataLength = 7;
+
+constexpr int Versions = 4;
+constexpr int PatternCount = 15;
+// Seeds of one version and pattern: 31^7 / (4 x 15).
+constexpr uint64_t SeedCount = 458543568;
+
+struct TSheetId {
+    int Version = 1;
+    int Pattern = 0;
+    uint64_t Seed = 0;
+    friend bool operator==(const TSheetId &a, const TSheetId &b)
+    {
+        return a.Version == b.Version && a.Pattern == b.Pattern && a.Seed == b.Seed;
+    }
+};
+
+// The code of a sheet, in two groups of four.
+QString Encode(const TSheetId &id);
+
+// The sheet a code stands for. Case, spaces and the hyphen do not matter.
+// Without a value, why says what is wrong, in the window's language.
+std::optional<TSheetId> Decode(const QString &text, QString *why = nullptr);
+
+} // namespace sheetcode

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Sheet.h"
+#include "SheetLayout.h"
+
+#include <QRect>
+#include <QString>
+
+class QFont;
+class QPainter;
+
+// The sheet as a page: what the window shows less its buttons and settings
+// panel, laid out as the designed window whatever size the window has.
+namespace sheetpage {
+
+// A page in its own pixels: the designed window.
+constexpr QSize Size = sheet::DesignedOuterSize;
+
+// The heading along the top: the program's name, the pattern's title and a
+// line on which the pupil writes the date and a name.
+inline const QString ProgramName = QStringLiteral("Quorvel");
+inline const QString DateNameLine = QStringLiteral("　月　日（　　）なまえ　　　　    　　");
+constexpr QPoint ProgramNamePlace(0, 8);
+constexpr QPoint TitlePlace(136, 8);
+constexpr QPoint DateNamePlace(440, 8);
+QFont HeadingFont();
+QFont DateNameFont();
+
+// The box of figure k (from 1) on a page: at its grid cell, as large as the figure.
+QRect FigureBox(const TSheet &sheet, int k);
+
+// How a page is drawn: at screen pixels with the screen's pixel rules, or as
+// vector lines and text for a printer or a PDF file.
+enum class Target { Screen, Paper };
+
+// Draws the page with its top-left at the painter's origin, one unit a pixel
+// of the designed window: heading and figures, with or without answers.
+void Draw(QPainter &painter, const TSheet &sheet, bool answers, Target target);
+
+} // namespace sheetpage
