@@ -44,6 +44,34 @@ QImage Render(const QString &pdf, int dpi, int page)
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
+QStringList Numbers(const QString &pdf, int page)
+{
+    const QString text = PrintService::Run(QStringLiteral("pdftotext"),
+        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+            QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                             .Text;
+    QStringList numbers;
+    const QRegularExpression number(QStringLiteral("\\d(?: ?\\d)*"));
+    for (const QString &line : text.split(u'\n')) {
+        for (auto it = number.globalMatch(line); it.hasNext();)
+            numbers << it.next().captured().remove(u' ');
+    }
+    return numbers;
+}
+
+QString Fonts(const QString &pdf)
+{
+    return PrintService::Run(QStringLiteral("pdffonts"), {pdf}).Text;
+}
+
+int Images(const QString &pdf)
+{
+    // pdfimages -list: two heading lines, then one line an image.
+    const QStringList lines = PrintService::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                  .Text.split(u'\n', Qt::SkipEmptyParts);
+    return static_cast<int>(std::max<qsizetype>(0, lines.size() - 2));
+}
+
 } // namespace PrintedPage
 
 SheetOnPage::SheetOnPage(const QRectF &printableAreaInPoints, QSize image, int dpi)

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 namespace PrintedPage {
 
@@ -20,6 +21,14 @@ Info Inspect(const QString &pdf);
 
 // A page (the first by default) rendered at dpi pixels per inch; a null image when it cannot be read.
 QImage Render(const QString &pdf, int dpi, int page = 1);
+
+// The numbers a page's text holds, in reading order. The figures write one
+// digit a cell, a font size apart, so digits within a row read as one number.
+QStringList Numbers(const QString &pdf, int page);
+// The fonts the PDF uses, as pdffonts lists them, and whether each is embedded.
+QString Fonts(const QString &pdf);
+// How many images the PDF holds.
+int Images(const QString &pdf);
 
 } // namespace PrintedPage
 

@@ -42,24 +42,6 @@ QList<Problem> problemsOf(const TFormQuorvel &form)
     return problems;
 }
 
-// The digits of a page in reading order, each run of digits one word; the
-// figures write one digit a cell, so a row of cells reads as one number.
-QStringList numbersOnPage(const QString &pdf, int page)
-{
-    const QString text = PrintService::Run(QStringLiteral("pdftotext"),
-        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-            QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                             .Text;
-    QStringList numbers;
-    // Cells stand a font size apart: digits separated by spaces within a row belong together.
-    const QRegularExpression number(QStringLiteral("\\d(?: ?\\d)*"));
-    for (const QString &line : text.split(u'\n')) {
-        for (auto it = number.globalMatch(line); it.hasNext();)
-            numbers << it.next().captured().remove(u' ');
-    }
-    return numbers;
-}
-
 // What an answer figure shows as rows of its own, checked by our own
 // multiplication: with a multiplier of two or three non-zero digits, each
 // partial product; always the product. (A multiplier with zero digits moves
@@ -159,7 +141,7 @@ void TstPages::savedPdfIsVectorAndComplete()
     QCOMPARE(info.Rotation, 0);
 
     // Text in the embedded Japanese face, and no picture of the sheet.
-    const QString fonts = PrintService::Run(QStringLiteral("pdffonts"), {pdf}).Text;
+    const QString fonts = PrintedPage::Fonts(pdf);
     QVERIFY2(fonts.contains(QStringLiteral("IPAPGothic")), qPrintable(fonts));
     QVERIFY2(fonts.contains(QStringLiteral("IPAGothic")), qPrintable(fonts));
     for (const QString &line : fonts.split(u'\n').mid(2)) {
@@ -167,12 +149,10 @@ void TstPages::savedPdfIsVectorAndComplete()
             QVERIFY2(
                 line.contains(QStringLiteral(" yes ")), qPrintable(QStringLiteral("not embedded: ") + line));
     }
-    const QStringList images
-        = PrintService::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).Text.split(u'\n');
-    QVERIFY2(images.size() <= 3, qPrintable(images.join(u'\n')));
+    QCOMPARE(PrintedPage::Images(pdf), 0);
 
     // The problem page: both factors of every problem, and no working.
-    QStringList first = numbersOnPage(pdf, 1);
+    QStringList first = PrintedPage::Numbers(pdf, 1);
     for (const Problem &p : problems) {
         QVERIFY2(
             first.removeOne(QString::number(p.Multiplicand)), qPrintable(QString::number(p.Multiplicand)));
@@ -182,7 +162,7 @@ void TstPages::savedPdfIsVectorAndComplete()
     if (!answers)
         return;
     // The answer page: the factors again, and the working.
-    QStringList second = numbersOnPage(pdf, 2);
+    QStringList second = PrintedPage::Numbers(pdf, 2);
     for (const Problem &p : problems) {
         QStringList expected {QString::number(p.Multiplicand), QString::number(p.Multiplier)};
         expected << workedRows(p);

@@ -12,6 +12,7 @@
 #include "worksheet/SheetPage.h"
 #include "worksheet/UnitQuorvel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
@@ -1239,6 +1241,60 @@ private slots:
     }
 
     // Printing to a file puts both sheets in it, the problems first.
+    void printedPagesAreTextAndLines()
+    {
+        REQUIRE_PRINT_SERVICE();
+        const QList<Problem> problems = problemsOf(*m_form);
+
+        click(m_form->ButtonPrintOut);
+
+        const QList<PrintedSheet> sheets = finishedSheets(2);
+        CHECKED(checkJobs(sheets, {ProblemTitle, AnswerTitle}));
+        for (int i = 0; i < 2; ++i) {
+            const QString pdf = PrintService::PdfOf(sheets.at(i).Job);
+            // The Japanese face travels with the page; no picture of the sheet does.
+            QVERIFY2(PrintedPage::Fonts(pdf).contains(QStringLiteral("IPAPGothic")), qPrintable(pdf));
+            QCOMPARE(PrintedPage::Images(pdf), 0);
+            QStringList numbers = PrintedPage::Numbers(pdf, 1);
+            for (const Problem &p : problems) {
+                QVERIFY2(numbers.removeOne(p.Multiplicand), qPrintable(p.Multiplicand));
+                QVERIFY2(numbers.removeOne(p.Multiplier), qPrintable(p.Multiplier));
+                // Only the answer page holds the products.
+                const QString product = QString::number(p.Multiplicand.toInt() * p.Multiplier.toInt());
+                QCOMPARE(numbers.contains(product), i == 1);
+            }
+        }
+    }
+
+    void printingFromThePreviewPrintsTheSheets()
+    {
+        REQUIRE_PRINT_SERVICE();
+        const QList<Problem> problems = problemsOf(*m_form);
+        const QString title = m_form->LabelHyoudai->text();
+
+        bool triggered = false;
+        QTimer::singleShot(0, this, [&triggered] {
+            QTRY_VERIFY(qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget()));
+            auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+            for (QAction *action : dialog->findChildren<QAction *>()) {
+                if (action->text() == print && !triggered) {
+                    triggered = true;
+                    action->trigger();
+                }
+            }
+        });
+        click(m_form->ButtonPreview);
+        QVERIFY(triggered);
+
+        // The print button's own sequence: both jobs with their titles, and a fresh sheet.
+        const QList<PrintedSheet> sheets = finishedSheets(2);
+        CHECKED(checkJobs(sheets, {ProblemTitle, AnswerTitle}));
+        CHECKED(checkWindowAfterPrint(problems, title));
+        CHECKED(checkPageShows(sheets.at(0), expectedSheet(problems, false)));
+        CHECKED(checkPageShows(sheets.at(1), expectedSheet(problems, true)));
+    }
+
     void doubleClickPrintsOnce_data()
     {
         QTest::addColumn<bool>("clickWhilePrinting");
