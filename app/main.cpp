@@ -31,6 +31,8 @@ int main(int argc, char *argv[])
 
     EnsureRuntimeDir();
     QApplication app(argc, argv);
+    // Ties the window to its menu entry, for the icon on desktops that ask.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvel.Quorvel"));
     japanese::InstallTranslations();
     TFormQuorvel form;
     form.show();

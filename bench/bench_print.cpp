@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Printing as a person sees it take time: from a click on the print button,
+// Printing as a person sees it take time: writing both pages to a PDF file;
+// from a click on the print button,
 // with the answer sheet wanted, until the print service has accepted both
 // jobs (the click returns once they are handed over), and until both PDFs
 // are written and nothing is left in the queue.
@@ -10,7 +11,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -84,8 +87,24 @@ void BM_ClickUntilBothPdfsComplete(benchmark::State &state)
     }
 }
 
+// The problem page and the answer page written to a PDF file, as PDFに保存
+// writes them; no print service involved. Reports the file's size.
+void BM_SavePdfBothPages(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    for (auto _ : state) {
+        if (!form->SavePdf(path)) {
+            state.SkipWithError("The PDF was not written");
+            break;
+        }
+    }
+    state.counters["file_kB"] = static_cast<double>(QFileInfo(path).size()) / 1024.0;
+}
+
 } // namespace
 
+BENCHMARK(BM_SavePdfBothPages)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ClickUntilBothJobsAccepted)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
