@@ -13,10 +13,13 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -130,8 +133,7 @@ void BM_Renew28Figures(benchmark::State &state)
 }
 BENCHMARK(BM_Renew28Figures)->ArgName("panel_open")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// A bare window of the same size, white, to its first paint: what any Qt
-// program pays before it shows anything.
+// A bare window of the same size, white: what any Qt program shows first.
 class TBareWindow : public QWidget
 {
 public:
@@ -149,27 +151,50 @@ protected:
     void paintEvent(QPaintEvent *) override { ++Paints; }
 };
 
-double bareWindowStartUp()
+// In a child process started for it: the window to its first paint, then
+// one byte to the parent through standard output.
+int runStartUpChild(bool quorvel, int argc, char **argv)
 {
-    const auto start = std::chrono::steady_clock::now();
-    TBareWindow window;
-    window.show();
-    while (window.Paints == 0)
-        QCoreApplication::processEvents();
-    const double seconds = secondsSince(start);
-    return seconds;
+    QApplication app(argc, argv);
+    if (quorvel) {
+        TFormQuorvel form;
+        form.show();
+        settle(form);
+        std::fputc('1', stdout);
+    } else {
+        TBareWindow window;
+        window.show();
+        while (window.Paints == 0)
+            QCoreApplication::processEvents();
+        std::fputc('1', stdout);
+    }
+    std::fflush(stdout);
+    return 0;
 }
 
-double quorvelStartUp()
+// A fresh process of this program, started, linked and run until its window
+// has painted; milliseconds from the start to the byte that says so.
+double startUpInChild(bool quorvel, const char *self)
 {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return -1;
     const auto start = std::chrono::steady_clock::now();
-    auto form = std::make_unique<TFormQuorvel>();
-    form->show();
-    settle(*form);
-    const double seconds = secondsSince(start);
-    form.reset();
-    QCoreApplication::processEvents();
-    return seconds;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        execl(self, self, "--start-up-child", quorvel ? "quorvel" : "bare", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    char painted = 0;
+    const bool ok = read(pipeEnds[0], &painted, 1) == 1;
+    const double ms = secondsSince(start) * 1000.0;
+    close(pipeEnds[0]);
+    waitpid(child, nullptr, 0);
+    return ok ? ms : -1;
 }
 
 double median(std::vector<double> values)
@@ -179,16 +204,17 @@ double median(std::vector<double> values)
 }
 
 // Both start-ups in turns, so that the machine's load weighs on both alike.
-void startUpSideBySide()
+void startUpSideBySide(const char *self)
 {
     std::vector<double> bare;
     std::vector<double> quorvel;
     for (int i = 0; i < 21; ++i) {
-        bare.push_back(bareWindowStartUp());
-        quorvel.push_back(quorvelStartUp());
+        bare.push_back(startUpInChild(false, self));
+        quorvel.push_back(startUpInChild(true, self));
     }
-    std::printf("Start-up side by side (median of 21): bare window %.2f ms, Quorvel %.2f ms, ratio %.2f\n",
-        median(bare) * 1000.0, median(quorvel) * 1000.0, median(quorvel) / median(bare));
+    std::printf("Start-up to the first painted window, side by side (median of 21): "
+                "bare Qt window %.1f ms, Quorvel %.1f ms, ratio %.2f (whole processes of one binary)\n",
+        median(bare), median(quorvel), median(quorvel) / median(bare));
 }
 
 } // namespace
@@ -197,6 +223,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && std::strcmp(argv[1], "--start-up-child") == 0)
+        return runStartUpChild(std::strcmp(argv[2], "quorvel") == 0, argc, argv);
+    startUpSideBySide("/proc/self/exe");
     QApplication app(argc, argv);
 
     // The very first sheet of the process, with fonts and caches still cold.
@@ -208,8 +237,6 @@ int main(int argc, char **argv)
         std::printf("First start-up to painted sheet: %.1f ms; peak memory so far %.1f MB\n",
             secondsSince(start) * 1000.0, peakMegabytes());
     }
-
-    startUpSideBySide();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -89,6 +89,15 @@ TGraphicControl::TGraphicControl(QWidget *owner)
     setGeometry(0, 0, 0, 0);
 }
 
+TGraphicControl::~TGraphicControl()
+{
+    // Hidden first, the control gives back only the part of the parent that
+    // showed it. Destroyed in place, it would make the parent repaint its
+    // whole box, and with it the windowed controls that lie over the box.
+    hide();
+    setParent(nullptr);
+}
+
 void TGraphicControl::SetBounds(int left, int top, int width, int height)
 {
     const QSize size = ConstrainedSize(QSize(std::max(0, width), std::max(0, height)));

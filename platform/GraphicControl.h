@@ -19,6 +19,7 @@ class TGraphicControl : public QWidget
 
 public:
     explicit TGraphicControl(QWidget *owner);
+    ~TGraphicControl() override;
 
     int Left() const { return m_left; }
     int Top() const { return m_top; }
