@@ -151,6 +151,19 @@ void TPrinter::checkDestination()
         throw EPrinterError(name, QStringLiteral("プリンタが印刷ジョブを受け付けていません。"));
 }
 
+void TPrinter::SelectPrinter(const QString &name)
+{
+    TPrintService service;
+    const TPrintService::TPrinterState state = service.Printer(name);
+    requireService(state.Service, true);
+    if (!state.Exists)
+        throw EPrinterError(name, QStringLiteral("このプリンタは見つかりません。"));
+    // Qt keeps its old printer when it does not know the name.
+    Device().setPrinterName(name);
+    if (Device().printerName() != name)
+        throw EPrinterError(name, QStringLiteral("このプリンタは見つかりません。"));
+}
+
 void TPrinter::SetOrientationLandscape()
 {
     checkDestination();

@@ -56,6 +56,9 @@ public:
     // Whether jobs go to a PDF file rather than to the print service.
     bool PrintsToFile() const;
 
+    // Jobs go to the printer of this name; raises EPrinterError when there is none.
+    void SelectPrinter(const QString &name);
+
     // Lays the pages out landscape on the chosen paper, so that the long side
     // of the sheet lies along the long side of the paper and it reads upright.
     // The paper stays the one chosen.

@@ -13,7 +13,7 @@ uint64_t TSplitMix64::Next()
     return z ^ (z >> 31);
 }
 
-uint64_t TSeededDigitSource::freshSeed()
+uint64_t TSeededDigitSource::FreshSeed()
 {
     std::random_device entropy;
     const uint64_t value = (static_cast<uint64_t>(entropy()) << 32) ^ entropy();
@@ -29,7 +29,7 @@ void TSeededDigitSource::UseSeed(uint64_t seed)
 void TSeededDigitSource::Randomize()
 {
     if (!m_seedGiven)
-        m_seed = freshSeed();
+        m_seed = FreshSeed();
     m_seedGiven = false;
     // Version, pattern and seed together fix the stream.
     m_stream = TSplitMix64(

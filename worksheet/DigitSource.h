@@ -52,10 +52,10 @@ public:
     void UseSeed(uint64_t seed) override;
     uint64_t Seed() const override { return m_seed; }
 
-private:
     // A fresh seed from the system's entropy.
-    static uint64_t freshSeed();
+    static uint64_t FreshSeed();
 
+private:
     int m_pattern = 0;
     uint64_t m_seed = 0;
     bool m_seedGiven = false;

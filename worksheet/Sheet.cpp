@@ -65,3 +65,26 @@ std::vector<TProblemDigits> ProblemsOf(const sheetcode::TSheetId &id)
     source.Randomize();
     return DrawProblems(pattern, pattern.GridCols * pattern.GridRows, source);
 }
+
+TSheet SheetOf(const sheetcode::TSheetId &id, bool ruledLine)
+{
+    TSheet sheet;
+    const TPattern &pattern = Patterns()[static_cast<size_t>(std::clamp(id.Pattern, 0, PatternCount - 1))];
+    sheet.Id = id;
+    sheet.Pattern = id.Pattern;
+    sheet.GridCols = pattern.GridCols;
+    sheet.GridRows = pattern.GridRows;
+    sheet.ShowRuledLine = ruledLine;
+    int k = 0;
+    for (const TProblemDigits &d : ProblemsOf(id)) {
+        ++k;
+        const int multiplicand = d[2] * 100 + d[1] * 10 + d[0];
+        const int multiplier = d[5] * 100 + d[4] * 10 + d[3];
+        sheet.Table.SetCell(k, 1, QString::number(multiplicand));
+        sheet.Table.SetCell(k, 2, QString::number(multiplier));
+        sheet.Table.SetCell(k, 3, QString::number(multiplicand * multiplier));
+    }
+    sheet.Table.SetColCount(k + 1);
+    sheet.Table.SetRowCount(4);
+    return sheet;
+}

@@ -27,6 +27,9 @@ struct TSheet {
     sheetcode::TSheetId Id;
     bool ShowRuledLine = true;
     int FontSize = 30;
+    // Printed in the page's bottom-right corner, so that a key matches its
+    // sheet; nothing when empty.
+    QString PrintedCode;
 
     // Column k holds problem k's multiplicand, multiplier and product as
     // decimal text; row 0 and column 0 hold the table's headings.
@@ -44,8 +47,12 @@ class TDigitSource;
 // already on the sheet is drawn again, so no sheet shows one twice.
 std::vector<TProblemDigits> DrawProblems(const TPattern &pattern, int count, TDigitSource &source);
 
-// The problems of the sheet a code names, as the window builds them.
+// The problems of the sheet a code names.
 std::vector<TProblemDigits> ProblemsOf(const sheetcode::TSheetId &id);
+
+// The whole sheet a code names: its pattern's grid and title, and its
+// problems in the table, with the given cells switch.
+TSheet SheetOf(const sheetcode::TSheetId &id, bool ruledLine);
 
 // The digits each problem of the sheet's grid is built with, problem 1 first,
 // read from the table as a rebuild reads them: a text that is not a number

@@ -86,6 +86,15 @@ void Draw(QPainter &painter, const TSheet &sheet, bool answers, Target target)
     drawHeading(painter, TitlePlace, HeadingFont(), Patterns()[static_cast<size_t>(p)].Title);
     drawHeading(painter, DateNamePlace, DateNameFont(), DateNameLine);
 
+    if (!sheet.PrintedCode.isEmpty()) {
+        // Small, in the corner that no figure reaches.
+        QFont font = gothic(10);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(QPoint(0, Size.height() - 20), QSize(Size.width() - 8, 16)),
+            Qt::AlignRight | Qt::AlignBottom, sheet.PrintedCode);
+    }
+
     const std::vector<TProblemDigits> problems = TableProblems(sheet);
     for (int k = 1; k <= static_cast<int>(problems.size()); ++k) {
         const hissan::TFigure figure = figureOf(sheet, problems[static_cast<size_t>(k - 1)], answers);

@@ -469,6 +469,14 @@ void TFormQuorvel::mouseDoubleClickEvent(QMouseEvent *event)
         FormDblClick(this);
 }
 
+void TFormQuorvel::SelectPattern(int index)
+{
+    if (index == RadioGroupDangumi->ItemIndex() || index < 0 || index >= PatternCount)
+        return;
+    RadioGroupDangumi->SetItemIndex(index);
+    FormDblClick(RadioGroupDangumi);
+}
+
 void TFormQuorvel::FormDblClick(QObject *sender)
 {
     regenerate(sender);

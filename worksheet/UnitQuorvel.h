@@ -69,6 +69,9 @@ public:
     void ButtonSavePdfClick(QObject *sender);
     void ButtonPreviewClick(QObject *sender);
 
+    // Selects pattern index (from 0) as a click on its item would.
+    void SelectPattern(int index);
+
     // The pages a print sends now: the problem page, then the answer page when wanted.
     TPages SheetPages(bool withAnswers) const;
     // Where the file dialog proposes to save: Quorvel-<date>-<time>.pdf in the

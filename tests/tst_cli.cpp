@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: MIT
+// The command line, run as a script would run it: exit status, what goes to
+// standard output and standard error, and the files and print jobs it leaves.
+#include "print_page.h"
+#include "print_service.h"
+
+#include "worksheet/Sheet.h"
+#include "worksheet/SheetCode.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int Status = -1;
+    QString Out;
+    QString Err;
+};
+
+// The program without a display: no window may be needed.
+Run quorvel(const QStringList &arguments)
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUORVEL_BINARY), arguments);
+    Run run;
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        return run;
+    }
+    run.Status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.Out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    run.Err = QString::fromLocal8Bit(program.readAllStandardError());
+    return run;
+}
+
+const QRegularExpression CodeLine(QStringLiteral("^[%1]{4}-[%1]{4}$").arg(sheetcode::Alphabet));
+
+QStringList factorsOf(const sheetcode::TSheetId &id)
+{
+    QStringList factors;
+    for (const TProblemDigits &d : ProblemsOf(id))
+        factors << QString::number(d[2] * 100 + d[1] * 10 + d[0])
+                << QString::number(d[5] * 100 + d[4] * 10 + d[3]);
+    return factors;
+}
+
+} // namespace
+
+class TstCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void badInvocations_data();
+    void badInvocations();
+    void helpAndVersion();
+    void pdfOfRandomSheets_data();
+    void pdfOfRandomSheets();
+    void codesGiveTheirSheets();
+    void printSendsTwoJobs();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TstCli::badInvocations_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("unknown option") << QStringList {"--colour"} << 2 << "colour";
+    QTest::newRow("pattern 0") << QStringList {"--pdf", "x.pdf", "--pattern", "0"} << 2 << "--pattern";
+    QTest::newRow("pattern 16") << QStringList {"--pdf", "x.pdf", "--pattern", "16"} << 2 << "--pattern";
+    QTest::newRow("pattern not a number")
+        << QStringList {"--pdf", "x.pdf", "--pattern", "two"} << 2 << "--pattern";
+    QTest::newRow("41 sheets") << QStringList {"--pdf", "x.pdf", "--sheets", "41"} << 2 << "--sheets";
+    QTest::newRow("no sheets") << QStringList {"--pdf", "x.pdf", "--sheets", "0"} << 2 << "--sheets";
+    QTest::newRow("mistyped code") << QStringList {"--pdf", "x.pdf", "--code", "3E5T-Z2QY"} << 2
+                                   << "3E5T-Z2QY";
+    QTest::newRow("pdf and print") << QStringList {"--pdf", "x.pdf", "--print"} << 2 << "--print";
+    QTest::newRow("printer without print")
+        << QStringList {"--pdf", "x.pdf", "--printer", "PDF"} << 2 << "--printer";
+    QTest::newRow("a stray argument") << QStringList {"--pdf", "x.pdf", "sheet"} << 2 << "sheet";
+    QTest::newRow("unwritable path") << QStringList {"--pdf", "no/such/folder/x.pdf"} << 1
+                                     << "no/such/folder";
+    QTest::newRow("no such printer") << QStringList {"--print", "--printer", "NoSuchQueue"} << 1
+                                     << "NoSuchQueue";
+}
+
+void TstCli::badInvocations()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, named);
+
+    QDir::setCurrent(m_dir.path());
+    const Run run = quorvel(arguments);
+    QCOMPARE(run.Status, status);
+    QCOMPARE(run.Out, QString());
+    // One line that names what is wrong.
+    QCOMPARE(run.Err.count(u'\n'), 1);
+    QVERIFY2(run.Err.contains(named), qPrintable(run.Err));
+    // And nothing written.
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void TstCli::helpAndVersion()
+{
+    const Run version = quorvel({QStringLiteral("--version")});
+    QCOMPARE(version.Status, 0);
+    QCOMPARE(version.Out, QStringLiteral("Quorvel 1.0\n"));
+    const Run help = quorvel({QStringLiteral("--help")});
+    QCOMPARE(help.Status, 0);
+    QVERIFY2(help.Out.startsWith(QStringLiteral("Usage: quorvel [options]")), qPrintable(help.Out));
+    for (const char *option : {"--pdf", "--print", "--printer", "--pattern", "--sheets", "--code",
+             "--no-cells", "--no-answers", "--no-code"})
+        QVERIFY2(help.Out.contains(QLatin1String(option)), option);
+}
+
+void TstCli::pdfOfRandomSheets_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<bool>("codes");
+
+    QTest::newRow("one sheet") << QStringList() << 1 << 0 << true << true;
+    QTest::newRow("a class set of 30") << QStringList {"--sheets", "30"} << 30 << 0 << true << true;
+    QTest::newRow("pattern 15, no answers")
+        << QStringList {"--pattern", "15", "--no-answers"} << 1 << 14 << false << true;
+    QTest::newRow("no codes on the pages")
+        << QStringList {"--sheets", "2", "--no-code"} << 2 << 0 << true << false;
+}
+
+void TstCli::pdfOfRandomSheets()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, sheets);
+    QFETCH(int, pattern);
+    QFETCH(bool, answers);
+    QFETCH(bool, codes);
+
+    const QString pdf = m_dir.filePath(QStringLiteral("class.pdf"));
+    const Run run = quorvel(QStringList {QStringLiteral("--pdf"), pdf} + options);
+    QCOMPARE(run.Status, 0);
+    QCOMPARE(run.Err, QString());
+    const QStringList lines = run.Out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), sheets);
+    QCOMPARE(PrintedPage::Inspect(pdf).Pages, sheets * (answers ? 2 : 1));
+    for (int i = 0; i < sheets; ++i) {
+        QVERIFY2(CodeLine.match(lines.at(i)).hasMatch(), qPrintable(lines.at(i)));
+        const std::optional<sheetcode::TSheetId> id = sheetcode::Decode(lines.at(i));
+        QVERIFY(id.has_value());
+        QCOMPARE(id->Pattern, pattern);
+        // Problem page i holds sheet i's problems, and its code when wanted.
+        QStringList numbers = PrintedPage::Numbers(pdf, i + 1);
+        for (const QString &factor : factorsOf(*id))
+            QVERIFY2(numbers.removeOne(factor), qPrintable(factor));
+        const QString text = PrintService::Run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-f"), QString::number(i + 1), QStringLiteral("-l"), QString::number(i + 1), pdf,
+                QStringLiteral("-")})
+                                 .Text;
+        QCOMPARE(text.contains(lines.at(i)), codes);
+        if (answers) {
+            const QString key = PrintService::Run(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), QString::number(sheets + i + 1), QStringLiteral("-l"),
+                    QString::number(sheets + i + 1), pdf, QStringLiteral("-")})
+                                    .Text;
+            QCOMPARE(key.contains(lines.at(i)), codes);
+        }
+    }
+    QVERIFY(QFile::remove(pdf));
+}
+
+void TstCli::codesGiveTheirSheets()
+{
+    // Codes from the golden table, in the order given, each in its own pattern.
+    const QStringList codes {QStringLiteral("NMVC-HB36"), QStringLiteral("3e5t z2qx")};
+    const QString pdf = m_dir.filePath(QStringLiteral("codes.pdf"));
+    const Run run = quorvel({QStringLiteral("--pdf"), pdf, QStringLiteral("--code"), codes.at(0),
+        QStringLiteral("--code"), codes.at(1), QStringLiteral("--pattern"), QStringLiteral("5")});
+    QCOMPARE(run.Status, 0);
+    QCOMPARE(run.Out, QStringLiteral("NMVC-HB36\n3E5T-Z2QX\n"));
+    QCOMPARE(PrintedPage::Inspect(pdf).Pages, 4);
+    QStringList first = PrintedPage::Numbers(pdf, 1);
+    QStringList expected = factorsOf(*sheetcode::Decode(codes.at(0)));
+    QCOMPARE(expected.size(), 56);
+    for (const QString &factor : std::as_const(expected))
+        QVERIFY2(first.removeOne(factor), qPrintable(factor));
+    QVERIFY(PrintedPage::Numbers(pdf, 2).contains(QStringLiteral("348")));
+    QVERIFY(PrintedPage::Numbers(pdf, 2).contains(QStringLiteral("545")));
+    QVERIFY(QFile::remove(pdf));
+}
+
+void TstCli::printSendsTwoJobs()
+{
+    if (!PrintService::Reachable())
+        QSKIP("No print service: run the tests through scripts/with-cups.sh.");
+    const int before = PrintService::LastJobId();
+    const Run run = quorvel({QStringLiteral("--print"), QStringLiteral("--sheets"), QStringLiteral("3")});
+    QCOMPARE(run.Status, 0);
+    const QStringList codes = run.Out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(codes.size(), 3);
+
+    // One job of problem pages, then one of answer pages, in the same order.
+    const QList<PrintService::Job> jobs = PrintService::WaitForFinishedJobs(before, 2);
+    QCOMPARE(jobs.size(), 2);
+    QCOMPARE(jobs.at(0).Name, QStringLiteral("Quorvel解答値なし"));
+    QCOMPARE(jobs.at(1).Name, QStringLiteral("Quorvel解答値あり"));
+    for (const PrintService::Job &job : jobs) {
+        const QString pdf = PrintService::PdfOf(job);
+        QCOMPARE(PrintedPage::Inspect(pdf).Pages, 3);
+        for (int i = 0; i < 3; ++i) {
+            const QString text = PrintService::Run(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), QString::number(i + 1), QStringLiteral("-l"), QString::number(i + 1),
+                    pdf, QStringLiteral("-")})
+                                     .Text;
+            QVERIFY2(text.contains(codes.at(i)), qPrintable(job.Name + u' ' + codes.at(i)));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TstCli)
+#include "tst_cli.moc"
