@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QCommandLineParser>
-#include <QPainter>
 
 #include <cstdio>
 
@@ -36,27 +35,6 @@ std::optional<int> number(const QString &text, int low, int high)
     if (!ok || value < low || value > high)
         return std::nullopt;
     return value;
-}
-
-// The pages of the sheets: every problem page, then every answer page, in the same order.
-TPages classPages(const QList<TSheet> &sheets, bool answers)
-{
-    TPages pages;
-    pages.Size = sheetpage::Size;
-    pages.Count = static_cast<int>(sheets.size()) * (answers ? 2 : 1);
-    pages.Draw = [sheets](QPainter &painter, int index) {
-        const auto n = static_cast<int>(sheets.size());
-        sheetpage::Draw(painter, sheets.at(index % n), index >= n, sheetpage::Target::Paper);
-    };
-    return pages;
-}
-
-TPages slice(const TPages &pages, int first, int count)
-{
-    TPages part = pages;
-    part.Count = count;
-    part.Draw = [pages, first](QPainter &painter, int index) { pages.Draw(painter, first + index); };
-    return part;
 }
 
 } // namespace
@@ -161,23 +139,22 @@ int RunWithoutWindow(const TCommandLine &commandLine)
             sheet.PrintedCode = codes.constLast();
         sheets << sheet;
     }
-    const TPages pages = classPages(sheets, commandLine.Answers);
+    const TPages pages = sheetpage::Pages(sheets, commandLine.Answers);
     const auto n = static_cast<int>(sheets.size());
 
     try {
         if (commandLine.Mode == TCommandLine::EMode::Pdf) {
-            const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
-            WritePdfFile(commandLine.PdfPath, layout, QStringLiteral("Quorvel"), pages);
+            WritePdfFile(commandLine.PdfPath, TPrinter().LandscapeLayout(), sheetpage::ProgramName, pages);
         } else {
             TPrinter printer;
             if (!commandLine.Printer.isEmpty())
                 printer.SelectPrinter(commandLine.Printer);
             printer.SetOrientationLandscape();
-            printer.SetTitle(QStringLiteral("Quorvel解答値なし"));
-            printer.Print(slice(pages, 0, n));
+            printer.SetTitle(sheetpage::ProblemJobTitle);
+            printer.Print(Slice(pages, 0, n));
             if (commandLine.Answers) {
-                printer.SetTitle(QStringLiteral("Quorvel解答値あり"));
-                printer.Print(slice(pages, n, n));
+                printer.SetTitle(sheetpage::AnswerJobTitle);
+                printer.Print(Slice(pages, n, n));
             }
         }
     } catch (const EFileError &error) {

@@ -2,6 +2,8 @@
 // The window's costs as a user meets them: from nothing to the first fully
 // painted sheet, and a new sheet of the largest pattern (28 figures). Each
 // reports the process's peak resident memory so far as peak_MB.
+#include "sheet_invariants.h"
+
 #include "figure/HissanSeki.h"
 #include "platform/RadioGroup.h"
 #include "worksheet/UnitQuorvel.h"
@@ -40,25 +42,12 @@ int totalPaints(const TFormQuorvel &form)
     return paints;
 }
 
-// Every figure that shows has painted, and stands at its figure's size.
-bool allPaintedAtFinalSize(const TFormQuorvel &form)
-{
-    const auto figures = form.findChildren<THissanSeki *>(QString(), Qt::FindDirectChildrenOnly);
-    for (const THissanSeki *f : figures) {
-        // A figure wholly under the settings panel has nothing to paint.
-        const bool painted = f->PaintCount() > 0 || f->visibleRegion().isEmpty();
-        if (!painted || f->geometry() != QRect(f->Left(), f->Top(), f->Width(), f->Height()))
-            return false;
-    }
-    return !figures.isEmpty();
-}
-
 // Runs the event loop until the sheet is painted at its final size and a
 // further round of events paints nothing more.
 void settle(TFormQuorvel &form)
 {
     int paints = -1;
-    while (!allPaintedAtFinalSize(form) || paints != totalPaints(form)) {
+    while (!sheetSettled(form) || paints != totalPaints(form)) {
         paints = totalPaints(form);
         QCoreApplication::processEvents();
     }

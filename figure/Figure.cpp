@@ -41,14 +41,18 @@ Cell cellAbove(Cell ones, int place)
 
 } // namespace
 
-bool TFigure::setDigit(uint8_t &field, uint8_t value)
+template <typename T> bool TFigure::change(T &field, T value)
 {
-    value = std::min<uint8_t>(value, 9);
     if (value == field)
         return false;
     field = value;
     workOut();
     return true;
+}
+
+bool TFigure::setDigit(uint8_t &field, uint8_t value)
+{
+    return change(field, std::min<uint8_t>(value, 9));
 }
 
 bool TFigure::SetVL1_1(uint8_t value)
@@ -78,29 +82,17 @@ bool TFigure::SetVL2_100(uint8_t value)
 
 bool TFigure::SetShowRuledLine(bool value)
 {
-    if (value == FShowRuledLine)
-        return false;
-    FShowRuledLine = value;
-    workOut();
-    return true;
+    return change(FShowRuledLine, value);
 }
 
 bool TFigure::SetShowAnswer(bool value)
 {
-    if (value == FShowAnswer)
-        return false;
-    FShowAnswer = value;
-    workOut();
-    return true;
+    return change(FShowAnswer, value);
 }
 
 bool TFigure::SetFontSize(uint8_t value)
 {
-    if (value == FFontSize)
-        return false;
-    FFontSize = value;
-    workOut();
-    return true;
+    return change(FFontSize, value);
 }
 
 std::array<uint8_t, 4> TFigure::PartialProductDigits(int n) const

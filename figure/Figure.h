@@ -108,6 +108,8 @@ private:
     };
     template <typename Visit> void forEachMark(Visit &&visit) const;
     static TRect TFigure::*rectField(Cell cell);
+    // Stores a changed value and works everything out again; whether it changed.
+    template <typename T> bool change(T &field, T value);
     bool setDigit(uint8_t &field, uint8_t value);
     void workOut();
 

@@ -34,20 +34,29 @@ QSize PrintFitSize(QSize image, QSize page)
     return {W, roundHalfEven(static_cast<double>(h) * W / w)};
 }
 
-void PaintPages(QPainter &painter, QPagedPaintDevice &device, const TPages &pages)
+bool PaintPages(QPainter &painter, QPagedPaintDevice &device, const TPages &pages)
 {
     const int dpi = painter.device()->logicalDpiX();
     const QSize printable = device.pageLayout().paintRectPixels(dpi).size();
     const QSize fitted = PrintFitSize(pages.Size, printable);
     for (int i = 0; i < pages.Count; ++i) {
-        if (i > 0)
-            device.newPage();
+        if (i > 0 && !device.newPage())
+            return false;
         painter.save();
         painter.scale(static_cast<qreal>(fitted.width()) / pages.Size.width(),
             static_cast<qreal>(fitted.height()) / pages.Size.height());
         pages.Draw(painter, i);
         painter.restore();
     }
+    return true;
+}
+
+TPages Slice(const TPages &pages, int first, int count)
+{
+    TPages part = pages;
+    part.Count = count;
+    part.Draw = [pages, first](QPainter &painter, int index) { pages.Draw(painter, first + index); };
+    return part;
 }
 
 EFileError::EFileError(const QString &path, const QString &reason)
@@ -78,8 +87,12 @@ void WritePdfFile(const QString &path, const QPageLayout &layout, const QString 
             file.cancelWriting();
             throw EFileError(path, QStringLiteral("PDFを書き始められませんでした。"));
         }
-        PaintPages(painter, writer, pages);
+        const bool whole = PaintPages(painter, writer, pages);
         painter.end();
+        if (!whole) {
+            file.cancelWriting();
+            throw EFileError(path, QStringLiteral("PDFのページを書けませんでした。"));
+        }
     }
     // A write that failed on the way (a full disk) shows here; the file stays as it was.
     if (file.error() != QFileDevice::NoError) {

@@ -26,8 +26,12 @@ struct TPages {
 QSize PrintFitSize(QSize image, QSize page);
 
 // Draws every page on a paged device whose painter has begun, each at the
-// printable area's top-left corner, scaled by PrintFitSize.
-void PaintPages(QPainter &painter, QPagedPaintDevice &device, const TPages &pages);
+// printable area's top-left corner, scaled by PrintFitSize. False when the
+// device could not start a new page: the document is then incomplete.
+bool PaintPages(QPainter &painter, QPagedPaintDevice &device, const TPages &pages);
+
+// Pages first to first + count - 1 of pages, as pages of their own.
+TPages Slice(const TPages &pages, int first, int count);
 
 // Raised when a file cannot be written: names the file and why.
 class EFileError : public std::runtime_error

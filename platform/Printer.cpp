@@ -4,7 +4,6 @@
 #include "PrintService.h"
 
 #include <QDialogButtonBox>
-#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -202,29 +201,13 @@ void TPrinter::printJob(int pageCount, const std::function<void(QPainter &, QPri
 
 void TPrinter::Print(const TPages &pages)
 {
-    printJob(
-        pages.Count, [&pages](QPainter &painter, QPrinter &printer) { PaintPages(painter, printer, pages); });
-}
-
-void TPrinter::PrintImages(const QList<QImage> &pages)
-{
-    printJob(static_cast<int>(pages.size()), [this, &pages](QPainter &painter, QPrinter &printer) {
-        const QSize page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-        for (qsizetype i = 0; i < pages.size(); ++i) {
-            if (i > 0 && !printer.newPage()) {
-                // Half a job is no job: none is sent.
-                printer.abort();
-                throw EPrinterError(PrinterName(), QStringLiteral("印刷データを送れませんでした。"));
-            }
-            const QImage &image = pages.at(i);
-            painter.drawImage(QRect(QPoint(0, 0), PrintFitSize(image.size(), page)), image);
+    printJob(pages.Count, [this, &pages](QPainter &painter, QPrinter &printer) {
+        if (!PaintPages(painter, printer, pages)) {
+            // Half a job is no job: none is sent.
+            printer.abort();
+            throw EPrinterError(PrinterName(), QStringLiteral("印刷データを送れませんでした。"));
         }
     });
-}
-
-void TPrinter::PrintImage(const QImage &image)
-{
-    PrintImages({image});
 }
 
 QPageLayout TPrinter::LandscapeLayout() const

@@ -3,7 +3,6 @@
 
 #include "Pages.h"
 
-#include <QList>
 #include <QPageLayout>
 #include <QString>
 
@@ -11,7 +10,6 @@
 #include <memory>
 #include <stdexcept>
 
-class QImage;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -68,10 +66,6 @@ public:
     // One job with every page, each at its page's top-left, scaled by
     // PrintFitSize. No pages, no job.
     void Print(const TPages &pages);
-    // One job, one page per image, as Print does.
-    void PrintImages(const QList<QImage> &pages);
-    // One job with one page.
-    void PrintImage(const QImage &image);
     // The chosen paper laid out landscape, for pages made elsewhere (a PDF
     // file, a preview). Before the first print or set-up it is A4, and the
     // print service is not asked.

@@ -58,7 +58,7 @@ trap 'exit 129' HUP
 
 service=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-cups.XXXXXX") || exit 1
 
-mkdir -p "$service"/{etc,spool,cache,log,run,tmp,bin/backend}
+mkdir -p "$service"/{conf,spool,cache,log,run,tmp,bin/backend}
 chmod 0755 "$service"
 chmod 0700 "$service/run"
 chmod 1777 "$service/tmp" # filters run as lp and need TempDir
@@ -112,7 +112,7 @@ EOF
 } >"$service/bin/backend/$backend"
 chmod 0700 "$service/bin/backend/$backend"
 
-cat >"$service/etc/cupsd.conf" <<EOF
+cat >"$service/conf/cupsd.conf" <<EOF
 Listen $service/run/cups.sock
 Browsing No
 BrowseLocalProtocols none
@@ -126,8 +126,8 @@ ErrorPolicy abort-job
   Allow all
 </Location>
 EOF
-cat >"$service/etc/cups-files.conf" <<EOF
-ServerRoot $service/etc
+cat >"$service/conf/cups-files.conf" <<EOF
+ServerRoot $service/conf
 ServerBin $service/bin
 RequestRoot $service/spool
 CacheDir $service/cache
@@ -142,7 +142,7 @@ EOF
 # Every job in a process group of its own: a signal to the run reaches the
 # whole command, and the terminal's Ctrl-C does not reach cupsd by accident.
 set -m
-/usr/sbin/cupsd -f -c "$service/etc/cupsd.conf" -s "$service/etc/cups-files.conf" 9>&- &
+/usr/sbin/cupsd -f -c "$service/conf/cupsd.conf" -s "$service/conf/cups-files.conf" 9>&- &
 cupsd_pid=$!
 export QUORVEL_CUPSD_PID=$cupsd_pid
 export CUPS_SERVER=$service/run/cups.sock

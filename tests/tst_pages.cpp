@@ -104,8 +104,7 @@ void TstPages::cleanup()
 
 void TstPages::selectPattern(int index)
 {
-    m_form->RadioGroupDangumi->SetItemIndex(index);
-    m_form->FormDblClick(m_form->RadioGroupDangumi);
+    m_form->SelectPattern(index);
     QCOMPARE(m_form->Sheet().Pattern, index);
 }
 

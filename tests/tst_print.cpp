@@ -1178,15 +1178,15 @@ private slots:
             QVERIFY2(!buttons.contains(text), qPrintable(buttons.join(u',')));
     }
 
-    void printImagesMakesOneJob_data()
+    void printPagesMakesOneJob_data()
     {
         QTest::addColumn<bool>("toFile");
         QTest::newRow("to the PDF queue") << false;
         QTest::newRow("to a file") << true;
     }
 
-    // Several images print as one job, a page each, in order, each at the top-left of its page.
-    void printImagesMakesOneJob()
+    // Several pages print as one job, in order, each at the top-left of its paper.
+    void printPagesMakesOneJob()
     {
         QFETCH(bool, toFile);
         REQUIRE_PRINT_SERVICE();
@@ -1199,18 +1199,18 @@ private slots:
             printer.Device().setOutputFileName(file);
         QCOMPARE(printer.PrintsToFile(), toFile);
         printer.SetOrientationLandscape();
-        // Each image is black on one half: the left half, then the right one.
+        // Each page is black on one half: the left half, then the right one.
         const QSize size(800, 600);
         const QRect halves[2] = {QRect(0, 0, 400, 600), QRect(400, 0, 400, 600)};
-        QList<QImage> images;
-        for (const QRect &half : halves) {
-            QImage image(size, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter(&image).fillRect(half, Qt::black);
-            images << image;
-        }
+        TPages pages;
+        pages.Size = size;
+        pages.Count = 2;
+        pages.Draw = [&halves, size](QPainter &painter, int index) {
+            painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+            painter.fillRect(halves[index], Qt::black);
+        };
 
-        printer.PrintImages(images);
+        printer.Print(pages);
 
         QString pdf = file;
         if (!toFile) {

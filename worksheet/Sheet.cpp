@@ -70,7 +70,6 @@ TSheet SheetOf(const sheetcode::TSheetId &id, bool ruledLine)
 {
     TSheet sheet;
     const TPattern &pattern = Patterns()[static_cast<size_t>(std::clamp(id.Pattern, 0, PatternCount - 1))];
-    sheet.Id = id;
     sheet.Pattern = id.Pattern;
     sheet.GridCols = pattern.GridCols;
     sheet.GridRows = pattern.GridRows;

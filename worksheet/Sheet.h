@@ -23,8 +23,6 @@ struct TSheet {
     bool ShowAnswerFlag = false;
 
     int Pattern = 0;
-    // What the problems follow from: the sheet's code names it.
-    sheetcode::TSheetId Id;
     bool ShowRuledLine = true;
     int FontSize = 30;
     // Printed in the page's bottom-right corner, so that a key matches its

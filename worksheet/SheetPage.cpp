@@ -107,4 +107,16 @@ void Draw(QPainter &painter, const TSheet &sheet, bool answers, Target target)
     painter.restore();
 }
 
+TPages Pages(const QList<TSheet> &sheets, bool answers)
+{
+    TPages pages;
+    pages.Size = Size;
+    pages.Count = static_cast<int>(sheets.size()) * (answers ? 2 : 1);
+    pages.Draw = [sheets](QPainter &painter, int index) {
+        const auto n = static_cast<int>(sheets.size());
+        Draw(painter, sheets.at(index % n), index >= n, Target::Paper);
+    };
+    return pages;
+}
+
 } // namespace sheetpage

@@ -3,7 +3,9 @@
 
 #include "Sheet.h"
 #include "SheetLayout.h"
+#include "platform/Pages.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -20,6 +22,8 @@ constexpr QSize Size = sheet::DesignedOuterSize;
 // The heading along the top: the program's name, the pattern's title and a
 // line on which the pupil writes the date and a name.
 inline const QString ProgramName = QStringLiteral("Quorvel");
+inline const QString ProblemJobTitle = ProgramName + QStringLiteral("解答値なし");
+inline const QString AnswerJobTitle = ProgramName + QStringLiteral("解答値あり");
 inline const QString DateNameLine = QStringLiteral("　月　日（　　）なまえ　　　　    　　");
 constexpr QPoint ProgramNamePlace(0, 8);
 constexpr QPoint TitlePlace(136, 8);
@@ -37,5 +41,9 @@ enum class Target { Screen, Paper };
 // Draws the page with its top-left at the painter's origin, one unit a pixel
 // of the designed window: heading and figures, with or without answers.
 void Draw(QPainter &painter, const TSheet &sheet, bool answers, Target target);
+
+// The paper pages of the sheets: every problem page, then, when wanted,
+// every answer page in the same order. The sheets are kept as they are now.
+TPages Pages(const QList<TSheet> &sheets, bool answers);
 
 } // namespace sheetpage

@@ -371,7 +371,6 @@ void TFormQuorvel::DangumiKakidashi(QObject *sender)
     StringGrid1->SetColCount(m_sheet.GridRows * m_sheet.GridCols + 1);
     m_digits->SetPattern(p);
     m_digits->Randomize();
-    m_sheet.Id = {TSeededDigitSource::Version, p, m_digits->Seed()};
 
     int32_t *const digits[] = {&m_sheet.Upper1, &m_sheet.Upper10, &m_sheet.Upper100, &m_sheet.Lower1,
         &m_sheet.Lower10, &m_sheet.Lower100};
@@ -388,11 +387,16 @@ void TFormQuorvel::DangumiKakidashi(QObject *sender)
             StringGrid1->SetCell(k, 1, QString::number(multiplicand));
             StringGrid1->SetCell(k, 2, QString::number(multiplier));
             StringGrid1->SetCell(k, 3, QString::number(multiplicand * multiplier));
-            CreateComponent(j, i, m_sheet.CellWidth * (j - 1) + sheet::SheetLeft,
-                m_sheet.CellHeight * (i - 1) + sheet::SheetTop, 148, 139, m_sheet.ShowRuledLine,
-                m_sheet.ShowAnswerFlag);
+            createAtCell(j, i);
         }
     }
+}
+
+void TFormQuorvel::createAtCell(int col, int row)
+{
+    CreateComponent(col, row, m_sheet.CellWidth * (col - 1) + sheet::SheetLeft,
+        m_sheet.CellHeight * (row - 1) + sheet::SheetTop, 148, 139, m_sheet.ShowRuledLine,
+        m_sheet.ShowAnswerFlag);
 }
 
 void TFormQuorvel::Sakusei(QObject *)
@@ -410,9 +414,7 @@ void TFormQuorvel::Sakusei(QObject *)
             m_sheet.Lower10 = digits[4];
             m_sheet.Lower100 = digits[5];
             updateCellSize();
-            CreateComponent(j, i, m_sheet.CellWidth * (j - 1) + sheet::SheetLeft,
-                m_sheet.CellHeight * (i - 1) + sheet::SheetTop, 148, 139, m_sheet.ShowRuledLine,
-                m_sheet.ShowAnswerFlag);
+            createAtCell(j, i);
         }
     }
 }
@@ -526,28 +528,10 @@ void TFormQuorvel::ButtonPrinterSetupClick(QObject *)
 
 TPages TFormQuorvel::SheetPages(bool withAnswers) const
 {
-    // The pages keep the sheet as it is now, whatever the window does next.
-    QList<bool> answers {false};
-    if (withAnswers)
-        answers << true;
     TSheet sheet = m_sheet;
     sheet.ShowRuledLine = CheckBoxRuledLine->isChecked();
     sheet.FontSize = SpinEditFontSize->value();
-    TPages pages;
-    pages.Size = sheetpage::Size;
-    pages.Count = static_cast<int>(answers.size());
-    pages.Draw = [sheet, answers](QPainter &painter, int index) {
-        sheetpage::Draw(painter, sheet, answers.at(index), sheetpage::Target::Paper);
-    };
-    return pages;
-}
-
-TPages TFormQuorvel::onePage(const TPages &pages, int index)
-{
-    TPages page = pages;
-    page.Count = 1;
-    page.Draw = [pages, index](QPainter &painter, int) { pages.Draw(painter, index); };
-    return page;
+    return sheetpage::Pages({sheet}, withAnswers);
 }
 
 void TFormQuorvel::showError(const QString &objectName, const QString &message)
@@ -575,14 +559,14 @@ void TFormQuorvel::ButtonPrintOutClick(QObject *sender)
         m_printer->SetOrientationLandscape();
         if (m_printer->PrintsToFile()) {
             // Two jobs would write the same file: one job holds both sheets, problems first.
-            m_printer->SetTitle(windowTitle() + QStringLiteral("解答値なし"));
+            m_printer->SetTitle(sheetpage::ProblemJobTitle);
             m_printer->Print(pages);
         } else {
-            m_printer->SetTitle(windowTitle() + QStringLiteral("解答値なし"));
-            m_printer->Print(onePage(pages, 0));
+            m_printer->SetTitle(sheetpage::ProblemJobTitle);
+            m_printer->Print(Slice(pages, 0, 1));
             if (withAnswers) {
-                m_printer->SetTitle(windowTitle() + QStringLiteral("解答値あり"));
-                m_printer->Print(onePage(pages, 1));
+                m_printer->SetTitle(sheetpage::AnswerJobTitle);
+                m_printer->Print(Slice(pages, 1, 1));
             }
         }
     } catch (const EPrinterError &error) {

@@ -117,7 +117,8 @@ private:
     void rebuild(QObject *sender);
     void updateCellSize();
     void takeSettings();
-    static TPages onePage(const TPages &pages, int index);
+    // The figure of the problem being built, at its grid cell, with the sheet's switches.
+    void createAtCell(int col, int row);
     QPageLayout pdfLayout() const;
     void showError(const QString &objectName, const QString &message);
 
