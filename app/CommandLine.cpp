@@ -9,6 +9,7 @@
 #include "worksheet/UnitQuorvel.h"
 
 #include <QCheckBox>
+#include <QSpinBox>
 #include <QCommandLineParser>
 
 #include <cstdio>
@@ -116,6 +117,8 @@ std::optional<TCommandLine> ParseCommandLine(const QStringList &arguments)
             return usageError(QStringLiteral("the code \"%1\" is from another version of Quorvel").arg(text));
         result.Codes << *id;
     }
+    if (result.Codes.size() > 40)
+        return usageError(QStringLiteral("at most 40 sheets, not %1 codes").arg(result.Codes.size()));
     result.Cells = !parser.isSet(noCells);
     result.Answers = !parser.isSet(noAnswers);
     result.PrintCode = !parser.isSet(noCode);
@@ -126,9 +129,9 @@ int RunWithoutWindow(const TCommandLine &commandLine)
 {
     QList<sheetcode::TSheetId> ids = commandLine.Codes;
     if (ids.isEmpty()) {
-        for (int i = 0; i < commandLine.Sheets; ++i)
-            ids << sheetcode::TSheetId {
-                TSeededDigitSource::Version, commandLine.Pattern, TSeededDigitSource::FreshSeed()};
+        for (int i = 0; i < commandLine.Sheets.value_or(1); ++i)
+            ids << sheetcode::TSheetId {TSeededDigitSource::Version, commandLine.Pattern.value_or(0),
+                TSeededDigitSource::FreshSeed()};
     }
     QList<TSheet> sheets;
     QStringList codes;
@@ -171,11 +174,23 @@ int RunWithoutWindow(const TCommandLine &commandLine)
 
 void ApplyToWindow(const TCommandLine &commandLine, TFormQuorvel &form)
 {
-    form.CheckBoxPrintAnswer->setChecked(commandLine.Answers);
-    if (form.CheckBoxRuledLine->isChecked() != commandLine.Cells) {
-        // As a click on the box: a new sheet with the cells as it now says.
-        form.CheckBoxRuledLine->setChecked(commandLine.Cells);
+    if (!commandLine.Answers) {
+        form.CheckBoxPrintAnswer->setChecked(false);
+        form.CheckBoxPrintAnswerClick(form.CheckBoxPrintAnswer);
+    }
+    if (!commandLine.PrintCode)
+        form.CheckBoxPrintCode->setChecked(false);
+    if (!commandLine.Cells && form.CheckBoxRuledLine->isChecked()) {
+        // As a click on the box: a new sheet without cells.
+        form.CheckBoxRuledLine->setChecked(false);
         form.CheckBoxRuledLineClick(form.CheckBoxRuledLine);
     }
-    form.SelectPattern(commandLine.Pattern);
+    if (!commandLine.Codes.isEmpty()) {
+        form.ShowSheets(commandLine.Codes);
+        return;
+    }
+    if (commandLine.Pattern)
+        form.SelectPattern(*commandLine.Pattern);
+    if (commandLine.Sheets)
+        form.SpinEditSheets->setValue(*commandLine.Sheets);
 }

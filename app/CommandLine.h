@@ -18,9 +18,12 @@ struct TCommandLine {
     EMode Mode = EMode::Window;
     QString PdfPath;
     QString Printer; // empty: the default printer
-    int Pattern = 0; // the radio group's index, from 0
-    int Sheets = 1;
+    // Unset: the window keeps what it remembers; without a window, the first
+    // pattern and one sheet.
+    std::optional<int> Pattern; // the radio group's index, from 0
+    std::optional<int> Sheets;
     QList<sheetcode::TSheetId> Codes;
+    // Each switched off by its option.
     bool Cells = true;
     bool Answers = true;
     bool PrintCode = true;
@@ -41,5 +44,6 @@ std::optional<TCommandLine> ParseCommandLine(const QStringList &arguments);
 // went well. Returns the exit status.
 int RunWithoutWindow(const TCommandLine &commandLine);
 
-// Sets the window up as the command line says.
+// Sets the window up as the command line says; what it leaves out stays as
+// the window has it.
 void ApplyToWindow(const TCommandLine &commandLine, TFormQuorvel &form);

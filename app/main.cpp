@@ -5,9 +5,11 @@
 #include "worksheet/UnitQuorvel.h"
 
 #include <QApplication>
+#include <QSettings>
 
 int main(int argc, char *argv[])
 {
+    QApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 
@@ -33,6 +35,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvel.Quorvel"));
     japanese::InstallTranslations();
     TFormQuorvel form;
+    form.UseSettings(std::make_unique<QSettings>());
     ApplyToWindow(*commandLine, form);
     form.show();
     japanese::WarnWhenNoGothicFace(&form);

@@ -103,9 +103,35 @@ TPrinter::~TPrinter() = default;
 
 QPrinter &TPrinter::Device() const
 {
-    if (!m_printer)
+    if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // Qt would keep a name it does not know and print nowhere: ask first.
+        if (!m_preferredName.isEmpty() && TPrintService().Printer(m_preferredName).Exists)
+            m_printer->setPrinterName(m_preferredName);
+        if (m_preferredPaper.isValid())
+            m_printer->setPageSize(m_preferredPaper);
+    }
     return *m_printer;
+}
+
+void TPrinter::Prefer(const QString &name, const QPageSize &paper)
+{
+    m_preferredName = name;
+    m_preferredPaper = paper;
+}
+
+QString TPrinter::ChosenPrinter() const
+{
+    if (!m_printer || m_printer->outputFormat() != QPrinter::NativeFormat)
+        return {};
+    return m_printer->printerName();
+}
+
+QPageSize TPrinter::ChosenPaper() const
+{
+    if (!m_printer)
+        return m_preferredPaper;
+    return m_printer->pageLayout().pageSize();
 }
 
 QString TPrinter::PrinterName() const
@@ -213,13 +239,14 @@ void TPrinter::Print(const TPages &pages)
 QPageLayout TPrinter::LandscapeLayout() const
 {
     if (!m_printer)
-        return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+        return QPageLayout(m_preferredPaper.isValid() ? m_preferredPaper : QPageSize(QPageSize::A4),
+            QPageLayout::Landscape, QMarginsF());
     QPageLayout layout = m_printer->pageLayout();
     layout.setOrientation(QPageLayout::Landscape);
     return layout;
 }
 
-void TPrinter::ExecuteSetupDialog(QWidget *parent)
+bool TPrinter::ExecuteSetupDialog(QWidget *parent)
 {
     // Qt's dialog lists the printers through the service with no time limit.
     // A service that is not running is no reason to refuse: the dialog can
@@ -240,6 +267,8 @@ void TPrinter::ExecuteSetupDialog(QWidget *parent)
         if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));
     }
-    if (dialog.exec() == QDialog::Accepted)
-        copySettings(choice, printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    copySettings(choice, printer);
+    return true;
 }

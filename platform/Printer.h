@@ -4,6 +4,7 @@
 #include "Pages.h"
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 
 #include <functional>
@@ -56,6 +57,14 @@ public:
 
     // Jobs go to the printer of this name; raises EPrinterError when there is none.
     void SelectPrinter(const QString &name);
+    // The printer and paper of an earlier run, taken up when printing first
+    // needs the printer. A printer that is gone leaves the default one; an
+    // invalid paper leaves the printer's own.
+    void Prefer(const QString &name, const QPageSize &paper);
+    // What the set-up chose, to be preferred next time: the printer's name
+    // (empty when jobs go to a file), and the paper.
+    QString ChosenPrinter() const;
+    QPageSize ChosenPaper() const;
 
     // Lays the pages out landscape on the chosen paper, so that the long side
     // of the sheet lies along the long side of the paper and it reads upright.
@@ -72,8 +81,8 @@ public:
     QPageLayout LandscapeLayout() const;
 
     // The modal set-up dialog. Cancelling it keeps every setting as it was;
-    // its OK button keeps what was chosen.
-    void ExecuteSetupDialog(QWidget *parent);
+    // its OK button keeps what was chosen. Whether it was confirmed.
+    bool ExecuteSetupDialog(QWidget *parent);
 
 private:
     void checkDestination();
@@ -82,5 +91,7 @@ private:
     void printJob(int pageCount, const std::function<void(QPainter &, QPrinter &)> &paint);
 
     mutable std::unique_ptr<QPrinter> m_printer;
+    QString m_preferredName;
+    QPageSize m_preferredPaper;
     QString m_title;
 };

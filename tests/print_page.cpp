@@ -44,19 +44,39 @@ QImage Render(const QString &pdf, int dpi, int page)
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
-QStringList Numbers(const QString &pdf, int page)
+namespace {
+
+QString pageText(const QString &pdf, int page)
 {
-    const QString text = PrintService::Run(QStringLiteral("pdftotext"),
+    return PrintService::Run(QStringLiteral("pdftotext"),
         {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
             QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                             .Text;
+        .Text;
+}
+
+// A sheet's code as printed: two groups of four of the code's characters.
+const QRegularExpression CodePattern(QStringLiteral("\\b[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}\\b"));
+
+} // namespace
+
+QStringList Numbers(const QString &pdf, int page)
+{
     QStringList numbers;
     const QRegularExpression number(QStringLiteral("\\d(?: ?\\d)*"));
-    for (const QString &line : text.split(u'\n')) {
+    for (QString line : pageText(pdf, page).split(u'\n')) {
+        line.remove(CodePattern);
         for (auto it = number.globalMatch(line); it.hasNext();)
             numbers << it.next().captured().remove(u' ');
     }
     return numbers;
+}
+
+QStringList Codes(const QString &pdf, int page)
+{
+    QStringList codes;
+    for (auto it = CodePattern.globalMatch(pageText(pdf, page)); it.hasNext();)
+        codes << it.next().captured();
+    return codes;
 }
 
 QString Fonts(const QString &pdf)

@@ -24,7 +24,10 @@ QImage Render(const QString &pdf, int dpi, int page = 1);
 
 // The numbers a page's text holds, in reading order. The figures write one
 // digit a cell, a font size apart, so digits within a row read as one number.
+// A sheet's code is no number.
 QStringList Numbers(const QString &pdf, int page);
+// The sheet codes printed on the page, in reading order.
+QStringList Codes(const QString &pdf, int page);
 // The fonts the PDF uses, as pdffonts lists them, and whether each is embedded.
 QString Fonts(const QString &pdf);
 // How many images the PDF holds.

@@ -149,6 +149,10 @@ void TstPages::savedPdfIsVectorAndComplete()
                 line.contains(QStringLiteral(" yes ")), qPrintable(QStringLiteral("not embedded: ") + line));
     }
     QCOMPARE(PrintedPage::Images(pdf), 0);
+    // Each page carries the sheet's code.
+    const QString code = sheetcode::Encode(m_form->SheetId());
+    for (int page = 1; page <= info.Pages; ++page)
+        QCOMPARE(PrintedPage::Codes(pdf, page), QStringList {code});
 
     // The problem page: both factors of every problem, and no working.
     QStringList first = PrintedPage::Numbers(pdf, 1);

@@ -556,7 +556,9 @@ private:
             if (const int n = UnmatchedInk(sheet.Page, page, figure, 128, 2); n > 0)
                 unmatched << QStringLiteral("figure %1: %2 px").arg(k).arg(n);
         }
-        const int total = UnmatchedInk(sheet.Page, page, page.rect(), 128, 2);
+        // The sheet's code is on the page and not on the window.
+        const int total = UnmatchedInk(sheet.Page, page, page.rect(), 128, 2)
+            - UnmatchedInk(sheet.Page, page, place.Inside(sheetpage::CodeBox), 128, 2);
         QVERIFY2(total <= 10,
             qPrintable(QStringLiteral("%1 differs from the window's sheet in %2 px (%3)")
                            .arg(sheet.Job.Name)

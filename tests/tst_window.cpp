@@ -25,16 +25,23 @@
 
 namespace {
 
-// Counts on from 0, each draw taken modulo the range asked for, and counts
-// the draws: a handler that makes new problems shows up as new draws.
+// A fixed stream that counts the sheets started and the digits drawn: a
+// handler that makes new problems shows up as a new sheet.
 class TCountingDigitSource : public TDigitSource
 {
 public:
     void Randomize() override { ++Randomizes; }
-    int Random(int range) override { return Draws++ % range; }
+    int Random(int range) override
+    {
+        ++Draws;
+        return static_cast<int>(m_stream.Next() % static_cast<uint64_t>(range));
+    }
 
     int Draws = 0;
     int Randomizes = 0;
+
+private:
+    TSplitMix64 m_stream {7};
 };
 
 const QString WindowHint = QStringLiteral("ダブルクリックで更新します。");
@@ -228,7 +235,7 @@ void TstWindow::doubleClick_data()
     QTest::newRow("on the title") << "LabelHyoudai" << QPoint() << false;
     QTest::newRow("on the date and name line") << "LabelGappiNamae" << QPoint() << false;
     QTest::newRow("on the program name") << "LabelProjectName" << QPoint() << false;
-    QTest::newRow("on the settings panel's face") << QString() << QPoint(264 + 60, 56 + 200) << false;
+    QTest::newRow("on the settings panel's face") << QString() << QPoint(264 + 110, 56 + 330) << false;
 }
 
 void TstWindow::doubleClick()
@@ -244,7 +251,8 @@ void TstWindow::doubleClick()
 
     QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {}, at);
 
-    QCOMPARE(m_source->Draws, renews ? 48 : 0);
+    QCOMPARE(m_source->Randomizes, renews ? 1 : 0);
+    QCOMPARE(m_source->Draws >= 48, renews);
     QCOMPARE(tableProblems(*m_form) != before, renews);
     QCOMPARE(renews ? allFreed(figures) : noneFreed(figures), true);
     QCOMPARE(m_form->LabelHyoudai->text(), QStringLiteral("？？？×？？？"));
@@ -302,7 +310,7 @@ void TstWindow::cellsCheckBoxGivesNewProblems()
 
     clickCheckBox(m_form->CheckBoxRuledLine);
     QVERIFY(!m_form->CheckBoxRuledLine->isChecked());
-    QCOMPARE(m_source->Draws, 48);
+    QCOMPARE(m_source->Randomizes, 1);
     QVERIFY(tableProblems(*m_form) != problems);
     checkSheetMatchesTable();
     for (const THissanSeki *f : figuresOf(*m_form)) {
@@ -313,7 +321,7 @@ void TstWindow::cellsCheckBoxGivesNewProblems()
     problems = tableProblems(*m_form);
     clickCheckBox(m_form->CheckBoxRuledLine);
     QVERIFY(m_form->CheckBoxRuledLine->isChecked());
-    QCOMPARE(m_source->Draws, 96);
+    QCOMPARE(m_source->Randomizes, 2);
     QVERIFY(tableProblems(*m_form) != problems);
     checkSheetMatchesTable();
     for (const THissanSeki *f : figuresOf(*m_form)) {
@@ -348,7 +356,7 @@ void TstWindow::answerCheckBoxTakesEffectAtTheNextSheet()
     }
 
     click(m_form->ButtonKoushin);
-    QCOMPARE(m_source->Draws, 48);
+    QCOMPARE(m_source->Randomizes, 1);
     checkSheetMatchesTable();
     for (const THissanSeki *f : figuresOf(*m_form))
         QCOMPARE(f->ShowAnswer(), true);
@@ -357,11 +365,10 @@ void TstWindow::answerCheckBoxTakesEffectAtTheNextSheet()
 void TstWindow::renewButtonKeepsThePattern()
 {
     clickItem(9);
-    QCOMPARE(m_source->Draws, 40);
+    QCOMPARE(m_source->Randomizes, 1);
     const QStringList problems = tableProblems(*m_form);
 
     click(m_form->ButtonKoushin);
-    QCOMPARE(m_source->Draws, 80);
     QCOMPARE(m_source->Randomizes, 2);
     QVERIFY(tableProblems(*m_form) != problems);
     QCOMPARE(m_form->LabelHyoudai->text(), QStringLiteral("　？？×？０？"));
@@ -435,7 +442,8 @@ void TstWindow::accelerators()
     QTest::keyClick(m_form.get(), key, Qt::AltModifier);
     settleButtons();
 
-    QCOMPARE(m_source->Draws, renews ? 48 : 0);
+    QCOMPARE(m_source->Randomizes, renews ? 1 : 0);
+    QCOMPARE(m_source->Draws >= 48, renews);
     QCOMPARE(tableProblems(*m_form) != problems, renews);
     QCOMPARE(m_form->CheckBoxRuledLine->isChecked(), cellsTicked);
     QCOMPARE(m_form->CheckBoxPrintAnswer->isChecked(), answersTicked);
@@ -449,10 +457,10 @@ void TstWindow::accelerators()
 void TstWindow::patternAcceleratorFocusesTheChoice()
 {
     clickItem(3);
-    QCOMPARE(m_source->Draws, 16 * 4);
+    QCOMPARE(m_source->Randomizes, 1);
     QTest::keyClick(m_form.get(), Qt::Key_D, Qt::AltModifier);
     QTRY_COMPARE(focusName(), QStringLiteral("item 3"));
-    QCOMPARE(m_source->Draws, 16 * 4);
+    QCOMPARE(m_source->Randomizes, 1);
     QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 3);
 }
 
@@ -465,7 +473,7 @@ void TstWindow::arrowKeysChangeThePattern()
     QCOMPARE(focusName(), QStringLiteral("item 1"));
     QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 1);
     QCOMPARE(m_form->LabelHyoudai->text(), QStringLiteral("？？？×？？０"));
-    QCOMPARE(m_source->Draws, 8 * 5);
+    QCOMPARE(m_source->Randomizes, 1);
     checkSheetMatchesTable();
     for (const THissanSeki *f : figuresOf(*m_form))
         QCOMPARE(f->VL2_1(), 0);
@@ -473,11 +481,10 @@ void TstWindow::arrowKeysChangeThePattern()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 2);
     QCOMPARE(m_form->LabelHyoudai->text(), QStringLiteral("？？？×？０？"));
-    QCOMPARE(m_source->Draws, 8 * 5 * 2);
+    QCOMPARE(m_source->Randomizes, 2);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 1);
-    QCOMPARE(m_source->Draws, 8 * 5 * 3);
     QCOMPARE(m_source->Randomizes, 3);
     checkSheetMatchesTable();
 }
@@ -571,6 +578,11 @@ void TstWindow::tabOrder()
         QStringLiteral("CheckBoxRuledLine"),
         QStringLiteral("CheckBoxPrintAnswer"),
         QStringLiteral("item %1").arg(item),
+        QStringLiteral("EditSheetCode"),
+        QStringLiteral("CheckBoxPrintCode"),
+        QStringLiteral("EditCode"),
+        QStringLiteral("ButtonFromCode"),
+        QStringLiteral("SpinEditSheets"),
         QStringLiteral("ButtonSavePdf"),
         QStringLiteral("ButtonPreview"),
         QStringLiteral("ButtonRadioGroupBoxStartClose"),

@@ -30,8 +30,8 @@ namespace {
 constexpr int OuterWidth = 1036;
 constexpr int OuterHeight = 766;
 
-// Draws that follow a script and then count on, 0, 1, 2, ..., each taken
-// modulo the range asked for. It counts the draws and the reseedings.
+// Draws that follow a script and then a fixed stream, each taken modulo the
+// range asked for. It counts the draws and the reseedings.
 class TSequenceDigitSource : public TDigitSource
 {
 public:
@@ -49,8 +49,8 @@ public:
     int Random(int range) override
     {
         const int n = Draws++;
-        const int value = n < m_script.size() ? m_script.at(n) : n;
-        return value % range;
+        const uint64_t value = n < m_script.size() ? static_cast<uint64_t>(m_script.at(n)) : m_stream.Next();
+        return static_cast<int>(value % static_cast<uint64_t>(range));
     }
 
     int Draws = 0;
@@ -58,6 +58,7 @@ public:
     int DrawsBeforeFirstRandomize = -1;
 
 private:
+    TSplitMix64 m_stream {1};
     QList<int> m_script;
 };
 
@@ -740,16 +741,17 @@ void TstWorksheet::drawOrder_data()
     QTest::addColumn<int>("pattern");
     QTest::addColumn<QList<int>>("script");
     QTest::addColumn<QStringList>("firstTwo");
-    QTest::addColumn<int>("drawsPerSheet");
+    QTest::addColumn<int>("digitsPerSheet");
 
     // Draws 0, 1, 2, 3 fill Upper1, Upper10, Lower1, Lower100: 21 x 403.
     QTest::newRow("2x3 digits with zero tens")
-        << 9 << QList<int>() << QStringList {"21×403=8463", "65×807=52455"} << 40;
-    QTest::newRow("3x3 digits, ones first")
-        << 0 << QList<int>() << QStringList {"321×654=209934", "987×321=316827"} << 48;
-    QTest::newRow("1x1 digit") << 14 << QList<int>() << QStringList {"1×2=2", "3×4=12"} << 56;
-    QTest::newRow("123 x 456") << 0 << QList<int> {2, 1, 0, 5, 4, 3}
-                               << QStringList {"123×456=56088", "987×321=316827"} << 48;
+        << 9 << QList<int> {0, 1, 2, 3, 4, 5, 6, 7} << QStringList {"21×403=8463", "65×807=52455"} << 40;
+    QTest::newRow("3x3 digits, ones first") << 0 << QList<int> {0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 1, 2}
+                                            << QStringList {"321×654=209934", "987×321=316827"} << 48;
+    QTest::newRow("1x1 digit") << 14 << QList<int> {0, 1, 2, 3} << QStringList {"1×2=2", "3×4=12"} << 56;
+    QTest::newRow("a repeat is drawn again")
+        << 0 << QList<int> {2, 1, 0, 5, 4, 3, 2, 1, 0, 5, 4, 3, 8, 7, 6, 2, 1, 0}
+        << QStringList {"123×456=56088", "789×123=97047"} << 54;
 }
 
 void TstWorksheet::drawOrder()
@@ -757,7 +759,7 @@ void TstWorksheet::drawOrder()
     QFETCH(int, pattern);
     QFETCH(QList<int>, script);
     QFETCH(QStringList, firstTwo);
-    QFETCH(int, drawsPerSheet);
+    QFETCH(int, digitsPerSheet);
 
     selectPattern(pattern);
     TSequenceDigitSource *source = installSequence(script);
@@ -768,7 +770,10 @@ void TstWorksheet::drawOrder()
         QVERIFY(f);
         QCOMPARE(multiplicandText(*f) + u'×' + multiplierText(*f), firstTwo.at(k - 1).section(u'=', 0, 0));
     }
-    QCOMPARE(source->Draws, drawsPerSheet);
+    // Every digit of every problem is drawn, a repeated problem once more.
+    QVERIFY2(source->Draws >= digitsPerSheet, qPrintable(QString::number(source->Draws)));
+    const QStringList problems = tableProblems(*m_form, m_form->Sheet().GridRows * m_form->Sheet().GridCols);
+    QCOMPARE(QSet<QString>(problems.begin(), problems.end()).size(), problems.size());
     // Reseeded once for the sheet, before its first draw.
     QCOMPARE(source->Randomizes, 1);
     QCOMPARE(source->DrawsBeforeFirstRandomize, 0);

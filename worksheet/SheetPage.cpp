@@ -87,12 +87,9 @@ void Draw(QPainter &painter, const TSheet &sheet, bool answers, Target target)
     drawHeading(painter, DateNamePlace, DateNameFont(), DateNameLine);
 
     if (!sheet.PrintedCode.isEmpty()) {
-        // Small, in the corner that no figure reaches.
-        QFont font = gothic(10);
-        painter.setFont(font);
+        painter.setFont(gothic(10));
         painter.setPen(Qt::black);
-        painter.drawText(QRect(QPoint(0, Size.height() - 20), QSize(Size.width() - 8, 16)),
-            Qt::AlignRight | Qt::AlignBottom, sheet.PrintedCode);
+        painter.drawText(CodeBox, Qt::AlignRight | Qt::AlignBottom, sheet.PrintedCode);
     }
 
     const std::vector<TProblemDigits> problems = TableProblems(sheet);

@@ -31,6 +31,10 @@ constexpr QPoint DateNamePlace(440, 8);
 QFont HeadingFont();
 QFont DateNameFont();
 
+// Where a sheet's code is printed: small, in the bottom-right corner that no
+// figure reaches.
+constexpr QRect CodeBox(Size.width() - 128, Size.height() - 20, 120, 16);
+
 // The box of figure k (from 1) on a page: at its grid cell, as large as the figure.
 QRect FigureBox(const TSheet &sheet, int k);
 

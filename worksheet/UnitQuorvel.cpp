@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,6 +30,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSet>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyleHints>
@@ -55,6 +58,20 @@ template <typename T> T *named(T *widget, const char *name)
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
+
+// The names the remembered choices are kept under.
+namespace key {
+const QString Pattern = QStringLiteral("pattern");
+const QString Cells = QStringLiteral("cells");
+const QString Answers = QStringLiteral("answers");
+const QString PrintCode = QStringLiteral("printCode");
+const QString Sheets = QStringLiteral("sheets");
+const QString PdfFolder = QStringLiteral("pdfFolder");
+const QString Printer = QStringLiteral("printer");
+const QString Paper = QStringLiteral("paper");
+} // namespace key
+
+constexpr int MaxSheets = 40;
 
 } // namespace
 
@@ -162,6 +179,41 @@ void TFormQuorvel::createControls()
     ButtonPreview->setGeometry(8, 286, 137, 25);
     ButtonPreview->setToolTip(QStringLiteral("印刷される紙面を確かめます。"));
 
+    // Above them, the sheet's code: shown for copying, printed on the pages,
+    // and typed in to bring a sheet back; and how many sheets a print makes.
+    LabelSheetCode = named(new QLabel(QStringLiteral("この紙の番号"), GroupBoxStart), "LabelSheetCode");
+    LabelSheetCode->setGeometry(8, 94, 137, 15);
+    EditSheetCode = named(new QLineEdit(GroupBoxStart), "EditSheetCode");
+    EditSheetCode->setGeometry(8, 110, 137, 21);
+    EditSheetCode->setReadOnly(true);
+    EditSheetCode->setToolTip(QStringLiteral("この番号で、同じ問題と解答をあとで作れます。"));
+    LabelSheetCode->setBuddy(EditSheetCode);
+
+    CheckBoxPrintCode
+        = named(new QCheckBox(QStringLiteral("番号を印刷(&B)"), GroupBoxStart), "CheckBoxPrintCode");
+    CheckBoxPrintCode->setGeometry(8, 136, 137, 17);
+    CheckBoxPrintCode->setToolTip(QStringLiteral("問題と解答の右下に、その紙の番号を印刷します。"));
+    CheckBoxPrintCode->setChecked(true);
+
+    EditCode = named(new QLineEdit(GroupBoxStart), "EditCode");
+    EditCode->setGeometry(8, 160, 137, 21);
+    EditCode->setPlaceholderText(QStringLiteral("番号を入力"));
+    EditCode->setMaxLength(20);
+    EditCode->setToolTip(QStringLiteral("印刷された番号を入れると、その紙を作り直します。"));
+    ButtonFromCode
+        = named(new QPushButton(QStringLiteral("番号で作る(&G)"), GroupBoxStart), "ButtonFromCode");
+    ButtonFromCode->setGeometry(8, 186, 137, 25);
+    ButtonFromCode->setToolTip(QStringLiteral("入力した番号の問題を作ります。"));
+
+    LabelSheets = named(new QLabel(QStringLiteral("枚数(&M)"), GroupBoxStart), "LabelSheets");
+    LabelSheets->setGeometry(8, 223, 56, 15);
+    SpinEditSheets = named(new QSpinBox(GroupBoxStart), "SpinEditSheets");
+    SpinEditSheets->setGeometry(64, 220, 57, 21);
+    SpinEditSheets->setRange(1, MaxSheets);
+    SpinEditSheets->setValue(1);
+    SpinEditSheets->setToolTip(QStringLiteral("一度に印刷する、問題の違う紙の枚数です。"));
+    LabelSheets->setBuddy(SpinEditSheets);
+
     ButtonStart = named(new QPushButton(QStringLiteral("初期設定(&S)"), this), "ButtonStart");
     ButtonStart->setGeometry(266, 376, 75, 25);
     ButtonStart->setToolTip(QStringLiteral("枠線の表示や筆算の型、解答の印刷などの設定をします。"));
@@ -176,7 +228,12 @@ void TFormQuorvel::createControls()
         setTabOrder(previous, RadioGroupDangumi->Button(i));
         previous = RadioGroupDangumi->Button(i);
     }
-    setTabOrder(previous, ButtonSavePdf);
+    setTabOrder(previous, EditSheetCode);
+    setTabOrder(EditSheetCode, CheckBoxPrintCode);
+    setTabOrder(CheckBoxPrintCode, EditCode);
+    setTabOrder(EditCode, ButtonFromCode);
+    setTabOrder(ButtonFromCode, SpinEditSheets);
+    setTabOrder(SpinEditSheets, ButtonSavePdf);
     setTabOrder(ButtonSavePdf, ButtonPreview);
     setTabOrder(ButtonPreview, ButtonRadioGroupBoxStartClose);
     setTabOrder(ButtonRadioGroupBoxStartClose, ButtonKoushin);
@@ -192,12 +249,22 @@ void TFormQuorvel::createControls()
         [this] { CheckBoxPrintAnswerClick(CheckBoxPrintAnswer); });
     connect(SpinEditFontSize, &QSpinBox::valueChanged, this,
         [this] { SpinEditFontSizeChange(SpinEditFontSize); });
-    connect(RadioGroupDangumi, &TRadioGroup::Click, this, [this] { FormDblClick(RadioGroupDangumi); });
+    connect(RadioGroupDangumi, &TRadioGroup::Click, this, [this] {
+        FormDblClick(RadioGroupDangumi);
+        remember(key::Pattern, RadioGroupDangumi->ItemIndex());
+    });
     connect(ButtonRadioGroupBoxStartClose, &QPushButton::clicked, this,
         [this] { ButtonRadioGroupBoxStartCloseClick(ButtonRadioGroupBoxStartClose); });
     connect(ButtonStart, &QPushButton::clicked, this, [this] { ButtonStartClick(ButtonStart); });
     connect(ButtonSavePdf, &QPushButton::clicked, this, [this] { ButtonSavePdfClick(ButtonSavePdf); });
     connect(ButtonPreview, &QPushButton::clicked, this, [this] { ButtonPreviewClick(ButtonPreview); });
+    connect(ButtonFromCode, &QPushButton::clicked, this, [this] { ButtonFromCodeClick(ButtonFromCode); });
+    connect(EditCode, &QLineEdit::returnPressed, this, [this] { ButtonFromCodeClick(EditCode); });
+    connect(CheckBoxPrintCode, &QCheckBox::toggled, this, [this](bool on) { remember(key::PrintCode, on); });
+    connect(SpinEditSheets, &QSpinBox::valueChanged, this, [this](int n) {
+        drawClassSet();
+        remember(key::Sheets, n);
+    });
 }
 
 void TFormQuorvel::SetDigitSource(std::unique_ptr<TDigitSource> source)
@@ -371,6 +438,9 @@ void TFormQuorvel::DangumiKakidashi(QObject *sender)
     StringGrid1->SetColCount(m_sheet.GridRows * m_sheet.GridCols + 1);
     m_digits->SetPattern(p);
     m_digits->Randomize();
+    m_sheetId = {TSeededDigitSource::Version, p, m_digits->Seed()};
+    const std::vector<TProblemDigits> problems
+        = DrawProblems(pattern, m_sheet.GridRows * m_sheet.GridCols, *m_digits);
 
     int32_t *const digits[] = {&m_sheet.Upper1, &m_sheet.Upper10, &m_sheet.Upper100, &m_sheet.Lower1,
         &m_sheet.Lower10, &m_sheet.Lower100};
@@ -379,9 +449,9 @@ void TFormQuorvel::DangumiKakidashi(QObject *sender)
     for (int i = 1; i <= rows; ++i) {
         const int cols = m_sheet.GridCols;
         for (int j = 1; j <= cols; ++j) {
-            ++k;
-            for (size_t d = 0; d < pattern.Drawn.size(); ++d)
-                *digits[d] = pattern.Drawn[d] ? m_digits->Random(9) + 1 : 0;
+            const TProblemDigits &drawn = problems[static_cast<size_t>(k++)];
+            for (size_t d = 0; d < drawn.size(); ++d)
+                *digits[d] = drawn[d];
             const int32_t multiplicand = m_sheet.Upper100 * 100 + m_sheet.Upper10 * 10 + m_sheet.Upper1;
             const int32_t multiplier = m_sheet.Lower100 * 100 + m_sheet.Lower10 * 10 + m_sheet.Lower1;
             StringGrid1->SetCell(k, 1, QString::number(multiplicand));
@@ -389,6 +459,32 @@ void TFormQuorvel::DangumiKakidashi(QObject *sender)
             StringGrid1->SetCell(k, 3, QString::number(multiplicand * multiplier));
             createAtCell(j, i);
         }
+    }
+    showSheetCode();
+    m_classSet.clear();
+    drawClassSet();
+}
+
+void TFormQuorvel::showSheetCode()
+{
+    EditSheetCode->setText(sheetcode::Encode(m_sheetId));
+    EditSheetCode->setCursorPosition(0);
+}
+
+void TFormQuorvel::drawClassSet()
+{
+    const int others = SpinEditSheets->value() - 1;
+    while (m_classSet.size() > others)
+        m_classSet.removeLast();
+    QSet<uint64_t> seeds {m_sheetId.Seed};
+    for (const sheetcode::TSheetId &id : std::as_const(m_classSet))
+        seeds.insert(id.Seed);
+    while (m_classSet.size() < others) {
+        const uint64_t seed = TSeededDigitSource::FreshSeed();
+        if (seeds.contains(seed))
+            continue;
+        seeds.insert(seed);
+        m_classSet << sheetcode::TSheetId {TSeededDigitSource::Version, m_sheetId.Pattern, seed};
     }
 }
 
@@ -492,11 +588,13 @@ void TFormQuorvel::ButtonKoushinClick(QObject *sender)
 void TFormQuorvel::CheckBoxRuledLineClick(QObject *sender)
 {
     regenerate(sender);
+    remember(key::Cells, CheckBoxRuledLine->isChecked());
 }
 
 void TFormQuorvel::CheckBoxPrintAnswerClick(QObject *)
 {
     m_sheet.ShowAnswerFlag = CheckBoxPrintAnswer->isChecked();
+    remember(key::Answers, CheckBoxPrintAnswer->isChecked());
 }
 
 void TFormQuorvel::SpinEditFontSizeChange(QObject *sender)
@@ -520,24 +618,43 @@ void TFormQuorvel::ButtonStartClick(QObject *)
 void TFormQuorvel::ButtonPrinterSetupClick(QObject *)
 {
     try {
-        m_printer->ExecuteSetupDialog(this);
+        if (m_printer->ExecuteSetupDialog(this)) {
+            remember(key::Printer, m_printer->ChosenPrinter());
+            remember(key::Paper, static_cast<int>(m_printer->ChosenPaper().id()));
+        }
     } catch (const EPrinterError &error) {
         showError(QStringLiteral("PrintErrorBox"), error.Message());
     }
 }
 
+QList<TSheet> TFormQuorvel::ClassSet() const
+{
+    const bool printCode = CheckBoxPrintCode->isChecked();
+    TSheet first = m_sheet;
+    first.ShowRuledLine = CheckBoxRuledLine->isChecked();
+    first.FontSize = SpinEditFontSize->value();
+    first.PrintedCode = printCode ? sheetcode::Encode(m_sheetId) : QString();
+    QList<TSheet> sheets {first};
+    for (const sheetcode::TSheetId &id : m_classSet) {
+        TSheet sheet = SheetOf(id, first.ShowRuledLine);
+        sheet.FontSize = first.FontSize;
+        sheet.PrintedCode = printCode ? sheetcode::Encode(id) : QString();
+        sheets << sheet;
+    }
+    return sheets;
+}
+
 TPages TFormQuorvel::SheetPages(bool withAnswers) const
 {
-    TSheet sheet = m_sheet;
-    sheet.ShowRuledLine = CheckBoxRuledLine->isChecked();
-    sheet.FontSize = SpinEditFontSize->value();
-    return sheetpage::Pages({sheet}, withAnswers);
+    return sheetpage::Pages(ClassSet(), withAnswers);
 }
 
 void TFormQuorvel::showError(const QString &objectName, const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, windowTitle(), message, QMessageBox::Ok, this);
     box.setObjectName(objectName);
+    // Messages can quote what the user typed: shown as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -554,19 +671,20 @@ void TFormQuorvel::ButtonPrintOutClick(QObject *sender)
     // The pages are drawn from the sheet, off the screen: the window shows
     // neither answers nor half-built problems while they print.
     const bool withAnswers = CheckBoxPrintAnswer->isChecked();
+    const auto sheets = static_cast<int>(ClassSet().size());
     const TPages pages = SheetPages(withAnswers);
     try {
         m_printer->SetOrientationLandscape();
         if (m_printer->PrintsToFile()) {
-            // Two jobs would write the same file: one job holds both sheets, problems first.
+            // Two jobs would write the same file: one job holds every page, problems first.
             m_printer->SetTitle(sheetpage::ProblemJobTitle);
             m_printer->Print(pages);
         } else {
             m_printer->SetTitle(sheetpage::ProblemJobTitle);
-            m_printer->Print(Slice(pages, 0, 1));
+            m_printer->Print(Slice(pages, 0, sheets));
             if (withAnswers) {
                 m_printer->SetTitle(sheetpage::AnswerJobTitle);
-                m_printer->Print(Slice(pages, 1, 1));
+                m_printer->Print(Slice(pages, sheets, sheets));
             }
         }
     } catch (const EPrinterError &error) {
@@ -610,6 +728,7 @@ bool TFormQuorvel::SavePdf(const QString &path)
         return false;
     }
     m_lastPdfFolder = QFileInfo(path).absolutePath();
+    remember(key::PdfFolder, m_lastPdfFolder);
     return true;
 }
 
@@ -659,4 +778,118 @@ void TFormQuorvel::ButtonPreviewClick(QObject *)
     dialog.exec();
     if (print)
         ButtonPrintOutClick(ButtonPrintOut);
+}
+
+bool TFormQuorvel::BuildFromCode(const QString &code)
+{
+    QString why;
+    std::optional<sheetcode::TSheetId> id = sheetcode::Decode(code, &why);
+    if (id && id->Version != TSeededDigitSource::Version) {
+        why = QStringLiteral("この番号は、別の版のQuorvelで作られたものです。");
+        id.reset();
+    }
+    if (!id) {
+        showError(QStringLiteral("CodeErrorBox"),
+            QStringLiteral("「%1」からは紙を作れません。\n%2").arg(code.simplified(), why));
+        return false;
+    }
+    buildSheet(*id);
+    return true;
+}
+
+void TFormQuorvel::buildSheet(const sheetcode::TSheetId &id)
+{
+    RadioGroupDangumi->SetItemIndex(id.Pattern);
+    m_digits->UseSeed(id.Seed);
+    regenerate(ButtonFromCode);
+    remember(key::Pattern, id.Pattern);
+}
+
+void TFormQuorvel::ShowSheets(const QList<sheetcode::TSheetId> &ids)
+{
+    if (ids.isEmpty())
+        return;
+    SpinEditSheets->setValue(static_cast<int>(std::min<qsizetype>(ids.size(), MaxSheets)));
+    buildSheet(ids.constFirst());
+    m_classSet = ids.mid(1, SpinEditSheets->value() - 1);
+}
+
+void TFormQuorvel::ButtonFromCodeClick(QObject *)
+{
+    if (BuildFromCode(EditCode->text()))
+        EditCode->clear();
+}
+
+void TFormQuorvel::UseSettings(std::unique_ptr<QSettings> settings)
+{
+    m_settings = std::move(settings);
+    // What cannot be read leaves the window as it started.
+    if (m_settings && m_settings->status() == QSettings::NoError)
+        restoreSettings();
+}
+
+namespace {
+
+// A remembered switch: only a plain true or false counts.
+std::optional<bool> readFlag(const QSettings &settings, const QString &name)
+{
+    const QString text = settings.value(name).toString();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return std::nullopt;
+}
+
+// A remembered number from low to high.
+std::optional<int> readNumber(const QSettings &settings, const QString &name, int low, int high)
+{
+    bool ok = false;
+    const int value = settings.value(name).toString().toInt(&ok);
+    if (!ok || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+void TFormQuorvel::restoreSettings()
+{
+    const QSettings &settings = *m_settings;
+    if (const std::optional<bool> answers = readFlag(settings, key::Answers)) {
+        CheckBoxPrintAnswer->setChecked(*answers);
+        m_sheet.ShowAnswerFlag = *answers;
+    }
+    if (const std::optional<bool> printCode = readFlag(settings, key::PrintCode))
+        CheckBoxPrintCode->setChecked(*printCode);
+    if (const std::optional<int> sheets = readNumber(settings, key::Sheets, 1, MaxSheets))
+        SpinEditSheets->setValue(*sheets);
+    const QString folder = settings.value(key::PdfFolder).toString();
+    if (QFileInfo(folder).isDir())
+        m_lastPdfFolder = folder;
+    const std::optional<int> paper = readNumber(settings, key::Paper, 0, QPageSize::LastPageSize);
+    m_printer->Prefer(settings.value(key::Printer).toString(),
+        paper && *paper != QPageSize::Custom ? QPageSize(static_cast<QPageSize::PageSizeId>(*paper))
+                                             : QPageSize());
+
+    // The sheet is drawn again only when it was drawn otherwise.
+    bool redraw = false;
+    if (const std::optional<bool> cells = readFlag(settings, key::Cells)) {
+        redraw = *cells != CheckBoxRuledLine->isChecked();
+        CheckBoxRuledLine->setChecked(*cells);
+    }
+    if (const std::optional<int> pattern = readNumber(settings, key::Pattern, 0, PatternCount - 1)) {
+        redraw = redraw || *pattern != RadioGroupDangumi->ItemIndex();
+        RadioGroupDangumi->SetItemIndex(*pattern);
+    }
+    if (redraw)
+        regenerate(this);
+}
+
+void TFormQuorvel::remember(const QString &name, const QVariant &value)
+{
+    if (!m_settings)
+        return;
+    m_settings->setValue(name, value);
+    m_settings->sync();
 }

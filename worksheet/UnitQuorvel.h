@@ -14,7 +14,9 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QSettings;
 class QSpinBox;
 class TDigitSource;
 class THissanSeki;
@@ -36,6 +38,10 @@ public:
     void SetDigitSource(std::unique_ptr<TDigitSource> source);
     // The printer that every print of this run uses.
     TPrinter &Printer() const { return *m_printer; }
+    // Takes up the choices of an earlier run from settings and remembers
+    // every later change there; without it nothing is remembered. Settings
+    // that cannot be read, or make no sense, leave the window as it starts.
+    void UseSettings(std::unique_ptr<QSettings> settings);
 
     // The window's size with its frame and caption, as the sheet is laid out
     // for it: the designed size until the window knows its frame.
@@ -68,11 +74,25 @@ public:
     void ButtonPrintOutClick(QObject *sender);
     void ButtonSavePdfClick(QObject *sender);
     void ButtonPreviewClick(QObject *sender);
+    void ButtonFromCodeClick(QObject *sender);
 
     // Selects pattern index (from 0) as a click on its item would.
     void SelectPattern(int index);
 
-    // The pages a print sends now: the problem page, then the answer page when wanted.
+    // The sheet on the window, as its code names it.
+    sheetcode::TSheetId SheetId() const { return m_sheetId; }
+    // Builds the sheet a code names, in its own pattern. A code that names
+    // no sheet of this program gets a message and changes nothing. Whether
+    // the sheet was built.
+    bool BuildFromCode(const QString &code);
+    // Shows the first of these sheets and makes the others the rest of the
+    // class set, 枚数 following.
+    void ShowSheets(const QList<sheetcode::TSheetId> &ids);
+
+    // The sheets a print sends, the window's own first: as many different
+    // sheets as 枚数 says, of the window's pattern.
+    QList<TSheet> ClassSet() const;
+    // The pages a print sends now: every problem page, then every answer page when wanted.
     TPages SheetPages(bool withAnswers) const;
     // Where the file dialog proposes to save: Quorvel-<date>-<time>.pdf in the
     // last PDF folder or the documents folder.
@@ -98,6 +118,13 @@ public:
     QPushButton *ButtonStart;
     QPushButton *ButtonSavePdf;
     QPushButton *ButtonPreview;
+    QLabel *LabelSheetCode;
+    QLineEdit *EditSheetCode;
+    QCheckBox *CheckBoxPrintCode;
+    QLineEdit *EditCode;
+    QPushButton *ButtonFromCode;
+    QLabel *LabelSheets;
+    QSpinBox *SpinEditSheets;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -117,13 +144,24 @@ private:
     void rebuild(QObject *sender);
     void updateCellSize();
     void takeSettings();
+    void showSheetCode();
+    void buildSheet(const sheetcode::TSheetId &id);
+    // Draws the class set's other sheets afresh, as many as 枚数 asks for.
+    void drawClassSet();
+    void restoreSettings();
+    void remember(const QString &key, const QVariant &value);
     // The figure of the problem being built, at its grid cell, with the sheet's switches.
     void createAtCell(int col, int row);
     QPageLayout pdfLayout() const;
     void showError(const QString &objectName, const QString &message);
 
     TSheet m_sheet;
+    sheetcode::TSheetId m_sheetId;
+    // The class set's sheets after the window's own, drawn with the sheet so
+    // that a preview, a PDF file and a print give the same ones.
+    QList<sheetcode::TSheetId> m_classSet;
     std::unique_ptr<TDigitSource> m_digits;
+    std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<TPrinter> m_printer;
     // The frame the window manager gave, once the window is on the screen.
     bool m_frameKnown = false;
