@@ -6,7 +6,9 @@
 
 #include "worksheet/Sheet.h"
 #include "worksheet/SheetCode.h"
+#include "worksheet/UnitQuorvel.h"
 
+#include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -66,6 +68,7 @@ private slots:
     void pdfOfRandomSheets();
     void codesGiveTheirSheets();
     void printSendsTwoJobs();
+    void codeReproducesAPrintedSheet();
 
 private:
     QTemporaryDir m_dir;
@@ -86,6 +89,10 @@ void TstCli::badInvocations_data()
     QTest::newRow("no sheets") << QStringList {"--pdf", "x.pdf", "--sheets", "0"} << 2 << "--sheets";
     QTest::newRow("mistyped code") << QStringList {"--pdf", "x.pdf", "--code", "3E5T-Z2QY"} << 2
                                    << "3E5T-Z2QY";
+    QStringList tooManyCodes {"--pdf", "x.pdf"};
+    for (int i = 0; i < 41; ++i)
+        tooManyCodes << QStringLiteral("--code") << QStringLiteral("3E5T-Z2QX");
+    QTest::newRow("41 codes") << tooManyCodes << 2 << "40";
     QTest::newRow("pdf and print") << QStringList {"--pdf", "x.pdf", "--print"} << 2 << "--print";
     QTest::newRow("printer without print")
         << QStringList {"--pdf", "x.pdf", "--printer", "PDF"} << 2 << "--printer";
@@ -230,5 +237,49 @@ void TstCli::printSendsTwoJobs()
     }
 }
 
-QTEST_GUILESS_MAIN(TstCli)
+// A sheet printed from the window comes back from its code alone, in a PDF
+// file and on paper: the same problems in the same places, and the same key.
+void TstCli::codeReproducesAPrintedSheet()
+{
+    if (!PrintService::Reachable())
+        QSKIP("No print service: run the tests through scripts/with-cups.sh.");
+    QStringList windowPages;
+    QString code;
+    {
+        TFormQuorvel form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.SelectPattern(4);
+        const int before = PrintService::LastJobId();
+        form.ButtonPrintOut->click();
+        const QList<PrintService::Job> jobs = PrintService::WaitForFinishedJobs(before, 2);
+        QCOMPARE(jobs.size(), 2);
+        for (const PrintService::Job &job : jobs)
+            windowPages << PrintedPage::Numbers(PrintService::PdfOf(job), 1).join(u' ');
+        const QStringList codes = PrintedPage::Codes(PrintService::PdfOf(jobs.at(0)), 1);
+        QCOMPARE(codes.size(), 1);
+        code = codes.constFirst();
+        QCOMPARE(PrintedPage::Codes(PrintService::PdfOf(jobs.at(1)), 1), codes);
+    }
+    QCOMPARE(sheetcode::Decode(code)->Pattern, 4);
+
+    const QString pdf = m_dir.filePath(QStringLiteral("again.pdf"));
+    const Run file = quorvel({QStringLiteral("--pdf"), pdf, QStringLiteral("--code"), code});
+    QCOMPARE(file.Status, 0);
+    QCOMPARE(file.Out, code + u'\n');
+    QCOMPARE(PrintedPage::Numbers(pdf, 1).join(u' '), windowPages.at(0));
+    QCOMPARE(PrintedPage::Numbers(pdf, 2).join(u' '), windowPages.at(1));
+    QCOMPARE(PrintedPage::Codes(pdf, 2), QStringList {code});
+    QVERIFY(QFile::remove(pdf));
+
+    const int before = PrintService::LastJobId();
+    const Run paper = quorvel({QStringLiteral("--print"), QStringLiteral("--code"), code});
+    QCOMPARE(paper.Status, 0);
+    const QList<PrintService::Job> jobs = PrintService::WaitForFinishedJobs(before, 2);
+    QCOMPARE(jobs.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(PrintedPage::Numbers(PrintService::PdfOf(jobs.at(i)), 1).join(u' '), windowPages.at(i));
+}
+
+QTEST_MAIN(TstCli)
 #include "tst_cli.moc"

@@ -16,6 +16,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -81,6 +83,7 @@ private slots:
     void proposedFileName();
     void previewShowsThePagesThatPrint_data();
     void previewShowsThePagesThatPrint();
+    void classSetFileHoldsEachSheetOnce();
 
 private:
     void selectPattern(int index);
@@ -339,15 +342,20 @@ void TstPages::proposedFileName()
 
 void TstPages::previewShowsThePagesThatPrint_data()
 {
+    QTest::addColumn<int>("sheets");
     QTest::addColumn<bool>("answers");
-    QTest::newRow("problems and answers") << true;
-    QTest::newRow("problems only") << false;
+    QTest::newRow("problems and answers") << 1 << true;
+    QTest::newRow("problems only") << 1 << false;
+    QTest::newRow("4 sheets with answers") << 4 << true;
+    QTest::newRow("40 sheets, problems only") << 40 << false;
 }
 
 void TstPages::previewShowsThePagesThatPrint()
 {
+    QFETCH(int, sheets);
     QFETCH(bool, answers);
     m_form->CheckBoxPrintAnswer->setChecked(answers);
+    m_form->SpinEditSheets->setValue(sheets);
 
     int pages = -1;
     QTimer::singleShot(0, this, [&pages] {
@@ -360,8 +368,40 @@ void TstPages::previewShowsThePagesThatPrint()
         dialog->reject();
     });
     QTest::mouseClick(m_form->ButtonPreview, Qt::LeftButton);
-    QCOMPARE(pages, answers ? 2 : 1);
+    QCOMPARE(pages, sheets * (answers ? 2 : 1));
     QVERIFY(m_form->isEnabled());
+}
+
+// A class set in a file: every problem page, then every answer page in the
+// same order, the window's sheet first. Saving again gives the same sheets,
+// as printing would.
+void TstPages::classSetFileHoldsEachSheetOnce()
+{
+    m_form->SpinEditSheets->setValue(4);
+    const QString pdf = m_dir.filePath(QStringLiteral("class.pdf"));
+    QVERIFY(m_form->SavePdf(pdf));
+    QCOMPARE(PrintedPage::Inspect(pdf).Pages, 8);
+
+    QStringList codes;
+    for (int page = 1; page <= 8; ++page)
+        codes += PrintedPage::Codes(pdf, page);
+    QCOMPARE(codes.size(), 8);
+    QCOMPARE(codes.constFirst(), m_form->EditSheetCode->text());
+    QCOMPARE(codes.mid(4), codes.mid(0, 4));
+    QCOMPARE(int(QSet<QString>(codes.begin(), codes.end()).size()), 4);
+
+    const QString again = m_dir.filePath(QStringLiteral("again.pdf"));
+    QVERIFY(m_form->SavePdf(again));
+    QStringList codesAgain;
+    for (int page = 1; page <= 8; ++page)
+        codesAgain += PrintedPage::Codes(again, page);
+    QCOMPARE(codesAgain, codes);
+
+    // Fewer sheets keep the first ones.
+    m_form->SpinEditSheets->setValue(2);
+    QVERIFY(m_form->SavePdf(again));
+    QCOMPARE(PrintedPage::Codes(again, 2), codes.mid(1, 1));
+    QCOMPARE(PrintedPage::Codes(again, 4), codes.mid(1, 1));
 }
 
 QTEST_MAIN(TstPages)

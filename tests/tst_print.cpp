@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -29,6 +30,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QMouseEvent>
 #include <QStyleHints>
@@ -1295,6 +1299,133 @@ private slots:
         CHECKED(checkWindowAfterPrint(problems, title));
         CHECKED(checkPageShows(sheets.at(0), expectedSheet(problems, false)));
         CHECKED(checkPageShows(sheets.at(1), expectedSheet(problems, true)));
+    }
+
+    void classSetPrintsEachSheetOnce_data()
+    {
+        QTest::addColumn<int>("sheets");
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<bool>("printCode");
+
+        QTest::newRow("3 sheets with answers") << 3 << true << true;
+        QTest::newRow("5 sheets, no answers") << 5 << false << true;
+        QTest::newRow("2 sheets without codes") << 2 << true << false;
+    }
+
+    // 枚数 different sheets: one job of problem pages, then one of answer
+    // pages in the same order, the window's sheet first, each page with its
+    // code and exactly the problems the code names.
+    void classSetPrintsEachSheetOnce()
+    {
+        QFETCH(int, sheets);
+        QFETCH(bool, answers);
+        QFETCH(bool, printCode);
+        REQUIRE_PRINT_SERVICE();
+
+        m_form->SpinEditSheets->setValue(sheets);
+        m_form->CheckBoxPrintAnswer->setChecked(answers);
+        m_form->CheckBoxPrintCode->setChecked(printCode);
+        const sheetcode::TSheetId shown = m_form->SheetId();
+        const QList<TSheet> set = m_form->ClassSet();
+        QCOMPARE(int(set.size()), sheets);
+
+        const QList<ModalRecord> modals = closingModals([&] { click(m_form->ButtonPrintOut); });
+        QVERIFY2(modals.isEmpty(), qPrintable(modals.value(0).Name + u' ' + modals.value(0).Text));
+
+        const QList<PrintService::Job> jobs
+            = PrintService::WaitForFinishedJobs(m_lastJobBefore, answers ? 2 : 1);
+        QStringList titles;
+        for (const PrintService::Job &job : jobs)
+            titles << job.Name;
+        const QStringList expectedTitles
+            = answers ? QStringList {ProblemTitle, AnswerTitle} : QStringList {ProblemTitle};
+        QCOMPARE(titles, expectedTitles);
+
+        QStringList codes;
+        for (int j = 0; j < jobs.size(); ++j) {
+            const QString pdf = PrintService::PdfOf(jobs.at(j));
+            QCOMPARE(PrintedPage::Inspect(pdf).Pages, sheets);
+            for (int page = 1; page <= sheets; ++page) {
+                const QStringList onPage = PrintedPage::Codes(pdf, page);
+                if (!printCode) {
+                    QVERIFY2(onPage.isEmpty(), qPrintable(onPage.join(u' ')));
+                    continue;
+                }
+                QCOMPARE(onPage.size(), 1);
+                if (j == 0)
+                    codes << onPage.constFirst();
+                else
+                    QCOMPARE(onPage.constFirst(), codes.at(page - 1));
+                // The page holds the problems its code names, products only on the key.
+                const std::optional<sheetcode::TSheetId> id = sheetcode::Decode(onPage.constFirst());
+                QVERIFY(id.has_value());
+                QStringList numbers = PrintedPage::Numbers(pdf, page);
+                for (const TProblemDigits &d : ProblemsOf(*id)) {
+                    const int a = d[2] * 100 + d[1] * 10 + d[0];
+                    const int b = d[5] * 100 + d[4] * 10 + d[3];
+                    QVERIFY2(numbers.removeOne(QString::number(a)), qPrintable(QString::number(a)));
+                    QVERIFY2(numbers.removeOne(QString::number(b)), qPrintable(QString::number(b)));
+                    if (j == 1)
+                        QVERIFY2(
+                            numbers.contains(QString::number(a * b)), qPrintable(QString::number(a * b)));
+                }
+            }
+        }
+        if (printCode) {
+            // The window's sheet first, and no sheet twice.
+            QCOMPARE(codes.constFirst(), sheetcode::Encode(shown));
+            QCOMPARE(int(QSet<QString>(codes.begin(), codes.end()).size()), sheets);
+        }
+        // A fresh sheet and a fresh set after the print.
+        QVERIFY(!(m_form->SheetId() == shown));
+        QVERIFY(!codes.contains(m_form->EditSheetCode->text()));
+        QCOMPARE(int(m_form->ClassSet().size()), sheets);
+    }
+
+    // The printer and paper chosen in the set-up are those of the next run.
+    void printerAndPaperAreRemembered()
+    {
+        REQUIRE_PRINT_SERVICE();
+        QVERIFY(PrintService::AddQueue(OtherQueue));
+        QTemporaryDir config;
+        const QString file = config.filePath(QStringLiteral("Quorvel.conf"));
+        m_form->UseSettings(std::make_unique<QSettings>(file, QSettings::IniFormat));
+
+        const ModalStep pickOther = [](QWidget *modal) {
+            QComboBox *printers = printerChoice(modal);
+            if (!qobject_cast<QPrintDialog *>(modal) || !printers || printers->findText(OtherQueue) < 0)
+                return false;
+            printers->setCurrentIndex(printers->findText(OtherQueue));
+            return true;
+        };
+        const QList<ModalRecord> modals = answeringModals([&] { click(m_form->ButtonPrinterSetup); },
+            QList<ModalStep> {pickOther} + choosePaperSteps(QPageSize::A3, nullptr));
+        QCOMPARE(modals.size(), 2);
+
+        // The next run: a new window on the same settings prints there at once.
+        m_form = std::make_unique<TFormQuorvel>();
+        m_form->UseSettings(std::make_unique<QSettings>(file, QSettings::IniFormat));
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form->CheckBoxPrintAnswer->setChecked(false);
+        m_lastJobBefore = PrintService::LastJobId();
+        const QList<ModalRecord> errors = closingModals([&] { click(m_form->ButtonPrintOut); });
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).Text));
+        const QList<PrintService::Job> jobs = PrintService::JobsAfter(m_lastJobBefore, OtherQueue);
+        QCOMPARE(jobs.size(), 1);
+        QVERIFY(PrintService::WaitForPdfs({PrintService::PdfOf(jobs.constFirst())}));
+        const QSizeF size = PrintedPage::Inspect(PrintService::PdfOf(jobs.constFirst())).SizeInPoints;
+        QVERIFY2(qAbs(size.width() - 1191) <= 1.5 && qAbs(size.height() - 842) <= 1.5,
+            qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        QCOMPARE(PrintService::JobsAfter(m_lastJobBefore).size(), 0);
+
+        // A printer that is gone leaves the default one.
+        QVERIFY(PrintService::RemoveQueue(OtherQueue));
+        m_form = std::make_unique<TFormQuorvel>();
+        m_form->UseSettings(std::make_unique<QSettings>(file, QSettings::IniFormat));
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        CHECKED(checkNextPrint(QSizeF(1191, 842)));
     }
 
     void doubleClickPrintsOnce_data()

@@ -7,20 +7,27 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "worksheet/DigitSource.h"
+#include "worksheet/Patterns.h"
+#include "worksheet/Sheet.h"
 #include "worksheet/UnitQuorvel.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -126,6 +133,13 @@ private slots:
     void hints();
     void tabOrder_data();
     void tabOrder();
+
+    void codeNamesTheSheetShown_data();
+    void codeNamesTheSheetShown();
+    void buildFromCode_data();
+    void buildFromCode();
+    void invalidCodeChangesNothing_data();
+    void invalidCodeChangesNothing();
 
 private:
     QPoint centreOf(const QWidget *w) const { return w->mapTo(m_form.get(), w->rect().center()); }
@@ -595,6 +609,172 @@ void TstWindow::tabOrder()
         walked << focusName();
     }
     QCOMPARE(walked, expected);
+}
+
+// ---------------------------------------------------------------- sheet codes
+
+namespace {
+
+QStringList problemTexts(const std::vector<TProblemDigits> &problems)
+{
+    QStringList texts;
+    for (const TProblemDigits &d : problems) {
+        const int a = d[2] * 100 + d[1] * 10 + d[0];
+        const int b = d[5] * 100 + d[4] * 10 + d[3];
+        texts << QString::number(a) + u'×' + QString::number(b) + u'=' + QString::number(a * b);
+    }
+    return texts;
+}
+
+// Closes the message box that action opens, and gives its text; empty when none opened.
+QString messageFrom(const std::function<void()> &action, const QString &objectName)
+{
+    QString text;
+    QTimer::singleShot(0, [&text, &objectName] {
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box->objectName() == objectName)
+            text = box->text();
+        box->accept();
+    });
+    action();
+    return text;
+}
+
+} // namespace
+
+void TstWindow::codeNamesTheSheetShown_data()
+{
+    QTest::addColumn<QString>("action");
+
+    QTest::newRow("a renewed sheet") << "renew";
+    QTest::newRow("pattern 15, 28 problems") << "item 14";
+    QTest::newRow("pattern 10") << "item 9";
+    QTest::newRow("without cells") << "cells";
+}
+
+void TstWindow::codeNamesTheSheetShown()
+{
+    QFETCH(QString, action);
+
+    m_form->SetDigitSource(std::make_unique<TSeededDigitSource>());
+    m_source = nullptr;
+    if (action == QLatin1String("renew"))
+        click(m_form->ButtonKoushin);
+    else if (action == QLatin1String("cells"))
+        clickCheckBox(m_form->CheckBoxRuledLine);
+    else
+        clickItem(action.section(u' ', 1).toInt());
+
+    // The code shown brings back exactly the problems on the window.
+    const QString code = m_form->EditSheetCode->text();
+    const std::optional<sheetcode::TSheetId> id = sheetcode::Decode(code);
+    QVERIFY2(id.has_value(), qPrintable(code));
+    QCOMPARE(*id, m_form->SheetId());
+    QCOMPARE(id->Pattern, m_form->RadioGroupDangumi->ItemIndex());
+    QCOMPARE(problemTexts(ProblemsOf(*id)), tableProblems(*m_form));
+    checkSheetMatchesTable();
+
+    // Shown for copying, not for typing over.
+    QVERIFY(m_form->EditSheetCode->isVisible());
+    QVERIFY(m_form->EditSheetCode->isReadOnly());
+    m_form->EditSheetCode->selectAll();
+    m_form->EditSheetCode->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), code);
+}
+
+void TstWindow::buildFromCode_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enterKey");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("pattern");
+
+    QTest::newRow("as printed") << "3E5T-Z2QX" << false << "3E5T-Z2QX" << 0;
+    QTest::newRow("lower case with a space, Enter") << "nmvc hb36" << true << "NMVC-HB36" << 14;
+    QTest::newRow("without the hyphen") << "N5JE87PM" << false << "N5JE-87PM" << 9;
+    QTest::newRow("spaces around") << "  n9h3-kkx2 " << true << "N9H3-KKX2" << 3;
+}
+
+void TstWindow::buildFromCode()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, enterKey);
+    QFETCH(QString, code);
+    QFETCH(int, pattern);
+
+    m_form->SetDigitSource(std::make_unique<TSeededDigitSource>());
+    m_source = nullptr;
+    m_form->EditCode->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(m_form->EditCode, typed);
+    if (enterKey)
+        QTest::keyClick(m_form->EditCode, Qt::Key_Return);
+    else
+        click(m_form->ButtonFromCode);
+
+    const std::optional<sheetcode::TSheetId> id = sheetcode::Decode(code);
+    QVERIFY(id.has_value());
+    QCOMPARE(m_form->SheetId(), *id);
+    QCOMPARE(m_form->EditSheetCode->text(), code);
+    QVERIFY(m_form->EditCode->text().isEmpty());
+    // The pattern follows the code, and the choice shows it.
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), pattern);
+    QVERIFY(m_form->RadioGroupDangumi->Button(pattern)->isChecked());
+    QCOMPARE(m_form->LabelHyoudai->text(), Patterns()[static_cast<size_t>(pattern)].Title);
+    const QStringList problems = problemTexts(ProblemsOf(*id));
+    QCOMPARE(tableProblems(*m_form), problems);
+    QCOMPARE(figuresOf(*m_form).size(), problems.size());
+    checkSheetMatchesTable();
+
+    // The same code twice gives the same sheet.
+    QVERIFY(m_form->BuildFromCode(code));
+    QCOMPARE(tableProblems(*m_form), problems);
+}
+
+void TstWindow::invalidCodeChangesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("nothing typed") << ""
+                                   << "番号が入っていません。";
+    QTest::newRow("one character mistyped") << "3E5T-Z2QY"
+                                            << "打ち間違い";
+    QTest::newRow("neighbours swapped") << "E35T-Z2QX"
+                                        << "打ち間違い";
+    QTest::newRow("too short") << "3E5T-Z2Q"
+                               << "番号は8文字です";
+    QTest::newRow("a zero") << "3E0T-Z2QX"
+                            << "「0」は番号に使われない文字です。";
+    QTest::newRow("markup is shown as typed") << "<b>AB</b>"
+                                              << "「<b>AB</b>」";
+    QTest::newRow("another version") << sheetcode::Encode({2, 0, 5}) << "別の版";
+}
+
+void TstWindow::invalidCodeChangesNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+
+    clickItem(5);
+    m_source->Randomizes = 0;
+    const QStringList problems = tableProblems(*m_form);
+    const QString shown = m_form->EditSheetCode->text();
+    const auto figures = watch(*m_form);
+
+    QTest::keyClicks(m_form->EditCode, typed);
+    const QString message
+        = messageFrom([&] { click(m_form->ButtonFromCode); }, QStringLiteral("CodeErrorBox"));
+
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QCOMPARE(m_source->Randomizes, 0);
+    QCOMPARE(tableProblems(*m_form), problems);
+    QVERIFY(noneFreed(figures));
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 5);
+    QCOMPARE(m_form->EditSheetCode->text(), shown);
+    // What was typed stays, to be put right.
+    QCOMPARE(m_form->EditCode->text(), typed);
+    QVERIFY(m_form->isEnabled());
 }
 
 QTEST_MAIN(TstWindow)

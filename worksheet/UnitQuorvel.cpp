@@ -573,6 +573,7 @@ void TFormQuorvel::SelectPattern(int index)
         return;
     RadioGroupDangumi->SetItemIndex(index);
     FormDblClick(RadioGroupDangumi);
+    remember(key::Pattern, index);
 }
 
 void TFormQuorvel::FormDblClick(QObject *sender)
@@ -856,10 +857,9 @@ std::optional<int> readNumber(const QSettings &settings, const QString &name, in
 void TFormQuorvel::restoreSettings()
 {
     const QSettings &settings = *m_settings;
-    if (const std::optional<bool> answers = readFlag(settings, key::Answers)) {
+    // Only what prints: the window shows no answers at start either way.
+    if (const std::optional<bool> answers = readFlag(settings, key::Answers))
         CheckBoxPrintAnswer->setChecked(*answers);
-        m_sheet.ShowAnswerFlag = *answers;
-    }
     if (const std::optional<bool> printCode = readFlag(settings, key::PrintCode))
         CheckBoxPrintCode->setChecked(*printCode);
     if (const std::optional<int> sheets = readNumber(settings, key::Sheets, 1, MaxSheets))

@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: MIT
+// The window at start: the choices remembered from the last run, a first
+// start, settings that cannot be used, and the command line's options.
+#include "sheet_invariants.h"
+
+#include "CommandLine.h"
+#include "figure/HissanSeki.h"
+#include "platform/Printer.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+#include "worksheet/Patterns.h"
+#include "worksheet/UnitQuorvel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QStringList tableProblems(const TFormQuorvel &form)
+{
+    QStringList problems;
+    for (int k = 1; k <= form.Sheet().GridRows * form.Sheet().GridCols; ++k)
+        problems << form.StringGrid1->Cell(k, 1) + u'×' + form.StringGrid1->Cell(k, 2);
+    return problems;
+}
+
+QStringList problemTexts(const std::vector<TProblemDigits> &problems)
+{
+    QStringList texts;
+    for (const TProblemDigits &d : problems)
+        texts << QString::number(d[2] * 100 + d[1] * 10 + d[0]) + u'×'
+                + QString::number(d[5] * 100 + d[4] * 10 + d[3]);
+    return texts;
+}
+
+} // namespace
+
+// A check that failed inside a helper ends the test.
+#define CHECKED(call)                                                                                        \
+    do {                                                                                                     \
+        call;                                                                                                \
+        if (QTest::currentTestFailed())                                                                      \
+            return;                                                                                          \
+    } while (false)
+
+class TstStartup : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TstStartup(QString configHome)
+        : m_configHome(std::move(configHome))
+    {
+    }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStartLooksAsDesigned();
+    void choicesAreRememberedAcrossRuns();
+    void unusableSettingsAreIgnored_data();
+    void unusableSettingsAreIgnored();
+    void commandLineSetsTheWindow_data();
+    void commandLineSetsTheWindow();
+
+private:
+    // The program's own settings, where it keeps them.
+    QString settingsFile() const { return m_configHome + QStringLiteral("/Quorvel/Quorvel.conf"); }
+    // A window as the program starts one, on the user's remembered settings.
+    void start();
+    void checkDefaults();
+
+    QString m_configHome;
+    std::unique_ptr<TFormQuorvel> m_form;
+};
+
+void TstStartup::init()
+{
+    QDir(m_configHome + QStringLiteral("/Quorvel")).removeRecursively();
+}
+
+void TstStartup::cleanup()
+{
+    m_form.reset();
+}
+
+void TstStartup::start()
+{
+    m_form.reset();
+    m_form = std::make_unique<TFormQuorvel>();
+    m_form->UseSettings(std::make_unique<QSettings>());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+// The window exactly as it was designed to start.
+void TstStartup::checkDefaults()
+{
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 0);
+    QCOMPARE(m_form->LabelHyoudai->text(), QStringLiteral("？？？×？？？"));
+    QVERIFY(m_form->CheckBoxRuledLine->isChecked());
+    QVERIFY(m_form->CheckBoxPrintAnswer->isChecked());
+    QVERIFY(m_form->CheckBoxPrintCode->isChecked());
+    QCOMPARE(m_form->SpinEditSheets->value(), 1);
+    QCOMPARE(m_form->ClassSet().size(), 1);
+    QCOMPARE(figuresOf(*m_form).size(), 8);
+    for (const THissanSeki *f : figuresOf(*m_form)) {
+        QVERIFY(f->ShowRuledLine());
+        QVERIFY(!f->ShowAnswer());
+    }
+    QCOMPARE(QFileInfo(m_form->ProposedPdfPath()).absolutePath(),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QCOMPARE(m_form->Printer().LandscapeLayout().pageSize().id(), QPageSize::A4);
+    QVERIFY(m_form->GroupBoxStart->isVisible());
+}
+
+void TstStartup::firstStartLooksAsDesigned()
+{
+    start();
+    CHECKED(checkDefaults());
+    // Starting remembers nothing by itself.
+    QVERIFY(!QFile::exists(settingsFile()));
+}
+
+void TstStartup::choicesAreRememberedAcrossRuns()
+{
+    start();
+    m_form->SelectPattern(7);
+    m_form->CheckBoxRuledLine->click();
+    m_form->CheckBoxPrintAnswer->click();
+    m_form->CheckBoxPrintCode->click();
+    m_form->SpinEditSheets->setValue(7);
+    QTemporaryDir folder;
+    QVERIFY(m_form->SavePdf(QDir(folder.path()).filePath(QStringLiteral("a.pdf"))));
+    QVERIFY(QFile::exists(settingsFile()));
+
+    start();
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 7);
+    QCOMPARE(m_form->LabelHyoudai->text(), Patterns()[7].Title);
+    QCOMPARE(m_form->SheetId().Pattern, 7);
+    QVERIFY(!m_form->CheckBoxRuledLine->isChecked());
+    QVERIFY(!m_form->CheckBoxPrintAnswer->isChecked());
+    QVERIFY(!m_form->CheckBoxPrintCode->isChecked());
+    QCOMPARE(m_form->SpinEditSheets->value(), 7);
+    QCOMPARE(m_form->ClassSet().size(), 7);
+    QCOMPARE(figuresOf(*m_form).size(), 10);
+    for (const THissanSeki *f : figuresOf(*m_form))
+        QVERIFY(!f->ShowRuledLine());
+    QCOMPARE(QFileInfo(m_form->ProposedPdfPath()).absolutePath(), folder.path());
+    // The sheet is one drawn for the pattern, as its code says.
+    QCOMPARE(problemTexts(ProblemsOf(m_form->SheetId())), tableProblems(*m_form));
+
+    // And back: the defaults are remembered too.
+    m_form->SelectPattern(0);
+    m_form->CheckBoxRuledLine->click();
+    m_form->CheckBoxPrintAnswer->click();
+    m_form->CheckBoxPrintCode->click();
+    m_form->SpinEditSheets->setValue(1);
+    start();
+    folder.remove();
+    CHECKED(checkDefaults());
+}
+
+void TstStartup::unusableSettingsAreIgnored_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<int>("pattern");
+
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i)
+        junk += static_cast<char>((i * 7919 + 13) % 256);
+    QTest::newRow("binary junk") << junk << false << 0;
+    QTest::newRow("an empty file") << QByteArray() << false << 0;
+    QTest::newRow("nonsense values") << QByteArray(
+        "[General]\npattern=99\ncells=maybe\nanswers=2\nprintCode=\nsheets=0\n"
+        "pdfFolder=/no/such/folder\npaper=-5\nprinter=@Invalid()\n")
+                                     << false << 0;
+    QTest::newRow("words for numbers") << QByteArray("[General]\npattern=four\nsheets=seven\n") << false << 0;
+    QTest::newRow("too many sheets, a good pattern")
+        << QByteArray("[General]\npattern=4\nsheets=41\npaper=99999\n") << false << 4;
+    QTest::newRow("a folder where the file belongs") << QByteArray() << true << 0;
+}
+
+void TstStartup::unusableSettingsAreIgnored()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, folder);
+    QFETCH(int, pattern);
+
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).absolutePath()));
+    if (folder) {
+        QVERIFY(QDir().mkpath(settingsFile()));
+    } else {
+        QFile file(settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    start();
+    if (pattern == 0) {
+        CHECKED(checkDefaults());
+    } else {
+        QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), pattern);
+        QCOMPARE(m_form->SpinEditSheets->value(), 1);
+        QCOMPARE(m_form->Printer().LandscapeLayout().pageSize().id(), QPageSize::A4);
+    }
+    QCOMPARE(sheetProblem(*m_form), QString());
+
+    // The window goes on as usual, and the next choice is kept where it can be.
+    m_form->SelectPattern(3);
+    QCOMPARE(figuresOf(*m_form).size(), 16);
+    start();
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), folder ? 0 : 3);
+}
+
+void TstStartup::commandLineSetsTheWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<bool>("cells");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<bool>("printCode");
+    QTest::addColumn<QStringList>("codes");
+
+    // The last run chose pattern 6 and 3 sheets.
+    QTest::newRow("nothing given keeps the remembered")
+        << QStringList() << 5 << 3 << true << true << true << QStringList();
+    QTest::newRow("--pattern 15") << QStringList {"--pattern", "15"} << 14 << 3 << true << true << true
+                                  << QStringList();
+    QTest::newRow("switches and sheets")
+        << QStringList {"--sheets", "12", "--no-cells", "--no-answers", "--no-code"} << 5 << 12 << false
+        << false << false << QStringList();
+    QTest::newRow("a code") << QStringList {"--code", "nmvc-hb36"} << 14 << 1 << true << true << true
+                            << QStringList {"NMVC-HB36"};
+    QTest::newRow("two codes make the class set")
+        << QStringList {"--code", "3E5T-Z2QX", "--code", "N9H3-KKX2", "--pattern", "2"} << 0 << 2 << true
+        << true << true << QStringList {"3E5T-Z2QX", "N9H3-KKX2"};
+}
+
+void TstStartup::commandLineSetsTheWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, pattern);
+    QFETCH(int, sheets);
+    QFETCH(bool, cells);
+    QFETCH(bool, answers);
+    QFETCH(bool, printCode);
+    QFETCH(QStringList, codes);
+
+    start();
+    m_form->SelectPattern(5);
+    m_form->SpinEditSheets->setValue(3);
+    start();
+
+    const std::optional<TCommandLine> commandLine
+        = ParseCommandLine(QStringList {QStringLiteral("quorvel")} + arguments);
+    QVERIFY(commandLine.has_value());
+    QCOMPARE(commandLine->Mode, TCommandLine::EMode::Window);
+    ApplyToWindow(*commandLine, *m_form);
+
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), pattern);
+    QCOMPARE(m_form->SheetId().Pattern, pattern);
+    QCOMPARE(m_form->LabelHyoudai->text(), Patterns()[static_cast<size_t>(pattern)].Title);
+    QCOMPARE(m_form->SpinEditSheets->value(), sheets);
+    QCOMPARE(m_form->CheckBoxRuledLine->isChecked(), cells);
+    QCOMPARE(m_form->CheckBoxPrintAnswer->isChecked(), answers);
+    QCOMPARE(m_form->CheckBoxPrintCode->isChecked(), printCode);
+    for (const THissanSeki *f : figuresOf(*m_form)) {
+        QCOMPARE(f->ShowRuledLine(), cells);
+        QVERIFY(!f->ShowAnswer());
+    }
+    QCOMPARE(sheetProblem(*m_form), QString());
+    QCOMPARE(problemTexts(ProblemsOf(m_form->SheetId())), tableProblems(*m_form));
+    if (!codes.isEmpty()) {
+        QStringList set;
+        for (const TSheet &sheet : m_form->ClassSet())
+            set << sheet.PrintedCode;
+        QCOMPARE(set, codes);
+        QCOMPARE(m_form->EditSheetCode->text(), codes.constFirst());
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    // Remembered settings go to a folder of this run, never the user's.
+    QTemporaryDir configHome;
+    if (!configHome.isValid())
+        return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QTEST_SET_MAIN_SOURCE_PATH
+    TstStartup test(configHome.path());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
