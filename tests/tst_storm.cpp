@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A seeded storm of user actions on the live window. After every action the
-// sheet must match its table and pattern, the panel must be either open or
-// closed, and no control may stay hidden after a print. Replay a failing run
+// sheet must match its table and pattern and the code shown must name it, the
+// panel must be either open or closed, and no control may stay hidden after a
+// print. Replay a failing run
 // with QUORVEL_STORM_SEED=<seed>; QUORVEL_STORM_ACTIONS sets how many actions.
 #include "print_service.h"
 #include "sheet_invariants.h"
@@ -9,9 +10,11 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -89,7 +92,8 @@ void TestStorm::randomActionsKeepTheWindowWhole()
     closer.start(10);
 
     bool queueStopped = false;
-    const int keys[] = {Qt::Key_N, Qt::Key_K, Qt::Key_O, Qt::Key_C, Qt::Key_S, Qt::Key_D};
+    const int keys[]
+        = {Qt::Key_N, Qt::Key_K, Qt::Key_O, Qt::Key_C, Qt::Key_S, Qt::Key_D, Qt::Key_B, Qt::Key_G, Qt::Key_M};
     int prints = 0;
     for (int n = 0; n < actions; ++n) {
         QString action;
@@ -128,8 +132,21 @@ void TestStorm::randomActionsKeepTheWindowWhole()
             const QPoint pos(below(form.width()), below(form.height()));
             action = QStringLiteral("click at %1,%2").arg(pos.x()).arg(pos.y());
             mouseAt(form, pos, false);
+        } else if (roll < 900) {
+            // A code as a pupil's sheet shows it, or one with a typing mistake.
+            const sheetcode::TSheetId id {1, below(PatternCount), static_cast<uint64_t>(below(1 << 30))};
+            QString code = sheetcode::Encode(id);
+            if (below(3) == 0)
+                code[below(int(code.size()))] = sheetcode::Alphabet.at(below(sheetcode::Base));
+            action = QStringLiteral("type %1 and build").arg(code);
+            form.EditCode->setText(code);
+            clickIfVisible(form.ButtonFromCode);
+        } else if (roll < 920) {
+            const int sheets = 1 + below(4);
+            action = QStringLiteral("%1 sheets").arg(sheets);
+            form.SpinEditSheets->setValue(sheets);
         } else if (roll < 990) {
-            const int key = keys[below(6)];
+            const int key = keys[below(9)];
             action = QStringLiteral("Alt+%1").arg(QKeySequence(key).toString());
             QTest::keyClick(&form, static_cast<Qt::Key>(key), Qt::AltModifier);
         } else if (roll < 995) {
@@ -156,6 +173,11 @@ void TestStorm::randomActionsKeepTheWindowWhole()
         };
         const QString problem = sheetProblem(form);
         QVERIFY2(problem.isEmpty(), fail(problem).constData());
+        // The code shown brings back the very sheet shown.
+        QVERIFY2(form.EditSheetCode->text() == sheetcode::Encode(form.SheetId()),
+            fail(QStringLiteral("code shown %1").arg(form.EditSheetCode->text())).constData());
+        QVERIFY2(ProblemsOf(form.SheetId()) == TableProblems(form.Sheet()),
+            fail(QStringLiteral("code %1 names other problems").arg(form.EditSheetCode->text())).constData());
         QVERIFY2(form.GroupBoxStart->isVisible() != form.ButtonStart->isVisible(),
             fail(QStringLiteral("panel and its open button both %1")
                      .arg(form.ButtonStart->isVisible() ? "shown" : "hidden"))
@@ -164,7 +186,7 @@ void TestStorm::randomActionsKeepTheWindowWhole()
                 && form.ButtonKoushin->isVisible(),
             fail(QStringLiteral("a button stayed hidden")).constData());
     }
-    qInfo("%d prints, %d print failure messages", prints, messages);
+    qInfo("%d prints, %d messages answered", prints, messages);
 }
 
 QTEST_MAIN(TestStorm)
