@@ -10,7 +10,7 @@ export ASAN_OPTIONS ?= halt_on_error=1:detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS ?= halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS ?= suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
-.PHONY: all deps deps-run configure build run test sanitize quality check bench package package-check clean
+.PHONY: all deps deps-run configure build run test sanitize quality check bench bench-compare package package-check clean
 
 all: build
 
@@ -52,6 +52,12 @@ check: test sanitize quality
 
 bench: build
 	cd $(BUILD) && ../scripts/with-cups.sh ../scripts/run-benchmarks.sh
+
+# Whole processes side by side: a PDF from the command line against one
+# pdflatex run (xlop) and a reportlab script; installs TeX and reportlab.
+bench-compare: deps-run configure
+	cmake --build $(BUILD) -j$(JOBS) --target quorvel
+	bench/compare-pdf.sh $(BUILD)/app/quorvel
 
 # The Debian package, built on this machine's packages with Debian's hardening
 # flags and without tests or benchmarks: $(PKG_BUILD)/quorvel_<version>_<arch>.deb.
