@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QSettings>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char *argv[])
 {
     QApplication::setOrganizationName(QStringLiteral("Quorvel"));
@@ -27,6 +30,16 @@ int main(int argc, char *argv[])
     // Pages need fonts but no screen.
     if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (commandLine->Mode == TCommandLine::EMode::Pdf) {
+        // A file needs fonts but no widgets.
+        japanese::KnowOnlyIpaFaces();
+        QGuiApplication app(argc, argv);
+        const int status = RunWithoutWindow(*commandLine);
+        // The file is complete and the codes are out: taking the fonts and
+        // plugins down again would only keep a waiting script waiting.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     QApplication app(argc, argv);
     if (!window)
         return RunWithoutWindow(*commandLine);

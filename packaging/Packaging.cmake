@@ -81,7 +81,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The sheets are set in IPA Gothic; printing needs a print service, but making
 # sheets on screen does not.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+# libcups is opened at the first print rather than linked, so the shared
+# library scan cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, libcups2 (>= 2.2)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")
 set(CPACK_PRE_BUILD_SCRIPTS ${quorvel_packaging_dir}/strip.cmake)
 set(CPACK_QUORVEL_STRIP ${CMAKE_STRIP})

@@ -2,10 +2,13 @@
 #include "Japanese.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
+
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 
@@ -37,6 +40,33 @@ QString installedFace(bool proportional)
 }
 
 } // namespace
+
+bool KnowOnlyIpaFaces()
+{
+    static const char folder[] = "/usr/share/fonts/opentype/ipafont-gothic";
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || !QFileInfo(QString::fromLatin1(folder)).isDir())
+        return false;
+    // The hinting is the one Debian sets up: glyph advances, and so the
+    // places of the characters on the page, depend on it.
+    const QByteArray xml = QByteArrayLiteral("<?xml version=\"1.0\"?>\n<fontconfig>"
+                                             "<dir>")
+        + folder
+        + QByteArrayLiteral("</dir>"
+                            "<cachedir>/var/cache/fontconfig</cachedir>"
+                            "<cachedir prefix=\"xdg\">fontconfig</cachedir>"
+                            "<match target=\"pattern\"><edit name=\"hintstyle\" mode=\"append\">"
+                            "<const>hintslight</const></edit></match>"
+                            "<match target=\"pattern\"><edit name=\"antialias\" mode=\"append\">"
+                            "<bool>true</bool></edit></match>"
+                            "</fontconfig>");
+    FcConfig *config = FcConfigCreate();
+    const bool made = config
+        && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(xml.constData()), FcTrue)
+        && FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+    if (config)
+        FcConfigDestroy(config); // the current configuration keeps its own reference
+    return made;
+}
 
 bool InstallTranslations()
 {

@@ -3,7 +3,7 @@
 
 #include <QElapsedTimer>
 
-#include <cups/cups.h>
+#include "CupsLibrary.h"
 
 #include <array>
 
@@ -36,14 +36,15 @@ bool isRefusal(ipp_status_t status)
 class TPrintService::TConnection
 {
 public:
-    explicit TConnection(int timeLimitMs)
+    TConnection(const TCupsLibrary &cups, int timeLimitMs)
+        : m_cups(cups)
     {
         QElapsedTimer elapsed;
         elapsed.start();
-        m_http = httpConnect2(
-            cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeLimitMs, nullptr);
+        m_http = m_cups.HttpConnect2(m_cups.CupsServer(), m_cups.IppPort(), nullptr, AF_UNSPEC,
+            m_cups.CupsEncryption(), 1, timeLimitMs, nullptr);
         if (m_http)
-            httpSetTimeout(m_http, timeLimitMs / 1000.0, giveUp, &m_timedOut);
+            m_cups.HttpSetTimeout(m_http, timeLimitMs / 1000.0, giveUp, &m_timedOut);
         else
             m_timedOut = elapsed.elapsed() >= timeLimitMs;
     }
@@ -52,7 +53,7 @@ public:
     ~TConnection()
     {
         if (m_http)
-            httpClose(m_http);
+            m_cups.HttpClose(m_http);
     }
 
     // Sends the request, which it takes over; the answer (for the caller to
@@ -60,15 +61,15 @@ public:
     ipp_t *Ask(ipp_t *request, EState &state, QString &refusal)
     {
         if (!m_http) {
-            ippDelete(request);
+            m_cups.IppDelete(request);
             state = m_timedOut ? EState::NotAnswering : EState::NotRunning;
             return nullptr;
         }
-        ipp_t *response = cupsDoRequest(m_http, request, "/");
-        if (response || isRefusal(cupsLastError())) {
+        ipp_t *response = m_cups.CupsDoRequest(m_http, request, "/");
+        if (response || isRefusal(m_cups.CupsLastError())) {
             state = EState::Answering;
             if (!response)
-                refusal = QString::fromUtf8(cupsLastErrorString());
+                refusal = QString::fromUtf8(m_cups.CupsLastErrorString());
             return response;
         }
         state = m_timedOut ? EState::NotAnswering : EState::NotRunning;
@@ -76,6 +77,7 @@ public:
     }
 
 private:
+    const TCupsLibrary &m_cups;
     http_t *m_http = nullptr;
     bool m_timedOut = false;
 };
@@ -89,48 +91,55 @@ TPrintService::~TPrintService() = default;
 
 TPrintService::EState TPrintService::State()
 {
+    const TCupsLibrary *cups = Cups();
+    if (!cups)
+        return EState::NotRunning;
     if (!m_connection)
-        m_connection = std::make_unique<TConnection>(m_timeLimitMs);
-    ipp_t *request = ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
-    ippAddString(
+        m_connection = std::make_unique<TConnection>(*cups, m_timeLimitMs);
+    ipp_t *request = cups->IppNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+    cups->IppAddString(
         request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
     EState state = EState::NotRunning;
     QString refusal;
     // Any answer will do, "no default printer" included.
-    ippDelete(m_connection->Ask(request, state, refusal));
+    cups->IppDelete(m_connection->Ask(request, state, refusal));
     return state;
 }
 
 TPrintService::TPrinterState TPrintService::Printer(const QString &name)
 {
+    const TCupsLibrary *cups = Cups();
+    if (!cups)
+        return {};
     if (!m_connection)
-        m_connection = std::make_unique<TConnection>(m_timeLimitMs);
+        m_connection = std::make_unique<TConnection>(*cups, m_timeLimitMs);
     const QByteArray queue = name.section(u'/', 0, 0).toUtf8();
     std::array<char, HTTP_MAX_URI> uri {};
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri.data(), static_cast<int>(uri.size()), "ipp", nullptr,
-        "localhost", ippPort(), "/printers/%s", queue.constData());
-    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.data());
+    cups->HttpAssembleURIf(HTTP_URI_CODING_ALL, uri.data(), static_cast<int>(uri.size()), "ipp", nullptr,
+        "localhost", cups->IppPort(), "/printers/%s", queue.constData());
+    ipp_t *request = cups->IppNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups->IppAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.data());
     static const char *const wanted[] = {"printer-state", "printer-is-accepting-jobs"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    cups->IppAddStrings(
+        request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
 
     TPrinterState printer;
     ipp_t *response = m_connection->Ask(request, printer.Service, printer.Refusal);
     if (!response)
         return printer;
-    const ipp_status_t status = ippGetStatusCode(response);
+    const ipp_status_t status = cups->IppGetStatusCode(response);
     if (status == IPP_STATUS_OK || status == IPP_STATUS_OK_IGNORED_OR_SUBSTITUTED
         || status == IPP_STATUS_OK_CONFLICTING) {
         printer.Exists = true;
         printer.AcceptingJobs = true; // unless it says otherwise
-        if (ipp_attribute_t *state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM))
-            printer.Stopped = ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+        if (ipp_attribute_t *state = cups->IppFindAttribute(response, "printer-state", IPP_TAG_ENUM))
+            printer.Stopped = cups->IppGetInteger(state, 0) == IPP_PSTATE_STOPPED;
         if (ipp_attribute_t *accepting
-            = ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
-            printer.AcceptingJobs = ippGetBoolean(accepting, 0) != 0;
+            = cups->IppFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
+            printer.AcceptingJobs = cups->IppGetBoolean(accepting, 0) != 0;
     } else if (status != IPP_STATUS_ERROR_NOT_FOUND) {
-        printer.Refusal = QString::fromUtf8(ippErrorString(status));
+        printer.Refusal = QString::fromUtf8(cups->IppErrorString(status));
     }
-    ippDelete(response);
+    cups->IppDelete(response);
     return printer;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Printer.h"
 
+#include "CupsLibrary.h"
 #include "PrintService.h"
 
 #include <QDialogButtonBox>
@@ -12,8 +13,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
-
-#include <cups/cups.h>
 
 #include <algorithm>
 
@@ -221,8 +220,9 @@ void TPrinter::printJob(int pageCount, const std::function<void(QPainter &, QPri
         throw EPrinterError(name, QStringLiteral("印刷データを送れませんでした。"));
 
     // Qt reports a job that the service refused as printed: ask the service.
-    if (!PrintsToFile() && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw EPrinterError(name, QString::fromUtf8(cupsLastErrorString()));
+    const TCupsLibrary *cups = PrintsToFile() ? nullptr : Cups();
+    if (cups && cups->CupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        throw EPrinterError(name, QString::fromUtf8(cups->CupsLastErrorString()));
 }
 
 void TPrinter::Print(const TPages &pages)
