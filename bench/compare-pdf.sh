@@ -51,20 +51,26 @@ fail() {
     exit 1
 }
 
-# Runs one command as a whole process and sets ms (wall time) and kb (its
-# peak resident memory); its output goes to out, its errors to err.
+# Runs one command as a whole process and sets ms, its wall time; its output
+# goes to out, its errors to err. With PEAK set, runs it under /usr/bin/time
+# instead and sets kb, its peak resident memory: that costs a process of its
+# own, so those runs are not timed.
 measure() {
     local t0 t1 status=0
     t0=${EPOCHREALTIME//[!0-9]/}
-    /usr/bin/time -f %M -o rss "$@" >out 2>err || status=$?
+    if [ -n "${PEAK:-}" ]; then
+        /usr/bin/time -f %M -o rss "$@" >out 2>err || status=$?
+    else
+        "$@" >out 2>err || status=$?
+    fi
+    t1=${EPOCHREALTIME//[!0-9]/}
     if [ "$status" -ne 0 ]; then
         echo "compare-pdf: exit status $status from: $*" >&2
         tail -n 20 err out >&2
         exit 1
     fi
-    t1=${EPOCHREALTIME//[!0-9]/}
     ms=$(((t1 - t0 + 500) / 1000))
-    kb=$(tail -n 1 rss)
+    if [ -n "${PEAK:-}" ]; then kb=$(tail -n 1 rss); fi
 }
 
 # A PDF file that exists, with the given number of pages.
@@ -103,14 +109,17 @@ run() {
         [ "$(wc -l <out)" -eq 30 ] || fail "quorvel --pdf --sheets 30 printed $(wc -l <out) sheet codes, not 30"
         ;;
     esac
-    times[$name]+="$ms "
-    if [ "${kb:-0}" -gt "${peak[$name]:-0}" ]; then peak[$name]=$kb; fi
+    if [ -n "${PEAK:-}" ]; then
+        peak[$name]=$kb
+    else
+        times[$name]+="$ms "
+    fi
 }
 
 names=(quorvel1 pdflatex reportlab quorvel30)
-# The warm-up fills the page cache and the font caches; it is not counted.
-for name in "${names[@]}"; do run "$name"; done
-times=() peak=()
+# The warm-up fills the page cache and the font caches and measures the
+# peak memory; its times are not counted.
+for name in "${names[@]}"; do PEAK=1 run "$name"; done
 for ((round = 0; round < rounds; round++)); do
     for name in "${names[@]}"; do run "$name"; done
 done
