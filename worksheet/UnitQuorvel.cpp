@@ -672,8 +672,9 @@ void TFormQuorvel::ButtonPrintOutClick(QObject *sender)
     // The pages are drawn from the sheet, off the screen: the window shows
     // neither answers nor half-built problems while they print.
     const bool withAnswers = CheckBoxPrintAnswer->isChecked();
-    const auto sheets = static_cast<int>(ClassSet().size());
-    const TPages pages = SheetPages(withAnswers);
+    const QList<TSheet> set = ClassSet();
+    const auto sheets = static_cast<int>(set.size());
+    const TPages pages = sheetpage::Pages(set, withAnswers);
     try {
         m_printer->SetOrientationLandscape();
         if (m_printer->PrintsToFile()) {
