@@ -41,11 +41,11 @@ QString installedFace(bool proportional)
 
 } // namespace
 
-bool KnowOnlyIpaFaces()
+void KnowOnlyIpaFaces()
 {
     static const char folder[] = "/usr/share/fonts/opentype/ipafont-gothic";
     if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || !QFileInfo(QString::fromLatin1(folder)).isDir())
-        return false;
+        return;
     // The hinting is the one Debian sets up: glyph advances, and so the
     // places of the characters on the page, depend on it.
     const QByteArray xml = QByteArrayLiteral("<?xml version=\"1.0\"?>\n<fontconfig>"
@@ -59,13 +59,14 @@ bool KnowOnlyIpaFaces()
                             "<match target=\"pattern\"><edit name=\"antialias\" mode=\"append\">"
                             "<bool>true</bool></edit></match>"
                             "</fontconfig>");
+    // Should any step fail, fontconfig keeps the machine's configuration.
     FcConfig *config = FcConfigCreate();
-    const bool made = config
-        && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(xml.constData()), FcTrue)
-        && FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
-    if (config)
-        FcConfigDestroy(config); // the current configuration keeps its own reference
-    return made;
+    if (!config)
+        return;
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(xml.constData()), FcTrue)
+        && FcConfigBuildFonts(config))
+        FcConfigSetCurrent(config);
+    FcConfigDestroy(config); // the current configuration keeps its own reference
 }
 
 bool InstallTranslations()

@@ -29,9 +29,8 @@ bool HasGothicFace();
 // rather than read every configuration file and font of the machine: that
 // reading is about a tenth of a `quorvel --pdf`. For pages without a window,
 // before the application object. Nothing when FONTCONFIG_FILE names a
-// configuration or the faces are not where their package puts them. Whether
-// it did.
-bool KnowOnlyIpaFaces();
+// configuration or the faces are not where their package puts them.
+void KnowOnlyIpaFaces();
 
 // The package that brings the face every figure is measured in.
 inline const QString FontPackage = QStringLiteral("fonts-ipafont-gothic");

@@ -17,6 +17,33 @@ inline QList<THissanSeki *> figuresOf(const TFormQuorvel &form)
     return form.findChildren<THissanSeki *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// A problem as "multiplicand×multiplier=product".
+inline QString problemText(const TProblemDigits &d)
+{
+    return QString::number(Multiplicand(d)) + u'×' + QString::number(Multiplier(d)) + u'='
+        + QString::number(Multiplicand(d) * Multiplier(d));
+}
+
+inline QStringList problemTexts(const std::vector<TProblemDigits> &problems)
+{
+    QStringList texts;
+    for (const TProblemDigits &d : problems)
+        texts << problemText(d);
+    return texts;
+}
+
+// The table's first count problems (all of them by default), in the same form.
+inline QStringList tableProblems(const TFormQuorvel &form, int count = -1)
+{
+    if (count < 0)
+        count = form.StringGrid1->ColCount() - 1;
+    QStringList problems;
+    for (int k = 1; k <= count; ++k)
+        problems << form.StringGrid1->Cell(k, 1) + u'×' + form.StringGrid1->Cell(k, 2) + u'='
+                + form.StringGrid1->Cell(k, 3);
+    return problems;
+}
+
 // Whether every figure that shows has painted, and stands at its figure's size.
 inline bool sheetSettled(const TFormQuorvel &form)
 {

@@ -49,8 +49,7 @@ QStringList factorsOf(const sheetcode::TSheetId &id)
 {
     QStringList factors;
     for (const TProblemDigits &d : ProblemsOf(id))
-        factors << QString::number(d[2] * 100 + d[1] * 10 + d[0])
-                << QString::number(d[5] * 100 + d[4] * 10 + d[3]);
+        factors << QString::number(Multiplicand(d)) << QString::number(Multiplier(d));
     return factors;
 }
 

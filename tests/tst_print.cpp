@@ -2,6 +2,7 @@
 // Printing seen from outside: a person clicks the buttons of the real window,
 // and the test reads what reached the print service: the jobs, their titles
 // and order, and the printed pages rendered back to pixels.
+#include "checked.h"
 #include "print_page.h"
 #include "print_service.h"
 
@@ -470,14 +471,6 @@ Q_DECLARE_METATYPE(HungAction)
         QVERIFY2(PrintService::QueueExists(), "The print service has no queue named PDF.");                  \
         QVERIFY2(!PrintService::OutputFolder().isEmpty(), "QUORVEL_PDF_DIR names no folder for the PDFs.");  \
         QCOMPARE(m_form->Printer().Device().printerName(), PrintService::Queue);                             \
-    } while (false)
-
-// Calls a checking helper and ends the test at once if the helper failed.
-#define CHECKED(call)                                                                                        \
-    do {                                                                                                     \
-        call;                                                                                                \
-        if (QTest::currentTestFailed())                                                                      \
-            return;                                                                                          \
     } while (false)
 
 class TstPrint : public QObject
@@ -1361,8 +1354,8 @@ private slots:
                 QVERIFY(id.has_value());
                 QStringList numbers = PrintedPage::Numbers(pdf, page);
                 for (const TProblemDigits &d : ProblemsOf(*id)) {
-                    const int a = d[2] * 100 + d[1] * 10 + d[0];
-                    const int b = d[5] * 100 + d[4] * 10 + d[3];
+                    const int a = Multiplicand(d);
+                    const int b = Multiplier(d);
                     QVERIFY2(numbers.removeOne(QString::number(a)), qPrintable(QString::number(a)));
                     QVERIFY2(numbers.removeOne(QString::number(b)), qPrintable(QString::number(b)));
                     if (j == 1)

@@ -19,8 +19,7 @@ namespace {
 
 QString problemText(const TProblemDigits &d)
 {
-    return QString::number(d[2] * 100 + d[1] * 10 + d[0]) + u'×'
-        + QString::number(d[5] * 100 + d[4] * 10 + d[3]);
+    return QString::number(Multiplicand(d)) + u'×' + QString::number(Multiplier(d));
 }
 
 QStringList problemTexts(const std::vector<TProblemDigits> &problems)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window at start: the choices remembered from the last run, a first
 // start, settings that cannot be used, and the command line's options.
+#include "checked.h"
 #include "sheet_invariants.h"
 
 #include "CommandLine.h"
@@ -25,35 +26,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-QStringList tableProblems(const TFormQuorvel &form)
-{
-    QStringList problems;
-    for (int k = 1; k <= form.Sheet().GridRows * form.Sheet().GridCols; ++k)
-        problems << form.StringGrid1->Cell(k, 1) + u'×' + form.StringGrid1->Cell(k, 2);
-    return problems;
-}
-
-QStringList problemTexts(const std::vector<TProblemDigits> &problems)
-{
-    QStringList texts;
-    for (const TProblemDigits &d : problems)
-        texts << QString::number(d[2] * 100 + d[1] * 10 + d[0]) + u'×'
-                + QString::number(d[5] * 100 + d[4] * 10 + d[3]);
-    return texts;
-}
-
-} // namespace
-
-// A check that failed inside a helper ends the test.
-#define CHECKED(call)                                                                                        \
-    do {                                                                                                     \
-        call;                                                                                                \
-        if (QTest::currentTestFailed())                                                                      \
-            return;                                                                                          \
-    } while (false)
 
 class TstStartup : public QObject
 {

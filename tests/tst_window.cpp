@@ -72,16 +72,6 @@ bool noneFreed(const QList<QPointer<THissanSeki>> &watched)
     return std::none_of(watched.begin(), watched.end(), [](const auto &f) { return f.isNull(); });
 }
 
-// Each problem of the sheet as "multiplicand×multiplier=product" from the table.
-QStringList tableProblems(const TFormQuorvel &form)
-{
-    QStringList problems;
-    for (int k = 1; k < form.StringGrid1->ColCount(); ++k)
-        problems << form.StringGrid1->Cell(k, 1) + u'×' + form.StringGrid1->Cell(k, 2) + u'='
-                + form.StringGrid1->Cell(k, 3);
-    return problems;
-}
-
 // The problem a figure shows, in the table's form.
 QString figureProblem(const THissanSeki &f)
 {
@@ -614,17 +604,6 @@ void TstWindow::tabOrder()
 // ---------------------------------------------------------------- sheet codes
 
 namespace {
-
-QStringList problemTexts(const std::vector<TProblemDigits> &problems)
-{
-    QStringList texts;
-    for (const TProblemDigits &d : problems) {
-        const int a = d[2] * 100 + d[1] * 10 + d[0];
-        const int b = d[5] * 100 + d[4] * 10 + d[3];
-        texts << QString::number(a) + u'×' + QString::number(b) + u'=' + QString::number(a * b);
-    }
-    return texts;
-}
 
 // Closes the message box that action opens, and gives its text; empty when none opened.
 QString messageFrom(const std::function<void()> &action, const QString &objectName)

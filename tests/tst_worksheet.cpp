@@ -91,16 +91,6 @@ QString multiplierText(const THissanSeki &f)
     return QString::number(f.VL2_100() * 100 + f.VL2_10() * 10 + f.VL2_1());
 }
 
-// Each problem of the sheet as "multiplicand×multiplier=product" from the table.
-QStringList tableProblems(const TFormQuorvel &form, int count)
-{
-    QStringList problems;
-    for (int k = 1; k <= count; ++k)
-        problems << form.StringGrid1->Cell(k, 1) + u'×' + form.StringGrid1->Cell(k, 2) + u'='
-                + form.StringGrid1->Cell(k, 3);
-    return problems;
-}
-
 QString captionOf(const QWidget *w)
 {
     if (auto *button = qobject_cast<const QAbstractButton *>(w))

@@ -36,6 +36,15 @@ std::vector<TProblemDigits> TableProblems(const TSheet &sheet)
     return problems;
 }
 
+void WriteProblem(TTextTable &table, int k, const TProblemDigits &problem)
+{
+    const int32_t multiplicand = Multiplicand(problem);
+    const int32_t multiplier = Multiplier(problem);
+    table.SetCell(k, 1, QString::number(multiplicand));
+    table.SetCell(k, 2, QString::number(multiplier));
+    table.SetCell(k, 3, QString::number(multiplicand * multiplier));
+}
+
 std::vector<TProblemDigits> DrawProblems(const TPattern &pattern, int count, TDigitSource &source)
 {
     // Every pattern has far more problems than its grid has places; a source
@@ -75,14 +84,8 @@ TSheet SheetOf(const sheetcode::TSheetId &id, bool ruledLine)
     sheet.GridRows = pattern.GridRows;
     sheet.ShowRuledLine = ruledLine;
     int k = 0;
-    for (const TProblemDigits &d : ProblemsOf(id)) {
-        ++k;
-        const int multiplicand = d[2] * 100 + d[1] * 10 + d[0];
-        const int multiplier = d[5] * 100 + d[4] * 10 + d[3];
-        sheet.Table.SetCell(k, 1, QString::number(multiplicand));
-        sheet.Table.SetCell(k, 2, QString::number(multiplier));
-        sheet.Table.SetCell(k, 3, QString::number(multiplicand * multiplier));
-    }
+    for (const TProblemDigits &problem : ProblemsOf(id))
+        WriteProblem(sheet.Table, ++k, problem);
     sheet.Table.SetColCount(k + 1);
     sheet.Table.SetRowCount(4);
     return sheet;

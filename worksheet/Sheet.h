@@ -38,6 +38,20 @@ struct TSheet {
 // multiplicand ones, tens, hundreds, then multiplier ones, tens, hundreds.
 using TProblemDigits = std::array<int32_t, 6>;
 
+// The factors a problem's digits make.
+inline int32_t Multiplicand(const TProblemDigits &d)
+{
+    return d[2] * 100 + d[1] * 10 + d[0];
+}
+inline int32_t Multiplier(const TProblemDigits &d)
+{
+    return d[5] * 100 + d[4] * 10 + d[3];
+}
+
+// Writes problem k (from 1) into the table's column k: multiplicand,
+// multiplier and product as decimal text.
+void WriteProblem(TTextTable &table, int k, const TProblemDigits &problem);
+
 class TDigitSource;
 
 // Draws count problems of the pattern from a started source, problem 1 first:

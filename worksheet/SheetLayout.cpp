@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "SheetLayout.h"
 
+#include "Sheet.h"
+
 #include "figure/FigureGeometry.h"
 
 #include <algorithm>
@@ -48,8 +50,9 @@ QSize LargestFigure(const TPattern &pattern, int fontSize)
     // Every drawn digit a nine gives the longest product; the height depends
     // only on which multiplier digits are zero.
     const auto digit = [&pattern](size_t d) -> uint8_t { return pattern.Drawn[d] ? 9 : 0; };
-    const uint16_t multiplicand = digit(2) * 100 + digit(1) * 10 + digit(0);
-    const uint16_t multiplier = digit(5) * 100 + digit(4) * 10 + digit(3);
+    const TProblemDigits nines {digit(0), digit(1), digit(2), digit(3), digit(4), digit(5)};
+    const auto multiplicand = static_cast<uint16_t>(Multiplicand(nines));
+    const auto multiplier = static_cast<uint16_t>(Multiplier(nines));
     const int width = hissan::FigureWidth(
         fontSize, static_cast<uint32_t>(multiplicand) * multiplier, multiplicand, multiplier);
     const int height = hissan::FigureHeight(fontSize, digit(3), digit(4), digit(5)).value_or(0);

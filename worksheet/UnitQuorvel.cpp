@@ -32,6 +32,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyleHints>
@@ -452,11 +453,7 @@ void TFormQuorvel::DangumiKakidashi(QObject *sender)
             const TProblemDigits &drawn = problems[static_cast<size_t>(k++)];
             for (size_t d = 0; d < drawn.size(); ++d)
                 *digits[d] = drawn[d];
-            const int32_t multiplicand = m_sheet.Upper100 * 100 + m_sheet.Upper10 * 10 + m_sheet.Upper1;
-            const int32_t multiplier = m_sheet.Lower100 * 100 + m_sheet.Lower10 * 10 + m_sheet.Lower1;
-            StringGrid1->SetCell(k, 1, QString::number(multiplicand));
-            StringGrid1->SetCell(k, 2, QString::number(multiplier));
-            StringGrid1->SetCell(k, 3, QString::number(multiplicand * multiplier));
+            WriteProblem(m_sheet.Table, k, drawn);
             createAtCell(j, i);
         }
     }
@@ -858,13 +855,18 @@ std::optional<int> readNumber(const QSettings &settings, const QString &name, in
 void TFormQuorvel::restoreSettings()
 {
     const QSettings &settings = *m_settings;
+    // What is read back is not written again.
+    const QSignalBlocker sheetsQuiet(SpinEditSheets);
+    const QSignalBlocker printCodeQuiet(CheckBoxPrintCode);
     // Only what prints: the window shows no answers at start either way.
     if (const std::optional<bool> answers = readFlag(settings, key::Answers))
         CheckBoxPrintAnswer->setChecked(*answers);
     if (const std::optional<bool> printCode = readFlag(settings, key::PrintCode))
         CheckBoxPrintCode->setChecked(*printCode);
-    if (const std::optional<int> sheets = readNumber(settings, key::Sheets, 1, MaxSheets))
+    if (const std::optional<int> sheets = readNumber(settings, key::Sheets, 1, MaxSheets)) {
         SpinEditSheets->setValue(*sheets);
+        drawClassSet();
+    }
     const QString folder = settings.value(key::PdfFolder).toString();
     if (QFileInfo(folder).isDir())
         m_lastPdfFolder = folder;
