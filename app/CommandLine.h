@@ -1,32 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "worksheet/Options.h"
 #include "worksheet/SheetCode.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
-class TFormQuorvel;
-
-// What the command line asks for: the window, or sheets written to a PDF
-// file or sent to a printer without any window.
-struct TCommandLine {
-    enum class EMode { Window, Pdf, Print };
+// What the command line asks for, read and checked but not yet acted on.
+struct TRequest {
+    enum class EMode { Window, Pdf, Print, Help, Version };
     EMode Mode = EMode::Window;
     QString PdfPath;
-    QString Printer; // empty: the default printer
-    // Unset: the window keeps what it remembers; without a window, the first
-    // pattern and one sheet.
-    std::optional<int> Pattern; // the radio group's index, from 0
-    std::optional<int> Sheets;
+    // The options given, over the defaults; Given says which were.
+    TOptions Options;
+    QList<EOption> Given;
     QList<sheetcode::TSheetId> Codes;
-    // Each switched off by its option.
-    bool Cells = true;
-    bool Answers = true;
-    bool PrintCode = true;
+    // The help or the version, for Help and Version.
+    QString Text;
+    // Why the arguments cannot be used, in one line; empty when they can.
+    QString Error;
 
     // Exit statuses.
     static constexpr int Done = 0;
@@ -34,16 +28,15 @@ struct TCommandLine {
     static constexpr int Usage = 2;
 };
 
-// Reads the arguments (the program's name first). --help and --version are
-// answered here, on standard output, ending the program. A usage error is
-// one line on standard error and no value.
-std::optional<TCommandLine> ParseCommandLine(const QStringList &arguments);
+// Reads the arguments, the program's name first. Touches nothing: no
+// application object, display or print service is needed.
+TRequest ParseRequest(const QStringList &arguments);
 
-// Writes or prints the sheets without a window; an application object must
-// exist. Prints each sheet's code on standard output, one a line, once all
-// went well. Returns the exit status.
-int RunWithoutWindow(const TCommandLine &commandLine);
+// The options the request asks for over base: what it leaves out stays as in base.
+TOptions RequestedOptions(const TRequest &request, TOptions base);
 
-// Sets the window up as the command line says; what it leaves out stays as
-// the window has it.
-void ApplyToWindow(const TCommandLine &commandLine, TFormQuorvel &form);
+// Writes or prints the request's sheets without a window; an application
+// object must exist. Prints each sheet's code on standard output, one a line,
+// once all went well, and says on standard error what went wrong otherwise.
+// Returns the exit status.
+int RunWithoutWindow(const TRequest &request);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
+#include "platform/FontWarning.h"
 #include "platform/Japanese.h"
 #include "platform/RuntimeDir.h"
-#include "worksheet/UnitQuorvel.h"
+#include "window/UnitQuorvel.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -21,20 +22,26 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const std::optional<TCommandLine> commandLine = ParseCommandLine(arguments);
-    if (!commandLine)
-        return TCommandLine::Usage;
+    const TRequest request = ParseRequest(arguments);
+    if (!request.Error.isEmpty()) {
+        std::fprintf(stderr, "quorvel: %s\n", request.Error.toLocal8Bit().constData());
+        return TRequest::Usage;
+    }
+    if (request.Mode == TRequest::EMode::Help || request.Mode == TRequest::EMode::Version) {
+        std::fputs(request.Text.toLocal8Bit().constData(), stdout);
+        return TRequest::Done;
+    }
 
     EnsureRuntimeDir();
-    const bool window = commandLine->Mode == TCommandLine::EMode::Window;
+    const bool window = request.Mode == TRequest::EMode::Window;
     // Pages need fonts but no screen.
     if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (commandLine->Mode == TCommandLine::EMode::Pdf) {
+    if (request.Mode == TRequest::EMode::Pdf) {
         // A file needs fonts but no widgets.
         japanese::KnowOnlyIpaFaces();
         QGuiApplication app(argc, argv);
-        const int status = RunWithoutWindow(*commandLine);
+        const int status = RunWithoutWindow(request);
         // The file is complete and the codes are out: taking the fonts and
         // plugins down again would only keep a waiting script waiting.
         std::fflush(nullptr);
@@ -42,14 +49,15 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     if (!window)
-        return RunWithoutWindow(*commandLine);
+        return RunWithoutWindow(request);
 
     // Ties the window to its menu entry, for the icon on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvel.Quorvel"));
     japanese::InstallTranslations();
     TFormQuorvel form;
     form.UseSettings(std::make_unique<QSettings>());
-    ApplyToWindow(*commandLine, form);
+    // What the command line sets is for this run only: nothing of it is remembered.
+    form.ShowOptions(RequestedOptions(request, form.Model().Options()), request.Codes);
     form.show();
     japanese::WarnWhenNoGothicFace(&form);
     return app.exec();

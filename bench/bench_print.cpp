@@ -6,7 +6,7 @@
 // are written and nothing is left in the queue.
 #include "print_service.h"
 
-#include "worksheet/UnitQuorvel.h"
+#include "window/UnitQuorvel.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 
 #include "figure/HissanSeki.h"
 #include "platform/RadioGroup.h"
-#include "worksheet/UnitQuorvel.h"
+#include "window/UnitQuorvel.h"
 
 #include <QApplication>
 #include <QEvent>

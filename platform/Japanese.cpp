@@ -3,14 +3,12 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
-
-#include <cstdio>
 
 namespace japanese {
 
@@ -104,22 +102,11 @@ bool HasGothicFace()
     return !installedFace(true).isEmpty();
 }
 
-void WarnWhenNoGothicFace(QWidget *window)
+QFont GothicFont(int pixels)
 {
-    if (HasGothicFace())
-        return;
-    const QString text
-        = QStringLiteral("No Japanese font is installed: the texts cannot be shown. Install the package %1.")
-              .arg(FontPackage);
-    std::fprintf(stderr, "quorvel: %s\n", qPrintable(text));
-    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quorvel"),
-        QStringLiteral("日本語のフォントがありません。パッケージ %1 をインストールしてください。\n\n")
-                .arg(FontPackage)
-            + text,
-        QMessageBox::Ok, window);
-    box->setObjectName(QStringLiteral("NoFontBox"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    QFont font(GothicFace(false));
+    font.setPixelSize(pixels);
+    return font;
 }
 
 } // namespace japanese

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
+class QFont;
 
 // What a Japanese program needs of the desktop it runs on: Qt's own dialogs
 // in Japanese, and a Japanese Gothic face for its texts.
@@ -22,6 +22,10 @@ QString ChooseGothicFace(const QStringList &installed, bool proportional);
 // face it names IPA, and fontconfig falls back as it can.
 QString GothicFace(bool proportional);
 
+// The fixed-width Gothic face at a size in pixels, as every text of the
+// window and the pages is written.
+QFont GothicFont(int pixels);
+
 // Whether a Japanese Gothic face is installed.
 bool HasGothicFace();
 
@@ -34,9 +38,5 @@ void KnowOnlyIpaFaces();
 
 // The package that brings the face every figure is measured in.
 inline const QString FontPackage = QStringLiteral("fonts-ipafont-gothic");
-
-// Says once, beside the window, that Japanese texts cannot show and which
-// package to install; the program goes on. Nothing when a face is there.
-void WarnWhenNoGothicFace(QWidget *window);
 
 } // namespace japanese

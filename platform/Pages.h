@@ -21,6 +21,12 @@ struct TPages {
     std::function<void(QPainter &, int index)> Draw;
 };
 
+// One print job: its title, as the print service lists it, and its pages.
+struct TPrintJob {
+    QString Title;
+    TPages Pages;
+};
+
 // The size an image of image pixels takes on a printable page of page pixels:
 // as large as fits, proportions kept.
 QSize PrintFitSize(QSize image, QSize page);

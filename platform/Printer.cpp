@@ -236,6 +236,35 @@ void TPrinter::Print(const TPages &pages)
     });
 }
 
+void TPrinter::PrintJobs(const QList<TPrintJob> &jobs)
+{
+    if (jobs.isEmpty())
+        return;
+    SetOrientationLandscape();
+    if (PrintsToFile()) {
+        TPages all = jobs.constFirst().Pages;
+        all.Count = 0;
+        for (const TPrintJob &job : jobs)
+            all.Count += job.Pages.Count;
+        all.Draw = [jobs](QPainter &painter, int index) {
+            for (const TPrintJob &job : jobs) {
+                if (index < job.Pages.Count) {
+                    job.Pages.Draw(painter, index);
+                    return;
+                }
+                index -= job.Pages.Count;
+            }
+        };
+        SetTitle(jobs.constFirst().Title);
+        Print(all);
+        return;
+    }
+    for (const TPrintJob &job : jobs) {
+        SetTitle(job.Title);
+        Print(job.Pages);
+    }
+}
+
 QPageLayout TPrinter::LandscapeLayout() const
 {
     if (!m_printer)

@@ -4,6 +4,7 @@
 #include "Pages.h"
 
 #include <QPageLayout>
+#include <QList>
 #include <QPageSize>
 #include <QString>
 
@@ -75,6 +76,10 @@ public:
     // One job with every page, each at its page's top-left, scaled by
     // PrintFitSize. No pages, no job.
     void Print(const TPages &pages);
+    // The jobs in turn, laid out landscape, each under its title. Printing to
+    // a file, where each job would write the same file, one job holds every
+    // page under the first title.
+    void PrintJobs(const QList<TPrintJob> &jobs);
     // The chosen paper laid out landscape, for pages made elsewhere (a PDF
     // file, a preview). Before the first print or set-up it is A4, and the
     // print service is not asked.

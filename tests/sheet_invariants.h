@@ -5,7 +5,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "worksheet/Patterns.h"
-#include "worksheet/UnitQuorvel.h"
+#include "window/UnitQuorvel.h"
 
 #include <QLabel>
 #include <QString>
@@ -61,7 +61,7 @@ inline bool sheetSettled(const TFormQuorvel &form)
 // is wrong, or an empty text.
 inline QString sheetProblem(const TFormQuorvel &form)
 {
-    const TSheet &sheet = form.Sheet();
+    const TBuilderState &sheet = form.Builder();
     const int p = form.RadioGroupDangumi->ItemIndex();
     if (p < 0 || p >= PatternCount)
         return QStringLiteral("no pattern selected");

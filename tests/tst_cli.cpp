@@ -6,7 +6,7 @@
 
 #include "worksheet/Sheet.h"
 #include "worksheet/SheetCode.h"
-#include "worksheet/UnitQuorvel.h"
+#include "window/UnitQuorvel.h"
 
 #include <QPushButton>
 #include <QProcess>

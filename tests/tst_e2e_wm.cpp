@@ -5,7 +5,7 @@
 #include "sheet_invariants.h"
 
 #include "worksheet/SheetLayout.h"
-#include "worksheet/UnitQuorvel.h"
+#include "window/UnitQuorvel.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -107,16 +107,16 @@ void TstE2eWm::everyStartShowsTheWholeSheet()
     QCOMPARE(m_form->size(), sheet::DesignedOuterSize.shrunkBy(frame));
 
     // The first sheet: eight figures in cells of the designed outer size.
-    QCOMPARE(int(m_form->Sheet().CellWidth), 251);
-    QCOMPARE(int(m_form->Sheet().CellHeight), 359);
+    QCOMPARE(int(m_form->Builder().CellWidth), 251);
+    QCOMPARE(int(m_form->Builder().CellHeight), 359);
     QCOMPARE(sheetProblem(*m_form), QString());
     QCOMPARE(figurePlacementProblem(*m_form), QString());
 
     // Every later sheet gets the same cells.
     QTest::mouseClick(m_form->ButtonKoushin, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([this] { return sheetSettled(*m_form); }));
-    QCOMPARE(int(m_form->Sheet().CellWidth), 251);
-    QCOMPARE(int(m_form->Sheet().CellHeight), 359);
+    QCOMPARE(int(m_form->Builder().CellWidth), 251);
+    QCOMPARE(int(m_form->Builder().CellHeight), 359);
     QCOMPARE(figurePlacementProblem(*m_form), QString());
 }
 
@@ -127,7 +127,7 @@ void TstE2eWm::maximiseAndRestoreKeepTheProblems()
 
     m_form->showMaximized();
     QTRY_VERIFY(m_form->frameGeometry().width() > DesignedFrame.width());
-    QTRY_VERIFY(m_form->Sheet().CellWidth > 251);
+    QTRY_VERIFY(m_form->Builder().CellWidth > 251);
     QVERIFY(QTest::qWaitFor([this] { return sheetSettled(*m_form); }));
     QCOMPARE(problemsOf(*m_form), problems);
     QCOMPARE(sheetProblem(*m_form), QString());
@@ -135,8 +135,8 @@ void TstE2eWm::maximiseAndRestoreKeepTheProblems()
 
     m_form->showNormal();
     QTRY_COMPARE(m_form->frameGeometry(), DesignedFrame);
-    QTRY_COMPARE(int(m_form->Sheet().CellWidth), 251);
-    QCOMPARE(int(m_form->Sheet().CellHeight), 359);
+    QTRY_COMPARE(int(m_form->Builder().CellWidth), 251);
+    QCOMPARE(int(m_form->Builder().CellHeight), 359);
     QVERIFY(QTest::qWaitFor([this] { return sheetSettled(*m_form); }));
     QCOMPARE(problemsOf(*m_form), problems);
     QCOMPARE(sheetProblem(*m_form), QString());

@@ -3,12 +3,13 @@
 // text in the Japanese face, every problem and its worked answer, laid out as
 // the window shows the sheet; a failing save leaves nothing behind; the window
 // never shows answers while pages are drawn; the preview shows what prints.
+#include "checked.h"
 #include "print_page.h"
 #include "print_service.h"
 #include "sheet_invariants.h"
 
 #include "worksheet/SheetPage.h"
-#include "worksheet/UnitQuorvel.h"
+#include "window/UnitQuorvel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -38,7 +39,7 @@ struct Problem {
 QList<Problem> problemsOf(const TFormQuorvel &form)
 {
     QList<Problem> problems;
-    const int count = form.Sheet().GridRows * form.Sheet().GridCols;
+    const int count = form.Builder().GridRows * form.Builder().GridCols;
     for (int k = 1; k <= count; ++k)
         problems << Problem {form.StringGrid1->Cell(k, 1).toInt(), form.StringGrid1->Cell(k, 2).toInt()};
     return problems;
@@ -130,7 +131,7 @@ void TstPages::savedPdfIsVectorAndComplete()
     QFETCH(bool, answers);
 
     selectPattern(pattern);
-    m_form->CheckBoxPrintAnswer->setChecked(answers);
+    setTicked(m_form->CheckBoxPrintAnswer, answers);
     const QList<Problem> problems = problemsOf(*m_form);
     const QString pdf = m_dir.filePath(QStringLiteral("sheet.pdf"));
     QVERIFY(m_form->SavePdf(pdf));
@@ -195,8 +196,8 @@ void TstPages::pageLayoutIsTheWindows()
     QFETCH(QSize, windowSize);
 
     selectPattern(pattern);
-    m_form->CheckBoxPrintAnswer->setChecked(true);
-    m_form->Sheet().ShowAnswerFlag = true;
+    setTicked(m_form->CheckBoxPrintAnswer, true);
+    m_form->Builder().ShowAnswerFlag = true;
     m_form->ButtonKoushinClick(m_form->ButtonKoushin);
     QVERIFY(QTest::qWaitFor([this] { return sheetSettled(*m_form); }));
 
@@ -214,7 +215,7 @@ void TstPages::pageLayoutIsTheWindows()
 
     // Figure boxes: where the window has them.
     QList<QRect> boxes;
-    for (int k = 1; k <= m_form->Sheet().GridRows * m_form->Sheet().GridCols; ++k) {
+    for (int k = 1; k <= m_form->Builder().GridRows * m_form->Builder().GridCols; ++k) {
         QCOMPARE(sheetpage::FigureBox(m_form->Sheet(), k), m_form->Figure(k)->geometry());
         boxes << m_form->Figure(k)->geometry();
     }
@@ -241,7 +242,7 @@ void TstPages::pageLayoutIsTheWindows()
 
 void TstPages::savingShowsNoAnswersOnTheWindow()
 {
-    m_form->CheckBoxPrintAnswer->setChecked(true);
+    setTicked(m_form->CheckBoxPrintAnswer, true);
     QVERIFY(QTest::qWaitFor([this] { return sheetSettled(*m_form); }));
     const QList<THissanSeki *> figures = figuresOf(*m_form);
     QList<int> paints;
@@ -354,7 +355,7 @@ void TstPages::previewShowsThePagesThatPrint()
 {
     QFETCH(int, sheets);
     QFETCH(bool, answers);
-    m_form->CheckBoxPrintAnswer->setChecked(answers);
+    setTicked(m_form->CheckBoxPrintAnswer, answers);
     m_form->SpinEditSheets->setValue(sheets);
 
     int pages = -1;

@@ -11,7 +11,7 @@
 #include "platform/Printer.h"
 #include "platform/StringGrid.h"
 #include "worksheet/SheetPage.h"
-#include "worksheet/UnitQuorvel.h"
+#include "window/UnitQuorvel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,7 +83,7 @@ struct Problem {
 QList<Problem> problemsOf(const TFormQuorvel &form)
 {
     QList<Problem> problems;
-    for (int k = 1; k <= form.Sheet().GridRows * form.Sheet().GridCols; ++k)
+    for (int k = 1; k <= form.Builder().GridRows * form.Builder().GridCols; ++k)
         problems << Problem {form.StringGrid1->Cell(k, 1), form.StringGrid1->Cell(k, 2)};
     return problems;
 }
@@ -99,7 +99,7 @@ QString describe(const QList<Problem> &problems)
 QList<THissanSeki *> figuresOf(const TFormQuorvel &form)
 {
     QList<THissanSeki *> figures;
-    for (int k = 1; k <= form.Sheet().GridRows * form.Sheet().GridCols; ++k)
+    for (int k = 1; k <= form.Builder().GridRows * form.Builder().GridCols; ++k)
         figures << form.Figure(k);
     return figures;
 }
@@ -176,10 +176,10 @@ ExpectedSheet expectedSheet(const QList<Problem> &problems, bool answers)
         window.StringGrid1->SetCell(k, 1, problems.at(k - 1).Multiplicand);
         window.StringGrid1->SetCell(k, 2, problems.at(k - 1).Multiplier);
     }
-    window.Sheet().ShowAnswerFlag = answers;
+    window.Builder().ShowAnswerFlag = answers;
     window.Sakujo(&window);
     window.Sakusei(&window);
-    window.Sheet().ShowAnswerFlag = false;
+    window.Builder().ShowAnswerFlag = false;
     for (QWidget *control : printHiddenControls(window))
         control->hide();
     QCoreApplication::processEvents();
@@ -596,7 +596,7 @@ private:
         QVERIFY(form.ButtonPrintOut->isVisible());
         QVERIFY(form.ButtonKoushin->isVisible());
         QVERIFY(form.ButtonStart->isHidden());
-        QVERIFY(!form.Sheet().ShowAnswerFlag);
+        QVERIFY(!form.Builder().ShowAnswerFlag);
         QCOMPARE(form.LabelHyoudai->text(), title);
     }
 
@@ -1316,8 +1316,8 @@ private slots:
         REQUIRE_PRINT_SERVICE();
 
         m_form->SpinEditSheets->setValue(sheets);
-        m_form->CheckBoxPrintAnswer->setChecked(answers);
-        m_form->CheckBoxPrintCode->setChecked(printCode);
+        setTicked(m_form->CheckBoxPrintAnswer, answers);
+        setTicked(m_form->CheckBoxPrintCode, printCode);
         const sheetcode::TSheetId shown = m_form->SheetId();
         const QList<TSheet> set = m_form->ClassSet();
         QCOMPARE(int(set.size()), sheets);
@@ -1400,7 +1400,7 @@ private slots:
         m_form->UseSettings(std::make_unique<QSettings>(file, QSettings::IniFormat));
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        m_form->CheckBoxPrintAnswer->setChecked(false);
+        setTicked(m_form->CheckBoxPrintAnswer, false);
         m_lastJobBefore = PrintService::LastJobId();
         const QList<ModalRecord> errors = closingModals([&] { click(m_form->ButtonPrintOut); });
         QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).Text));

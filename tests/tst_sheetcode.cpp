@@ -36,7 +36,7 @@ QList<TSheetId> sampleIds()
     QList<TSheetId> ids;
     TSplitMix64 random(99);
     for (int version = 1; version <= sheetcode::Versions; ++version) {
-        for (int pattern = 0; pattern < sheetcode::PatternCount; ++pattern) {
+        for (int pattern = 0; pattern < PatternCount; ++pattern) {
             ids << TSheetId {version, pattern, 0} << TSheetId {version, pattern, sheetcode::SeedCount - 1};
             for (int i = 0; i < 3; ++i)
                 ids << TSheetId {version, pattern, random.Next() % sheetcode::SeedCount};

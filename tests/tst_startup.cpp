@@ -10,7 +10,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "worksheet/Patterns.h"
-#include "worksheet/UnitQuorvel.h"
+#include "window/UnitQuorvel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -217,10 +218,16 @@ void TstStartup::commandLineSetsTheWindow_data()
     QTest::newRow("switches and sheets")
         << QStringList {"--sheets", "12", "--no-cells", "--no-answers", "--no-code"} << 5 << 12 << false
         << false << false << QStringList();
+    QTest::newRow("switches, pattern and sheets")
+        << QStringList {"--no-answers", "--no-cells", "--pattern", "7", "--sheets", "5"} << 6 << 5 << false
+        << false << true << QStringList();
     QTest::newRow("a code") << QStringList {"--code", "nmvc-hb36"} << 14 << 1 << true << true << true
                             << QStringList {"NMVC-HB36"};
     QTest::newRow("two codes make the class set")
         << QStringList {"--code", "3E5T-Z2QX", "--code", "N9H3-KKX2", "--pattern", "2"} << 0 << 2 << true
+        << true << true << QStringList {"3E5T-Z2QX", "N9H3-KKX2"};
+    QTest::newRow("two codes and new sheets after them")
+        << QStringList {"--code", "3E5T-Z2QX", "--code", "N9H3-KKX2", "--sheets", "4"} << 0 << 4 << true
         << true << true << QStringList {"3E5T-Z2QX", "N9H3-KKX2"};
 }
 
@@ -239,11 +246,15 @@ void TstStartup::commandLineSetsTheWindow()
     m_form->SpinEditSheets->setValue(3);
     start();
 
-    const std::optional<TCommandLine> commandLine
-        = ParseCommandLine(QStringList {QStringLiteral("quorvel")} + arguments);
-    QVERIFY(commandLine.has_value());
-    QCOMPARE(commandLine->Mode, TCommandLine::EMode::Window);
-    ApplyToWindow(*commandLine, *m_form);
+    QFile remembered(settingsFile());
+    QVERIFY(remembered.open(QIODevice::ReadOnly));
+    const QByteArray before = remembered.readAll();
+    remembered.close();
+
+    const TRequest request = ParseRequest(QStringList {QStringLiteral("quorvel")} + arguments);
+    QCOMPARE(request.Error, QString());
+    QCOMPARE(request.Mode, TRequest::EMode::Window);
+    m_form->ShowOptions(RequestedOptions(request, m_form->Model().Options()), request.Codes);
 
     QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), pattern);
     QCOMPARE(m_form->SheetId().Pattern, pattern);
@@ -262,9 +273,22 @@ void TstStartup::commandLineSetsTheWindow()
         QStringList set;
         for (const TSheet &sheet : m_form->ClassSet())
             set << sheet.PrintedCode;
-        QCOMPARE(set, codes);
+        QCOMPARE(set.mid(0, codes.size()), codes);
+        QCOMPARE(QSet<QString>(set.begin(), set.end()).size(), sheets);
         QCOMPARE(m_form->EditSheetCode->text(), codes.constFirst());
     }
+
+    // What the command line set is for that run only: the next start has
+    // what the person chose last.
+    QVERIFY(remembered.open(QIODevice::ReadOnly));
+    QCOMPARE(remembered.readAll(), before);
+    remembered.close();
+    start();
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 5);
+    QCOMPARE(m_form->SpinEditSheets->value(), 3);
+    QVERIFY(m_form->CheckBoxRuledLine->isChecked());
+    QVERIFY(m_form->CheckBoxPrintAnswer->isChecked());
+    QVERIFY(m_form->CheckBoxPrintCode->isChecked());
 }
 
 int main(int argc, char *argv[])

@@ -9,7 +9,7 @@
 #include "worksheet/DigitSource.h"
 #include "worksheet/Patterns.h"
 #include "worksheet/Sheet.h"
-#include "worksheet/UnitQuorvel.h"
+#include "window/UnitQuorvel.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -344,10 +344,10 @@ void TstWindow::answerCheckBoxTakesEffectAtTheNextSheet()
 
     clickCheckBox(m_form->CheckBoxPrintAnswer);
     QVERIFY(!m_form->CheckBoxPrintAnswer->isChecked());
-    QCOMPARE(m_form->Sheet().ShowAnswerFlag, false);
+    QCOMPARE(m_form->Builder().ShowAnswerFlag, false);
     clickCheckBox(m_form->CheckBoxPrintAnswer);
     QVERIFY(m_form->CheckBoxPrintAnswer->isChecked());
-    QCOMPARE(m_form->Sheet().ShowAnswerFlag, true);
+    QCOMPARE(m_form->Builder().ShowAnswerFlag, true);
 
     // Nothing on the sheet changed.
     QCOMPARE(m_source->Draws, 0);

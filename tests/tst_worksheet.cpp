@@ -9,7 +9,7 @@
 #include "platform/StringGrid.h"
 #include "worksheet/DigitSource.h"
 #include "worksheet/SheetLayout.h"
-#include "worksheet/UnitQuorvel.h"
+#include "window/UnitQuorvel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -235,9 +235,9 @@ void TstWorksheet::startUpTable()
 void TstWorksheet::startUpSheet()
 {
     QCOMPARE(m_form->LabelHyoudai->text(), QStringLiteral("？？？×？？？"));
-    QCOMPARE(m_form->Sheet().GridRows, 2);
-    QCOMPARE(m_form->Sheet().GridCols, 4);
-    QCOMPARE(m_form->Sheet().ShowAnswerFlag, false);
+    QCOMPARE(m_form->Builder().GridRows, 2);
+    QCOMPARE(m_form->Builder().GridCols, 4);
+    QCOMPARE(m_form->Builder().ShowAnswerFlag, false);
     QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 0);
 
     QCOMPARE(figureNames(*m_form), expectedNames(8));
@@ -472,8 +472,8 @@ void TstWorksheet::sheetGeometry()
     QCOMPARE(m_form->OuterWidth(), OuterWidth);
     QCOMPARE(m_form->OuterHeight(), OuterHeight);
     selectPattern(pattern);
-    QCOMPARE(int(m_form->Sheet().CellWidth), cellWidth);
-    QCOMPARE(int(m_form->Sheet().CellHeight), cellHeight);
+    QCOMPARE(int(m_form->Builder().CellWidth), cellWidth);
+    QCOMPARE(int(m_form->Builder().CellHeight), cellHeight);
     const THissanSeki *f = m_form->Figure(figure);
     QVERIFY(f);
     QCOMPARE(QPoint(f->Left(), f->Top()), corner);
@@ -543,8 +543,8 @@ void TstWorksheet::patterns()
         if (sheet > 0)
             renew();
         QCOMPARE(m_form->LabelHyoudai->text(), title);
-        QCOMPARE(m_form->Sheet().GridCols, cols);
-        QCOMPARE(m_form->Sheet().GridRows, rows);
+        QCOMPARE(m_form->Builder().GridCols, cols);
+        QCOMPARE(m_form->Builder().GridRows, rows);
         QCOMPARE(m_form->StringGrid1->ColCount(), count + 1);
         QCOMPARE(figureNames(*m_form), expectedNames(count));
 
@@ -605,13 +605,13 @@ void TstWorksheet::regenerateMakesNoFigureTwice()
     // The generator made every figure; Sakusei finds them all and adds none.
     QCOMPARE(figuresOf(*m_form), made);
     QCOMPARE(tableProblems(*m_form, 20), problems);
-    QCOMPARE(int(m_form->Sheet().CellWidth), 200);
-    QCOMPARE(int(m_form->Sheet().CellHeight), 179);
+    QCOMPARE(int(m_form->Builder().CellWidth), 200);
+    QCOMPARE(int(m_form->Builder().CellHeight), 179);
     // The digit variables end with the last problem of the sheet.
     const THissanSeki *last = m_form->Figure(20);
-    QCOMPARE(m_form->Sheet().Upper100 * 100 + m_form->Sheet().Upper10 * 10 + m_form->Sheet().Upper1,
+    QCOMPARE(m_form->Builder().Upper100 * 100 + m_form->Builder().Upper10 * 10 + m_form->Builder().Upper1,
         multiplicandText(*last).toInt());
-    QCOMPARE(m_form->Sheet().Lower100 * 100 + m_form->Sheet().Lower10 * 10 + m_form->Sheet().Lower1,
+    QCOMPARE(m_form->Builder().Lower100 * 100 + m_form->Builder().Lower10 * 10 + m_form->Builder().Lower1,
         multiplierText(*last).toInt());
 }
 
@@ -650,8 +650,8 @@ void TstWorksheet::smallestWindowKeepsEveryFigureApart()
     QTRY_COMPARE(m_form->size(), m_form->minimumSize());
     QVERIFY(m_form->minimumSize().width() < OuterWidth);
     QVERIFY(m_form->minimumSize().height() < OuterHeight);
-    QVERIFY(m_form->Sheet().CellWidth > 0 && m_form->Sheet().CellWidth < OuterWidth);
-    QVERIFY(m_form->Sheet().CellHeight > 0 && m_form->Sheet().CellHeight < OuterHeight);
+    QVERIFY(m_form->Builder().CellWidth > 0 && m_form->Builder().CellWidth < OuterWidth);
+    QVERIFY(m_form->Builder().CellHeight > 0 && m_form->Builder().CellHeight < OuterHeight);
     QVERIFY(QTest::qWaitFor([this] { return sheetSettled(*m_form); }));
     QCOMPARE(sheetProblem(*m_form), QString());
 
@@ -762,7 +762,7 @@ void TstWorksheet::drawOrder()
     }
     // Every digit of every problem is drawn, a repeated problem once more.
     QVERIFY2(source->Draws >= digitsPerSheet, qPrintable(QString::number(source->Draws)));
-    const QStringList problems = tableProblems(*m_form, m_form->Sheet().GridRows * m_form->Sheet().GridCols);
+    const QStringList problems = tableProblems(*m_form, m_form->Builder().GridRows * m_form->Builder().GridCols);
     QCOMPARE(QSet<QString>(problems.begin(), problems.end()).size(), problems.size());
     // Reseeded once for the sheet, before its first draw.
     QCOMPARE(source->Randomizes, 1);
@@ -771,7 +771,7 @@ void TstWorksheet::drawOrder()
 
 void TstWorksheet::noPatternSelectedChangesNothing()
 {
-    const TSheet &sheet = m_form->Sheet();
+    const TBuilderState &sheet = m_form->Builder();
     TSequenceDigitSource *source = installSequence();
     m_form->RadioGroupDangumi->SetItemIndex(-1);
     m_form->StringGrid1->SetColCount(3);
@@ -877,6 +877,8 @@ void TstWorksheet::rebuildKeepsDigitsForTextOutOfRange()
 
 void TstWorksheet::rebuildTakesCurrentSettings()
 {
+    // Cells off, as a person switches them: a new sheet without them.
+    m_form->CheckBoxRuledLine->click();
     TSequenceDigitSource *source = installSequence();
     const QStringList problems = tableProblems(*m_form, 8);
     const QList<THissanSeki *> old = figuresOf(*m_form);
@@ -884,8 +886,7 @@ void TstWorksheet::rebuildTakesCurrentSettings()
     for (THissanSeki *f : old)
         watched << f;
 
-    m_form->CheckBoxRuledLine->setChecked(false);
-    m_form->Sheet().ShowAnswerFlag = true;
+    m_form->Builder().ShowAnswerFlag = true;
     m_form->Sakujo(nullptr);
     m_form->Sakusei(nullptr);
 
@@ -904,7 +905,7 @@ void TstWorksheet::rebuildTakesCurrentSettings()
 
 void TstWorksheet::createComponentOnTakenNameChangesNothing()
 {
-    TSheet &sheet = m_form->Sheet();
+    TBuilderState &sheet = m_form->Builder();
     THissanSeki *f = m_form->Figure(1);
     QVERIFY(f);
     const QString problem = multiplicandText(*f) + u'×' + multiplierText(*f);
@@ -938,21 +939,21 @@ void TstWorksheet::twoWindowsKeepTheirOwnSheets()
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
     const QStringList mine = tableProblems(*m_form, 8);
-    const TSheet before = m_form->Sheet();
+    const TBuilderState before = m_form->Builder();
 
     // The other window goes to pattern 14 and shows answers: this one is untouched.
     QRadioButton *item = other.RadioGroupDangumi->Button(14);
     QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
-    other.Sheet().ShowAnswerFlag = true;
+    other.Builder().ShowAnswerFlag = true;
     QTest::mouseClick(other.ButtonKoushin, Qt::LeftButton);
-    QCOMPARE(other.Sheet().GridCols, 7);
-    QCOMPARE(other.Sheet().GridRows, 4);
+    QCOMPARE(other.Builder().GridCols, 7);
+    QCOMPARE(other.Builder().GridRows, 4);
 
     QCOMPARE(tableProblems(*m_form, 8), mine);
-    QCOMPARE(m_form->Sheet().GridCols, 4);
-    QCOMPARE(m_form->Sheet().GridRows, 2);
-    QCOMPARE(m_form->Sheet().CellWidth, before.CellWidth);
-    QCOMPARE(m_form->Sheet().ShowAnswerFlag, false);
+    QCOMPARE(m_form->Builder().GridCols, 4);
+    QCOMPARE(m_form->Builder().GridRows, 2);
+    QCOMPARE(m_form->Builder().CellWidth, before.CellWidth);
+    QCOMPARE(m_form->Builder().ShowAnswerFlag, false);
     QCOMPARE(sheetProblem(*m_form), QString());
     QCOMPARE(sheetProblem(other), QString());
 

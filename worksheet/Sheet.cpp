@@ -21,16 +21,19 @@ void splitFactor(const QString &text, int32_t &ones, int32_t &tens, int32_t &hun
 
 } // namespace
 
-std::vector<TProblemDigits> TableProblems(const TSheet &sheet)
+const TPattern &TSheet::Layout() const
 {
-    TProblemDigits digits
-        = {sheet.Upper1, sheet.Upper10, sheet.Upper100, sheet.Lower1, sheet.Lower10, sheet.Lower100};
+    return Patterns()[static_cast<size_t>(std::clamp(Pattern, 0, PatternCount - 1))];
+}
+
+std::vector<TProblemDigits> TableProblems(const TTextTable &table, int count, TProblemDigits start)
+{
+    TProblemDigits digits = start;
     std::vector<TProblemDigits> problems;
-    const int count = sheet.GridRows * sheet.GridCols;
     problems.reserve(static_cast<size_t>(std::max(0, count)));
     for (int k = 1; k <= count; ++k) {
-        splitFactor(sheet.Table.Cell(k, 1), digits[0], digits[1], digits[2]);
-        splitFactor(sheet.Table.Cell(k, 2), digits[3], digits[4], digits[5]);
+        splitFactor(table.Cell(k, 1), digits[0], digits[1], digits[2]);
+        splitFactor(table.Cell(k, 2), digits[3], digits[4], digits[5]);
         problems.push_back(digits);
     }
     return problems;
@@ -78,10 +81,7 @@ std::vector<TProblemDigits> ProblemsOf(const sheetcode::TSheetId &id)
 TSheet SheetOf(const sheetcode::TSheetId &id, bool ruledLine)
 {
     TSheet sheet;
-    const TPattern &pattern = Patterns()[static_cast<size_t>(std::clamp(id.Pattern, 0, PatternCount - 1))];
     sheet.Pattern = id.Pattern;
-    sheet.GridCols = pattern.GridCols;
-    sheet.GridRows = pattern.GridRows;
     sheet.ShowRuledLine = ruledLine;
     int k = 0;
     for (const TProblemDigits &problem : ProblemsOf(id))

@@ -9,19 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-// The worksheet as one value: the pattern and its grid, the cell size, the
-// six digits of the problem being built, the problem table and the switches
-// that figures are made with. The window owns one; a printed page is drawn
-// from it.
+// One sheet as it is shown and printed: its pattern, its problems in the
+// problem table, and the switches its figures are drawn with.
 struct TSheet {
-    // The digits of the problem being built, handed from one builder step to the next.
-    int32_t Upper1 = 0, Upper10 = 0, Upper100 = 0;
-    int32_t Lower1 = 0, Lower10 = 0, Lower100 = 0;
-    int32_t GridRows = 0, GridCols = 0;
-    uint16_t CellWidth = 0, CellHeight = 0;
-    // The ShowAnswer value that figures made from now on receive.
-    bool ShowAnswerFlag = false;
-
     int Pattern = 0;
     bool ShowRuledLine = true;
     int FontSize = 30;
@@ -32,6 +22,10 @@ struct TSheet {
     // Column k holds problem k's multiplicand, multiplier and product as
     // decimal text; row 0 and column 0 hold the table's headings.
     TTextTable Table;
+
+    const TPattern &Layout() const;
+    // How many problems the sheet holds: its pattern's grid.
+    int Count() const { return Layout().GridCols * Layout().GridRows; }
 };
 
 // The six digits of one problem, in the order the builder hands them on:
@@ -62,12 +56,11 @@ std::vector<TProblemDigits> DrawProblems(const TPattern &pattern, int count, TDi
 // The problems of the sheet a code names.
 std::vector<TProblemDigits> ProblemsOf(const sheetcode::TSheetId &id);
 
-// The whole sheet a code names: its pattern's grid and title, and its
-// problems in the table, with the given cells switch.
+// The whole sheet a code names: its pattern and its problems in the table,
+// with the given cells switch.
 TSheet SheetOf(const sheetcode::TSheetId &id, bool ruledLine);
 
-// The digits each problem of the sheet's grid is built with, problem 1 first,
-// read from the table as a rebuild reads them: a text that is not a number
-// from 1 to 999 keeps the digits of the problem before it (or the sheet's
-// current digits, for the first problem).
-std::vector<TProblemDigits> TableProblems(const TSheet &sheet);
+// The digits of problems 1 to count as the table holds them, as a rebuild
+// reads them: a text that is not a number from 1 to 999 keeps the digits of
+// the problem before it (start, for the first problem).
+std::vector<TProblemDigits> TableProblems(const TTextTable &table, int count, TProblemDigits start = {});

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Patterns.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -18,7 +20,6 @@ constexpr int Base = 31;
 constexpr int DataLength = 7;
 
 constexpr int Versions = 4;
-constexpr int PatternCount = 15;
 // Seeds of one version and pattern: 31^7 / (4 x 15).
 constexpr uint64_t SeedCount = 458543568;
 

@@ -10,18 +10,13 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <memory>
+
 namespace sheetpage {
 
 namespace {
 
-QFont gothic(int pixels)
-{
-    QFont font(japanese::GothicFace(false));
-    font.setPixelSize(pixels);
-    return font;
-}
-
-// Figure k of the sheet as the builder makes it, with the page's answer switch.
+// A problem's figure as the builder makes it, with the page's answer switch.
 hissan::TFigure figureOf(const TSheet &sheet, const TProblemDigits &digits, bool answers)
 {
     hissan::TFigure figure;
@@ -39,9 +34,10 @@ hissan::TFigure figureOf(const TSheet &sheet, const TProblemDigits &digits, bool
 
 QPoint cellCorner(const TSheet &sheet, int k)
 {
-    const QSize cell = sheet::CellSize(Size, sheet.GridCols, sheet.GridRows);
-    const int i = (k - 1) / sheet.GridCols;
-    const int j = (k - 1) % sheet.GridCols;
+    const int cols = sheet.Layout().GridCols;
+    const QSize cell = sheet::CellSize(Size, cols, sheet.Layout().GridRows);
+    const int i = (k - 1) / cols;
+    const int j = (k - 1) % cols;
     return {cell.width() * j + sheet::SheetLeft, cell.height() * i + sheet::SheetTop};
 }
 
@@ -58,62 +54,84 @@ void drawHeading(QPainter &painter, QPoint place, const QFont &font, const QStri
 
 QFont HeadingFont()
 {
-    return gothic(12);
+    return japanese::GothicFont(12);
 }
 
 QFont DateNameFont()
 {
-    QFont font = gothic(29);
+    QFont font = japanese::GothicFont(29);
     font.setUnderline(true);
     return font;
 }
 
 QRect FigureBox(const TSheet &sheet, int k)
 {
-    const std::vector<TProblemDigits> problems = TableProblems(sheet);
-    if (k < 1 || k > static_cast<int>(problems.size()))
+    if (k < 1 || k > sheet.Count())
         return {};
+    const std::vector<TProblemDigits> problems = TableProblems(sheet.Table, sheet.Count());
     const hissan::TFigure figure = figureOf(sheet, problems[static_cast<size_t>(k - 1)], false);
     return {cellCorner(sheet, k), QSize(figure.Width(), figure.Height())};
 }
 
-void Draw(QPainter &painter, const TSheet &sheet, bool answers, Target target)
+namespace {
+
+// One page with everything on it worked out.
+struct TPage {
+    QString Title;
+    QString Code;
+    std::vector<std::pair<QPoint, hissan::TFigure>> Figures;
+};
+
+TPage pageOf(const TSheet &sheet, bool answers)
+{
+    TPage page {sheet.Layout().Title, sheet.PrintedCode, {}};
+    int k = 0;
+    for (const TProblemDigits &problem : TableProblems(sheet.Table, sheet.Count())) {
+        ++k;
+        page.Figures.emplace_back(cellCorner(sheet, k), figureOf(sheet, problem, answers));
+    }
+    return page;
+}
+
+void draw(QPainter &painter, const TPage &page)
 {
     painter.save();
     painter.fillRect(QRect(QPoint(0, 0), Size), Qt::white);
-    const int p = std::clamp(sheet.Pattern, 0, PatternCount - 1);
     drawHeading(painter, ProgramNamePlace, HeadingFont(), ProgramName);
-    drawHeading(painter, TitlePlace, HeadingFont(), Patterns()[static_cast<size_t>(p)].Title);
+    drawHeading(painter, TitlePlace, HeadingFont(), page.Title);
     drawHeading(painter, DateNamePlace, DateNameFont(), DateNameLine);
 
-    if (!sheet.PrintedCode.isEmpty()) {
-        painter.setFont(gothic(10));
+    if (!page.Code.isEmpty()) {
+        painter.setFont(japanese::GothicFont(10));
         painter.setPen(Qt::black);
-        painter.drawText(CodeBox, Qt::AlignRight | Qt::AlignBottom, sheet.PrintedCode);
+        painter.drawText(CodeBox, Qt::AlignRight | Qt::AlignBottom, page.Code);
     }
-
-    const std::vector<TProblemDigits> problems = TableProblems(sheet);
-    for (int k = 1; k <= static_cast<int>(problems.size()); ++k) {
-        const hissan::TFigure figure = figureOf(sheet, problems[static_cast<size_t>(k - 1)], answers);
+    for (const auto &[corner, figure] : page.Figures) {
         painter.save();
-        painter.translate(cellCorner(sheet, k));
-        TCanvas canvas(painter, target == Target::Paper ? TCanvas::Target::Paper : TCanvas::Target::Screen);
+        painter.translate(corner);
+        TCanvas canvas(painter, TCanvas::Target::Paper);
         figure.Draw(canvas, Qt::white);
         painter.restore();
     }
     painter.restore();
 }
 
+} // namespace
+
 TPages Pages(const QList<TSheet> &sheets, bool answers)
 {
-    TPages pages;
-    pages.Size = Size;
-    pages.Count = static_cast<int>(sheets.size()) * (answers ? 2 : 1);
-    pages.Draw = [sheets](QPainter &painter, int index) {
-        const auto n = static_cast<int>(sheets.size());
-        Draw(painter, sheets.at(index % n), index >= n, Target::Paper);
-    };
-    return pages;
+    auto pages = std::make_shared<std::vector<TPage>>();
+    for (const bool withAnswers : {false, true}) {
+        if (withAnswers && !answers)
+            break;
+        for (const TSheet &sheet : sheets)
+            pages->push_back(pageOf(sheet, withAnswers));
+    }
+    TPages result;
+    result.Size = Size;
+    result.Count = static_cast<int>(pages->size());
+    result.Draw = [pages](QPainter &painter, int index) { draw(painter, pages->at(static_cast<size_t>(index))); };
+    return result;
 }
 
 } // namespace sheetpage

@@ -38,16 +38,10 @@ constexpr QRect CodeBox(Size.width() - 128, Size.height() - 20, 120, 16);
 // The box of figure k (from 1) on a page: at its grid cell, as large as the figure.
 QRect FigureBox(const TSheet &sheet, int k);
 
-// How a page is drawn: at screen pixels with the screen's pixel rules, or as
-// vector lines and text for a printer or a PDF file.
-enum class Target { Screen, Paper };
-
-// Draws the page with its top-left at the painter's origin, one unit a pixel
-// of the designed window: heading and figures, with or without answers.
-void Draw(QPainter &painter, const TSheet &sheet, bool answers, Target target);
-
 // The paper pages of the sheets: every problem page, then, when wanted,
-// every answer page in the same order. The sheets are kept as they are now.
+// every answer page in the same order. The figures are worked out here,
+// once; drawing a page only draws them, as vector lines and text, with its
+// top-left at the painter's origin and one unit a pixel of the designed window.
 TPages Pages(const QList<TSheet> &sheets, bool answers);
 
 } // namespace sheetpage

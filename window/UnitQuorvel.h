@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Sheet.h"
-#include "platform/Pages.h"
+#include "worksheet/Worksheet.h"
 
 #include <QMargins>
 #include <QWidget>
@@ -24,8 +23,19 @@ class TPrinter;
 class TRadioGroup;
 class TStringGrid;
 
-// The program's one window: a sheet of long-multiplication figures in a
-// grid, the heading labels, the settings panel and the buttons.
+// What the builder hands from one step to the next: the digits of the
+// problem being built, the grid of the figures on the window and its cell
+// size, and the answer switch that figures made from now on receive.
+struct TBuilderState {
+    int32_t Upper1 = 0, Upper10 = 0, Upper100 = 0;
+    int32_t Lower1 = 0, Lower10 = 0, Lower100 = 0;
+    int32_t GridRows = 0, GridCols = 0;
+    uint16_t CellWidth = 0, CellHeight = 0;
+    bool ShowAnswerFlag = false;
+};
+
+// The program's one window: a view of a worksheet, with the sheet's figures
+// in a grid, the heading labels, the settings panel and the buttons.
 class TFormQuorvel : public QWidget
 {
     Q_OBJECT
@@ -34,14 +44,20 @@ public:
     explicit TFormQuorvel(QWidget *parent = nullptr);
     ~TFormQuorvel() override;
 
-    // Where the sheet's random digits come from; the window owns it.
+    // The worksheet this window shows.
+    const TWorksheet &Model() const { return m_model; }
+    // Where new sheets' random digits come from.
     void SetDigitSource(std::unique_ptr<TDigitSource> source);
     // The printer that every print of this run uses.
     TPrinter &Printer() const { return *m_printer; }
-    // Takes up the choices of an earlier run from settings and remembers
-    // every later change there; without it nothing is remembered. Settings
-    // that cannot be read, or make no sense, leave the window as it starts.
+    // Takes up the choices of an earlier run from settings, and remembers
+    // there every later change a person makes; without it nothing is
+    // remembered. Settings that cannot be read, or make no sense, leave the
+    // window as it starts.
     void UseSettings(std::unique_ptr<QSettings> settings);
+    // Shows the worksheet with these options and, when there are codes,
+    // these sheets: as the program is started, nothing of it remembered.
+    void ShowOptions(const TOptions &options, const QList<sheetcode::TSheetId> &codes = {});
 
     // The window's size with its frame and caption, as the sheet is laid out
     // for it: the designed size until the window knows its frame.
@@ -50,9 +66,10 @@ public:
 
     THissanSeki *Figure(int k) const;
 
-    // The worksheet this window shows: its problems, layout and switches.
-    const TSheet &Sheet() const { return m_sheet; }
-    TSheet &Sheet() { return m_sheet; }
+    // The sheet on the window, as the model holds it.
+    const TSheet &Sheet() const { return m_model.Sheet(); }
+    const TBuilderState &Builder() const { return m_builder; }
+    TBuilderState &Builder() { return m_builder; }
 
     // The builder.
     void DangumiKakidashi(QObject *sender);
@@ -75,25 +92,21 @@ public:
     void ButtonSavePdfClick(QObject *sender);
     void ButtonPreviewClick(QObject *sender);
     void ButtonFromCodeClick(QObject *sender);
+    void CheckBoxPrintCodeClick(QObject *sender);
+    void SpinEditSheetsChange(QObject *sender);
 
     // Selects pattern index (from 0) as a click on its item would.
     void SelectPattern(int index);
 
     // The sheet on the window, as its code names it.
-    sheetcode::TSheetId SheetId() const { return m_sheetId; }
+    sheetcode::TSheetId SheetId() const { return m_model.SheetId(); }
     // Builds the sheet a code names, in its own pattern. A code that names
     // no sheet of this program gets a message and changes nothing. Whether
     // the sheet was built.
     bool BuildFromCode(const QString &code);
-    // Shows the first of these sheets and makes the others the rest of the
-    // class set, 枚数 following.
-    void ShowSheets(const QList<sheetcode::TSheetId> &ids);
 
-    // The sheets a print sends, the window's own first: as many different
-    // sheets as 枚数 says, of the window's pattern.
-    QList<TSheet> ClassSet() const;
-    // The pages a print sends now: every problem page, then every answer page when wanted.
-    TPages SheetPages(bool withAnswers) const;
+    // The sheets a print sends, the window's own first.
+    QList<TSheet> ClassSet() const { return m_model.ClassSet(); }
     // Where the file dialog proposes to save: Quorvel-<date>-<time>.pdf in the
     // last PDF folder or the documents folder.
     QString ProposedPdfPath() const;
@@ -135,6 +148,7 @@ protected:
 
 private:
     void createControls();
+    void connectControls();
     QSize layoutOuterSize() const;
     void adoptFrame();
     void updateMinimumSize();
@@ -143,24 +157,20 @@ private:
     void regenerate(QObject *sender);
     void rebuild(QObject *sender);
     void updateCellSize();
-    void takeSettings();
+    // Turns the model's sheet into figures: title, grid and one figure a problem.
+    void layOutSheet();
+    // Sets every control to what the model holds and shows its sheet.
+    void showModel();
     void showSheetCode();
-    void buildSheet(const sheetcode::TSheetId &id);
-    // Draws the class set's other sheets afresh, as many as 枚数 asks for.
-    void drawClassSet();
-    void restoreSettings();
-    void remember(const QString &key, const QVariant &value);
-    // The figure of the problem being built, at its grid cell, with the sheet's switches.
+    // Keeps an option as a person set it, for the next start.
+    void remember(EOption option);
+    void rememberPdfFolder();
+    // The figure of the problem being built, at its grid cell.
     void createAtCell(int col, int row);
-    QPageLayout pdfLayout() const;
     void showError(const QString &objectName, const QString &message);
 
-    TSheet m_sheet;
-    sheetcode::TSheetId m_sheetId;
-    // The class set's sheets after the window's own, drawn with the sheet so
-    // that a preview, a PDF file and a print give the same ones.
-    QList<sheetcode::TSheetId> m_classSet;
-    std::unique_ptr<TDigitSource> m_digits;
+    TWorksheet m_model;
+    TBuilderState m_builder;
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<TPrinter> m_printer;
     // The frame the window manager gave, once the window is on the screen.

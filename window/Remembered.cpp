@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// The choices a person made in an earlier run: read once at start, and
+// written each time a person changes one in the window, never otherwise.
+#include "UnitQuorvel.h"
+
+#include "platform/Printer.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+// Where the last PDF was saved: the window's own, not an option of a worksheet.
+const QString PdfFolderKey = QStringLiteral("pdfFolder");
+
+} // namespace
+
+void TFormQuorvel::UseSettings(std::unique_ptr<QSettings> settings)
+{
+    m_settings = std::move(settings);
+    // What cannot be read leaves the window as it started.
+    if (!m_settings || m_settings->status() != QSettings::NoError)
+        return;
+    const QString folder = m_settings->value(PdfFolderKey).toString();
+    if (QFileInfo(folder).isDir())
+        m_lastPdfFolder = folder;
+    ShowOptions(ReadSettings(*m_settings, m_model.Options()));
+}
+
+void TFormQuorvel::remember(EOption option)
+{
+    if (m_settings)
+        WriteSetting(*m_settings, m_model.Options(), option);
+}
+
+void TFormQuorvel::rememberPdfFolder()
+{
+    if (!m_settings)
+        return;
+    m_settings->setValue(PdfFolderKey, m_lastPdfFolder);
+    m_settings->sync();
+}

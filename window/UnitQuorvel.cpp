@@ -1,0 +1,339 @@
+// SPDX-License-Identifier: MIT
+// The window's start, its builder, and the handlers that ask the worksheet
+// for a change and then show what it holds.
+#include "UnitQuorvel.h"
+
+#include "figure/HissanSeki.h"
+#include "platform/Japanese.h"
+#include "platform/Printer.h"
+#include "platform/RadioGroup.h"
+#include "platform/StringGrid.h"
+#include "worksheet/DigitSource.h"
+#include "worksheet/SheetLayout.h"
+#include "worksheet/SheetPage.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace {
+
+const QString FigureNamePrefix = QStringLiteral("Quorfig");
+
+QString figureName(int k)
+{
+    return FigureNamePrefix + QString::number(k);
+}
+
+} // namespace
+
+TFormQuorvel::TFormQuorvel(QWidget *parent)
+    : QWidget(parent)
+    , m_printer(std::make_unique<TPrinter>())
+{
+    setObjectName(QStringLiteral("FormQuorvel"));
+    setWindowTitle(sheetpage::ProgramName);
+    setToolTip(QStringLiteral("ダブルクリックで更新します。"));
+    setFont(japanese::GothicFont(12));
+    // The designed place is the frame's: moved before the window exists, the
+    // window manager puts the frame's top-left corner there. The size becomes
+    // the outer one once the frame is known (adoptFrame).
+    move(sheet::DesignedLeft, sheet::DesignedTop);
+    resize(sheet::DesignedOuterSize);
+    createControls();
+    connectControls();
+    updateMinimumSize();
+    FormCreate(this);
+}
+
+TFormQuorvel::~TFormQuorvel() = default;
+
+void TFormQuorvel::SetDigitSource(std::unique_ptr<TDigitSource> source)
+{
+    m_model.SetDigitSource(std::move(source));
+}
+
+THissanSeki *TFormQuorvel::Figure(int k) const
+{
+    return findChild<THissanSeki *>(figureName(k), Qt::FindDirectChildrenOnly);
+}
+
+void TFormQuorvel::FormCreate(QObject *sender)
+{
+    ButtonStart->hide();
+    SpinEditFontSize->hide();
+    LabelFontSize->hide();
+
+    QPalette white = palette();
+    white.setColor(QPalette::Window, clWhite);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    m_builder.GridRows = 2;
+    m_builder.GridCols = 4;
+    StringGrid1->SetColWidth(0, 18);
+    StringGrid1->SetColCount(m_builder.GridRows * m_builder.GridCols + 1);
+    RadioGroupDangumi->SetItemIndex(0);
+    DangumiKakidashi(sender);
+    Sakusei(sender);
+
+    LabelProjectName->setText(windowTitle());
+    LabelProjectName->adjustSize();
+}
+
+void TFormQuorvel::updateCellSize()
+{
+    const QSize cell = sheet::CellSize(layoutOuterSize(), m_builder.GridCols, m_builder.GridRows);
+    m_builder.CellWidth = static_cast<uint16_t>(cell.width());
+    m_builder.CellHeight = static_cast<uint16_t>(cell.height());
+}
+
+void TFormQuorvel::DangumiKakidashi(QObject *)
+{
+    StringGrid1->SetColCount(m_builder.GridRows * m_builder.GridCols + 1);
+    const int p = RadioGroupDangumi->ItemIndex();
+    if (p < 0 || p >= PatternCount)
+        return;
+    m_model.NewSheet(p);
+    layOutSheet();
+}
+
+void TFormQuorvel::layOutSheet()
+{
+    const TSheet &sheet = m_model.Sheet();
+    LabelHyoudai->setText(sheet.Layout().Title);
+    LabelHyoudai->adjustSize();
+
+    // The old sheet goes while GridRows and GridCols still describe it.
+    Sakujo(this);
+    m_builder.GridCols = sheet.Layout().GridCols;
+    m_builder.GridRows = sheet.Layout().GridRows;
+    updateCellSize();
+    StringGrid1->SetColCount(m_builder.GridRows * m_builder.GridCols + 1);
+    const std::vector<TProblemDigits> problems = TableProblems(sheet.Table, sheet.Count());
+    auto problem = problems.begin();
+    for (int i = 1; i <= m_builder.GridRows; ++i) {
+        for (int j = 1; j <= m_builder.GridCols; ++j) {
+            const TProblemDigits &digits = *problem++;
+            m_builder.Upper1 = digits[0];
+            m_builder.Upper10 = digits[1];
+            m_builder.Upper100 = digits[2];
+            m_builder.Lower1 = digits[3];
+            m_builder.Lower10 = digits[4];
+            m_builder.Lower100 = digits[5];
+            createAtCell(j, i);
+        }
+    }
+    showSheetCode();
+}
+
+void TFormQuorvel::showSheetCode()
+{
+    EditSheetCode->setText(sheetcode::Encode(m_model.SheetId()));
+    EditSheetCode->setCursorPosition(0);
+}
+
+void TFormQuorvel::createAtCell(int col, int row)
+{
+    CreateComponent(col, row, m_builder.CellWidth * (col - 1) + sheet::SheetLeft,
+        m_builder.CellHeight * (row - 1) + sheet::SheetTop, 148, 139, m_model.Options().Cells,
+        m_builder.ShowAnswerFlag);
+}
+
+void TFormQuorvel::Sakusei(QObject *)
+{
+    const TBuilderState &b = m_builder;
+    const std::vector<TProblemDigits> problems = TableProblems(m_model.Sheet().Table, b.GridRows * b.GridCols,
+        {b.Upper1, b.Upper10, b.Upper100, b.Lower1, b.Lower10, b.Lower100});
+    auto problem = problems.begin();
+    for (int i = 1; i <= m_builder.GridRows; ++i) {
+        for (int j = 1; j <= m_builder.GridCols; ++j) {
+            const TProblemDigits &digits = *problem++;
+            m_builder.Upper1 = digits[0];
+            m_builder.Upper10 = digits[1];
+            m_builder.Upper100 = digits[2];
+            m_builder.Lower1 = digits[3];
+            m_builder.Lower10 = digits[4];
+            m_builder.Lower100 = digits[5];
+            updateCellSize();
+            createAtCell(j, i);
+        }
+    }
+}
+
+void TFormQuorvel::Sakujo(QObject *)
+{
+    for (int k = 1; k <= m_builder.GridRows * m_builder.GridCols; ++k)
+        delete findChild<QObject *>(figureName(k), Qt::FindDirectChildrenOnly);
+}
+
+void TFormQuorvel::CreateComponent(
+    int col, int row, int left, int top, int width, int height, bool ruledLine, bool answer)
+{
+    const QString name = figureName((row - 1) * m_builder.GridCols + col);
+    if (findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *figure = new THissanSeki(this);
+    figure->SetBounds(left, top, width, height);
+    figure->SetParent(this);
+    figure->SetName(name);
+    figure->SetFontSize(static_cast<uint8_t>(m_model.FontSize()));
+    figure->SetVL1_1(static_cast<uint8_t>(m_builder.Upper1));
+    figure->SetVL1_10(static_cast<uint8_t>(m_builder.Upper10));
+    figure->SetVL1_100(static_cast<uint8_t>(m_builder.Upper100));
+    figure->SetVL2_1(static_cast<uint8_t>(m_builder.Lower1));
+    figure->SetVL2_10(static_cast<uint8_t>(m_builder.Lower10));
+    figure->SetVL2_100(static_cast<uint8_t>(m_builder.Lower100));
+    figure->SetShowRuledLine(ruledLine);
+    figure->SetShowAnswer(answer);
+    figure->SetHint(name);
+    figure->SetShowHint(true);
+}
+
+void TFormQuorvel::regenerate(QObject *sender)
+{
+    Sakujo(sender);
+    DangumiKakidashi(sender);
+    Sakusei(sender);
+}
+
+void TFormQuorvel::rebuild(QObject *sender)
+{
+    Sakujo(sender);
+    Sakusei(sender);
+}
+
+void TFormQuorvel::showModel()
+{
+    const TOptions &options = m_model.Options();
+    // Shown, not changed by a person: nothing here is remembered.
+    const QSignalBlocker sheetsQuiet(SpinEditSheets);
+    CheckBoxRuledLine->setChecked(options.Cells);
+    CheckBoxPrintAnswer->setChecked(options.Answers);
+    CheckBoxPrintCode->setChecked(options.PrintCode);
+    SpinEditSheets->setValue(options.Sheets);
+    RadioGroupDangumi->SetItemIndex(options.Pattern);
+    m_printer->Prefer(options.Printer, options.Paper);
+    layOutSheet();
+}
+
+void TFormQuorvel::ShowOptions(const TOptions &options, const QList<sheetcode::TSheetId> &codes)
+{
+    const sheetcode::TSheetId shown = m_model.SheetId();
+    m_model.SetOptions(options);
+    if (!codes.isEmpty()) {
+        m_model.ShowSheets(codes);
+        m_model.SetSheets(options.Sheets);
+    }
+    // The figures are made again only for another sheet.
+    if (m_model.SheetId() == shown) {
+        const QSignalBlocker sheetsQuiet(SpinEditSheets);
+        SpinEditSheets->setValue(m_model.Options().Sheets);
+        CheckBoxPrintAnswer->setChecked(m_model.Options().Answers);
+        CheckBoxPrintCode->setChecked(m_model.Options().PrintCode);
+        m_printer->Prefer(options.Printer, options.Paper);
+        return;
+    }
+    showModel();
+}
+
+void TFormQuorvel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Only a free spot of the sheet counts; labels pass their clicks on to us.
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
+        FormDblClick(this);
+}
+
+void TFormQuorvel::SelectPattern(int index)
+{
+    if (index == RadioGroupDangumi->ItemIndex() || index < 0 || index >= PatternCount)
+        return;
+    RadioGroupDangumi->SetItemIndex(index);
+    FormDblClick(RadioGroupDangumi);
+    remember(EOption::Pattern);
+}
+
+void TFormQuorvel::FormDblClick(QObject *sender)
+{
+    regenerate(sender);
+}
+
+void TFormQuorvel::ButtonKoushinClick(QObject *sender)
+{
+    regenerate(sender);
+}
+
+void TFormQuorvel::CheckBoxRuledLineClick(QObject *sender)
+{
+    m_model.SetCells(CheckBoxRuledLine->isChecked());
+    regenerate(sender);
+    remember(EOption::Cells);
+}
+
+void TFormQuorvel::CheckBoxPrintAnswerClick(QObject *)
+{
+    m_model.SetAnswers(CheckBoxPrintAnswer->isChecked());
+    m_builder.ShowAnswerFlag = m_model.Options().Answers;
+    remember(EOption::Answers);
+}
+
+void TFormQuorvel::CheckBoxPrintCodeClick(QObject *)
+{
+    m_model.SetPrintCode(CheckBoxPrintCode->isChecked());
+    remember(EOption::PrintCode);
+}
+
+void TFormQuorvel::SpinEditSheetsChange(QObject *)
+{
+    m_model.SetSheets(SpinEditSheets->value());
+    remember(EOption::Sheets);
+}
+
+void TFormQuorvel::SpinEditFontSizeChange(QObject *sender)
+{
+    m_model.SetFontSize(SpinEditFontSize->value());
+    updateMinimumSize();
+    rebuild(sender);
+}
+
+void TFormQuorvel::ButtonRadioGroupBoxStartCloseClick(QObject *)
+{
+    GroupBoxStart->hide();
+    ButtonStart->show();
+}
+
+void TFormQuorvel::ButtonStartClick(QObject *)
+{
+    ButtonStart->hide();
+    GroupBoxStart->show();
+}
+
+bool TFormQuorvel::BuildFromCode(const QString &code)
+{
+    QString why;
+    const std::optional<sheetcode::TSheetId> id = ReadCode(code, &why);
+    if (!id) {
+        showError(QStringLiteral("CodeErrorBox"),
+            QStringLiteral("「%1」からは紙を作れません。\n%2").arg(code.simplified(), why));
+        return false;
+    }
+    // Only this sheet changes: the rest of the class set is drawn anew.
+    m_model.ShowSheets({*id});
+    m_model.SetSheets(SpinEditSheets->value());
+    RadioGroupDangumi->SetItemIndex(id->Pattern);
+    layOutSheet();
+    remember(EOption::Pattern);
+    return true;
+}
+
+void TFormQuorvel::ButtonFromCodeClick(QObject *)
+{
+    if (BuildFromCode(EditCode->text()))
+        EditCode->clear();
+}

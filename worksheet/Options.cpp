@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: MIT
+#include "Options.h"
+
+#include "Patterns.h"
+
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+TOption switchOption(EOption id, const char *key, bool TOptions::*member, const char *flag, const char *help)
+{
+    TOption option {id, TOption::EKind::Switch, QLatin1String(key), QLatin1String(flag), {},
+        QLatin1String(help)};
+    option.Switch = member;
+    return option;
+}
+
+TOption numberOption(EOption id, const char *key, int TOptions::*member, int low, int high, int shown,
+    const char *flag, const char *help)
+{
+    TOption option {id, TOption::EKind::Number, QLatin1String(key), QLatin1String(flag),
+        QStringLiteral("%1-%2").arg(low + shown).arg(high + shown), QLatin1String(help)};
+    option.Number = member;
+    option.Low = low;
+    option.High = high;
+    option.Shown = shown;
+    return option;
+}
+
+// A whole number written plainly, as people and the settings file write it.
+std::optional<int> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+const std::vector<TOption> &OptionTable()
+{
+    static const std::vector<TOption> table = [] {
+        std::vector<TOption> options {
+            numberOption(EOption::Pattern, "pattern", &TOptions::Pattern, 0, PatternCount - 1, 1, "pattern",
+                "The pattern, 1 (3 by 3 digits) to 15 (1 by 1 digit); default 1."),
+            numberOption(EOption::Sheets, "sheets", &TOptions::Sheets, 1, MaxSheets, 0, "sheets",
+                "How many different sheets, 1 to 40; default 1."),
+            switchOption(EOption::Cells, "cells", &TOptions::Cells, "no-cells",
+                "Figures without place-value cells."),
+            switchOption(EOption::Answers, "answers", &TOptions::Answers, "no-answers", "No answer pages."),
+            switchOption(EOption::PrintCode, "printCode", &TOptions::PrintCode, "no-code",
+                "No sheet code on the pages."),
+        };
+        TOption printer {EOption::Printer, TOption::EKind::Name, QStringLiteral("printer"),
+            QStringLiteral("printer"), QStringLiteral("NAME"), QStringLiteral("The printer to print on.")};
+        printer.Name = &TOptions::Printer;
+        options.push_back(printer);
+        // Chosen in the printer set-up only.
+        TOption paper {EOption::Paper, TOption::EKind::Paper, QStringLiteral("paper"), {}, {}, {}};
+        paper.Paper = &TOptions::Paper;
+        options.push_back(paper);
+        return options;
+    }();
+    return table;
+}
+
+const TOption &Option(EOption id)
+{
+    const std::vector<TOption> &table = OptionTable();
+    return *std::find_if(table.begin(), table.end(), [id](const TOption &o) { return o.Id == id; });
+}
+
+QString StoredValue(const TOption &option, const TOptions &options)
+{
+    switch (option.Kind) {
+    case TOption::EKind::Switch:
+        return options.*option.Switch ? QStringLiteral("true") : QStringLiteral("false");
+    case TOption::EKind::Number:
+        return QString::number(options.*option.Number);
+    case TOption::EKind::Name:
+        return options.*option.Name;
+    case TOption::EKind::Paper: {
+        const QPageSize &paper = options.*option.Paper;
+        return paper.isValid() ? QString::number(static_cast<int>(paper.id())) : QString();
+    }
+    }
+    return {};
+}
+
+bool TakeStoredValue(const TOption &option, TOptions &options, const QString &text)
+{
+    switch (option.Kind) {
+    case TOption::EKind::Switch:
+        // Only a plain true or false counts.
+        if (text != QLatin1String("true") && text != QLatin1String("false"))
+            return false;
+        options.*option.Switch = text == QLatin1String("true");
+        return true;
+    case TOption::EKind::Number: {
+        const std::optional<int> value = wholeNumber(text);
+        if (!value || *value < option.Low || *value > option.High)
+            return false;
+        options.*option.Number = *value;
+        return true;
+    }
+    case TOption::EKind::Name:
+        options.*option.Name = text;
+        return true;
+    case TOption::EKind::Paper: {
+        if (text.isEmpty()) {
+            options.*option.Paper = QPageSize();
+            return true;
+        }
+        const std::optional<int> id = wholeNumber(text);
+        if (!id || *id < 0 || *id > QPageSize::LastPageSize || *id == QPageSize::Custom)
+            return false;
+        options.*option.Paper = QPageSize(static_cast<QPageSize::PageSizeId>(*id));
+        return true;
+    }
+    }
+    return false;
+}
+
+QString TakeTypedValue(const TOption &option, TOptions &options, const QString &typed)
+{
+    switch (option.Kind) {
+    case TOption::EKind::Switch:
+        // The flag turns the option off.
+        options.*option.Switch = false;
+        return {};
+    case TOption::EKind::Number: {
+        const std::optional<int> shown = wholeNumber(typed);
+        const long long value = shown ? static_cast<long long>(*shown) - option.Shown : option.Low - 1LL;
+        if (value < option.Low || value > option.High)
+            return QStringLiteral("--%1 must be a number from %2 to %3, not \"%4\"")
+                .arg(option.Flag)
+                .arg(option.Low + option.Shown)
+                .arg(option.High + option.Shown)
+                .arg(typed);
+        options.*option.Number = static_cast<int>(value);
+        return {};
+    }
+    case TOption::EKind::Name:
+        if (typed.isEmpty())
+            return QStringLiteral("--%1 needs a %2").arg(option.Flag, option.ValueName);
+        options.*option.Name = typed;
+        return {};
+    case TOption::EKind::Paper:
+        break;
+    }
+    return QStringLiteral("--%1 cannot be typed").arg(option.Flag);
+}
+
+void CopyOption(const TOption &option, TOptions &to, const TOptions &from)
+{
+    TakeStoredValue(option, to, StoredValue(option, from));
+}
+
+TOptions ReadSettings(const QSettings &settings, TOptions base)
+{
+    // A file that cannot be read at all is no file.
+    if (settings.status() != QSettings::NoError)
+        return base;
+    for (const TOption &option : OptionTable()) {
+        const QVariant value = settings.value(option.Key);
+        if (value.isValid() && value.canConvert<QString>())
+            TakeStoredValue(option, base, value.toString());
+    }
+    return base;
+}
+
+void WriteSetting(QSettings &settings, const TOptions &options, EOption id)
+{
+    const TOption &option = Option(id);
+    settings.setValue(option.Key, StoredValue(option, options));
+    settings.sync();
+}

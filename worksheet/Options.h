@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+
+#include <vector>
+
+class QSettings;
+
+// The choices a worksheet is made with. The member initialisers are the
+// designed first start.
+struct TOptions {
+    int Pattern = 0; // index into Patterns()
+    bool Cells = true; // dotted place-value cells in every figure
+    bool Answers = true; // answer pages after the problem pages
+    bool PrintCode = true; // each sheet's code in its pages' corner
+    int Sheets = 1; // different sheets a print makes, the window's first
+    QString Printer; // empty: the print service's default
+    QPageSize Paper; // invalid: the printer's own
+
+    friend bool operator==(const TOptions &a, const TOptions &b)
+    {
+        return a.Pattern == b.Pattern && a.Cells == b.Cells && a.Answers == b.Answers
+            && a.PrintCode == b.PrintCode && a.Sheets == b.Sheets && a.Printer == b.Printer
+            && a.Paper == b.Paper;
+    }
+    friend bool operator!=(const TOptions &a, const TOptions &b) { return !(a == b); }
+};
+
+constexpr int MaxSheets = 40;
+
+enum class EOption { Pattern, Cells, Answers, PrintCode, Sheets, Printer, Paper };
+
+// One option, described once for the window, the command line and the
+// settings file: where it is kept, how it is typed and which values it takes.
+struct TOption {
+    enum class EKind {
+        Switch, // true or false; on the command line an option that turns it off
+        Number, // Low to High, shown to people plus Shown
+        Name, // any text
+        Paper, // a paper size's id
+    };
+    EOption Id;
+    EKind Kind;
+    QString Key; // in the settings file
+    QString Flag; // on the command line, without the dashes; empty: not there
+    QString ValueName; // the value's name in --help
+    QString Help; // one line for --help
+    bool TOptions::*Switch = nullptr;
+    int TOptions::*Number = nullptr;
+    int Low = 0, High = 0, Shown = 0;
+    QString TOptions::*Name = nullptr;
+    QPageSize TOptions::*Paper = nullptr;
+};
+
+// Every option, in the order --help lists them.
+const std::vector<TOption> &OptionTable();
+const TOption &Option(EOption id);
+
+// The value as the settings file keeps it.
+QString StoredValue(const TOption &option, const TOptions &options);
+
+// Takes a value as the settings file keeps it. A value that is not one of
+// the option's valid values changes nothing; whether it was taken.
+bool TakeStoredValue(const TOption &option, TOptions &options, const QString &text);
+
+// Takes the option's value as typed after its flag on the command line.
+// Returns why it is not valid, in one line; empty when it was taken.
+QString TakeTypedValue(const TOption &option, TOptions &options, const QString &typed);
+
+// Copies one option's value from one set of options to another.
+void CopyOption(const TOption &option, TOptions &to, const TOptions &from);
+
+// The options a settings file remembers over base: what is missing, or not
+// a valid value, stays as in base.
+TOptions ReadSettings(const QSettings &settings, TOptions base = {});
+
+// Keeps one option's value in the settings file.
+void WriteSetting(QSettings &settings, const TOptions &options, EOption id);
