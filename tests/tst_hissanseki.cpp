@@ -8,10 +8,12 @@
 #include "figure/FigureGeometry.h"
 #include "platform/Canvas.h"
 
+#include "ink.h"
+#include "process.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -277,14 +279,14 @@ bool writePdf(const hissan::TFigure &figure, const QString &file)
 // Standard output of a program that must succeed, or a null string.
 QString output(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+    TestProcess::Options options;
+    options.TimeoutMs = 60000;
+    const TestProcess::Result run = TestProcess::Run(program, arguments, options);
+    if (run.ExitCode != 0) {
+        qWarning("%s failed: %s", qPrintable(program), qPrintable(run.Err));
         return {};
     }
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return run.Out;
 }
 
 int digitCount(int value)
@@ -324,18 +326,6 @@ QList<QRect> textRectangles(int F, int multiplicand, int multiplier)
     }
     row(g.Row6Top, g.Row6Bottom, 0, digitCount(multiplicand * multiplier));
     return rects;
-}
-
-// The smallest rectangle of glyph ink inside `area`.
-QRect glyphBounds(const QImage &image, const QRect &area)
-{
-    QRect bounds;
-    const QRect inside = area & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
 }
 
 } // namespace
@@ -1295,8 +1285,8 @@ void TstHissanSeki::paperFigureCoversTheScreensPixels()
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("\n   "))));
 
     for (const QRect &text : texts) {
-        const QRect onScreen = glyphBounds(screen, text);
-        const QRect onPaper = glyphBounds(paper, text);
+        const QRect onScreen = InkBounds(screen, text);
+        const QRect onPaper = InkBounds(paper, text);
         const QString where = QStringLiteral("text at (%1,%2)").arg(text.x()).arg(text.y());
         QVERIFY2(onScreen.isEmpty() == onPaper.isEmpty(), qPrintable(where));
         if (onScreen.isEmpty())
