@@ -34,7 +34,7 @@ const QRgb black = qRgb(0, 0, 0);
 const QPoint origin(10, 20);
 
 // One digit cell the figure is expected to show, in figure coordinates.
-struct CellSpec {
+struct ExpectedCell {
     int top = 0;
     int bottom = 0;
     int place = 0;
@@ -44,7 +44,7 @@ struct CellSpec {
     int lastVisibleY = -1; // lowest y not covered by a later row; -1 for bottom - 3
     bool lastRow = false; // nothing is drawn below it, so its bottom line shows
 };
-using CellList = QList<CellSpec>;
+using CellList = QList<ExpectedCell>;
 
 // Cells of a number whose ones digit stands at `lowestPlace`; digits are given left to right
 // and `fields` names the stored rectangles from the ones digit upwards.
@@ -54,7 +54,7 @@ CellList number(int top, int bottom, const QString &digits, int lowestPlace, con
     CellList cells;
     for (int i = 0; i < digits.size(); ++i) {
         const int k = int(digits.size()) - 1 - i;
-        CellSpec c;
+        ExpectedCell c;
         c.top = top;
         c.bottom = bottom;
         c.place = lowestPlace + k;
@@ -98,7 +98,7 @@ CellList working(
 CellList productRow(Row row, const QString &digits)
 {
     CellList cells = number(row.top, row.bottom, digits, 0, productFields, true);
-    for (CellSpec &c : cells)
+    for (ExpectedCell &c : cells)
         c.lastRow = true;
     return cells;
 }
@@ -523,7 +523,7 @@ void TstHissanSeki::paintedFigure()
 
     // The sign, beside the longer factor, never in a cell.
     const auto multiplierOnes = std::find_if(
-        cells.begin(), cells.end(), [](const CellSpec &c) { return c.stored == int(Cell::VL2_1); });
+        cells.begin(), cells.end(), [](const ExpectedCell &c) { return c.stored == int(Cell::VL2_1); });
     QVERIFY(multiplierOnes != cells.end());
     const TRect sign {width - (signPlace + 1) * F - 10, multiplierOnes->top, width - signPlace * F - 10,
         multiplierOnes->bottom};
@@ -539,7 +539,7 @@ void TstHissanSeki::paintedFigure()
     QList<QRect> allowed; // where ink may be
     allowed << toQRect(sign) << QRect(0, rule1, width, 1) << QRect(0, rule2, width, 1);
 
-    for (const CellSpec &cell : cells) {
+    for (const ExpectedCell &cell : cells) {
         const TRect text = hissan::TextRect(width, F, cell.place, uint16_t(cell.top), uint16_t(cell.bottom));
         const int left = text.Left - 1; // outline's left edge
         const int right = text.Right - 1; // outline's right edge
@@ -577,7 +577,7 @@ void TstHissanSeki::paintedFigure()
         }
 
         const bool rightNeighbour = std::any_of(cells.begin(), cells.end(),
-            [&](const CellSpec &c) { return c.top == cell.top && c.place == cell.place - 1; });
+            [&](const ExpectedCell &c) { return c.top == cell.top && c.place == cell.place - 1; });
         const bool topIsRule = topLine == rule1 || topLine == rule2;
         const int side = lastY - cell.top + 1;
         if (ruled) {
