@@ -584,16 +584,20 @@ private:
     // Prints the problem sheet alone and checks that it went to the PDF queue,
     // on paper of the given size, long side across, upright. (What the page
     // shows is the business of the tests above.)
-    void checkNextPrint(QSizeF pageSize = A4Across)
+    // readPage: the printed page is also read back against the window's problems.
+    void checkNextPrint(QSizeF pageSize = A4Across, bool readPage = false)
     {
         if (m_form->CheckBoxPrintAnswer->isChecked())
             click(m_form->CheckBoxPrintAnswer);
+        const QList<TableProblem> problems = tableFactors(*m_form);
         m_lastJobBefore = PrintService::LastJobId();
         const QList<ModalRecord> modals = closingModals([&] { click(m_form->ButtonPrintOut); });
         QVERIFY2(modals.isEmpty(), qPrintable(modals.value(0).Name + u' ' + modals.value(0).Text));
         const QList<PrintedSheet> sheets = finishedSheets(1);
         CHECKED(checkJobs(sheets, {ProblemTitle}, pageSize));
         CHECKED(checkUpright(sheets.at(0)));
+        if (readPage)
+            CHECKED(checkPageShows(sheets.at(0), expectedSheet(problems, false)));
     }
 
     // After a print: the window is back, with no answers anywhere and a new
@@ -779,27 +783,6 @@ private slots:
         CHECKED(checkJobs(sheets, {ProblemTitle, AnswerTitle}, pageSize));
         CHECKED(checkPageShows(sheets.at(0), expectedSheet(problems, false)));
         CHECKED(checkPageShows(sheets.at(1), expectedSheet(problems, true)));
-    }
-
-    void cancellingPrinterSetupChangesNothing()
-    {
-        REQUIRE_PRINT_SERVICE();
-        const PrinterSettings before = settingsOf(m_form->Printer().Device());
-
-        const QList<ModalRecord> modals = closingModals([&] { click(m_form->ButtonPrinterSetup); });
-
-        QCOMPARE(modals.size(), 1);
-        QCOMPARE(modals.first().Name, QStringLiteral("PrinterSetupDialog1"));
-        QVERIFY(modals.first().IsPrintDialog);
-        CHECKED(checkSameSettings(settingsOf(m_form->Printer().Device()), before));
-
-        // The next print still goes to the same printer, as before.
-        click(m_form->CheckBoxPrintAnswer);
-        const QList<TableProblem> problems = tableFactors(*m_form);
-        click(m_form->ButtonPrintOut);
-        const QList<PrintedSheet> sheets = finishedSheets(1);
-        CHECKED(checkJobs(sheets, {ProblemTitle}));
-        CHECKED(checkPageShows(sheets.at(0), expectedSheet(problems, false)));
     }
 
     void failureLeavesSheetAndWindow_data()
@@ -1019,14 +1002,17 @@ private slots:
 
     void cancelledSetupKeepsPrinter_data()
     {
+        QTest::addColumn<bool>("picks"); // whether a printer is picked before Cancel
         QTest::addColumn<QString>("choice"); // a printer of the dialog's list; empty for Print to File
-        QTest::newRow("another printer picked") << OtherQueue;
-        QTest::newRow("print to file picked") << QString();
+        QTest::newRow("nothing picked") << false << QString();
+        QTest::newRow("another printer picked") << true << OtherQueue;
+        QTest::newRow("print to file picked") << true << QString();
     }
 
     // Whatever is picked in the set-up dialog, Cancel leaves everything as it was.
     void cancelledSetupKeepsPrinter()
     {
+        QFETCH(bool, picks);
         QFETCH(QString, choice);
         REQUIRE_PRINT_SERVICE();
         QVERIFY(PrintService::AddQueue(OtherQueue));
@@ -1037,6 +1023,10 @@ private slots:
             QComboBox *printers = printerChoice(modal);
             if (!qobject_cast<QPrintDialog *>(modal) || !printers)
                 return false;
+            if (!picks) {
+                static_cast<QDialog *>(modal)->reject();
+                return true;
+            }
             const int index = choice.isEmpty() ? printers->count() - 1 : printers->findText(choice);
             printers->setCurrentIndex(index);
             picked = printers->currentText();
@@ -1047,11 +1037,15 @@ private slots:
             = answeringModals([&] { click(m_form->ButtonPrinterSetup); }, {pickThenCancel});
 
         QCOMPARE(modals.size(), 1);
+        QCOMPARE(modals.first().Name, QStringLiteral("PrinterSetupDialog1"));
         QVERIFY(modals.first().IsPrintDialog);
-        QCOMPARE(picked,
-            choice.isEmpty() ? QCoreApplication::translate("QPrintDialog", "Print to File (PDF)") : choice);
+        if (picks)
+            QCOMPARE(picked,
+                choice.isEmpty() ? QCoreApplication::translate("QPrintDialog", "Print to File (PDF)")
+                                 : choice);
         CHECKED(checkSameSettings(settingsOf(m_form->Printer().Device()), before));
-        CHECKED(checkNextPrint());
+        // The next print still goes to the same printer, as before, and shows the sheet.
+        CHECKED(checkNextPrint(A4Across, true));
         QCOMPARE(PrintService::JobsAfter(m_lastJobBefore, OtherQueue).size(), 0);
     }
 
