@@ -4,6 +4,8 @@
 // the painter as vector output does.
 #include "platform/Canvas.h"
 
+#include "ink.h"
+
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -43,33 +45,6 @@ template <typename Row> void forEachTarget(const char *name, Row &&row)
 {
     for (const Target target : {Target::Screen, Target::Paper})
         row(QTest::addRow("%s, %s", name, targetName(target)) << target);
-}
-
-bool isInk(QRgb pixel, QRgb background)
-{
-    return pixel != background;
-}
-
-// The smallest rectangle holding every pixel that differs from the background.
-QRect inkBounds(const QImage &image, QRgb background)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (isInk(image.pixel(x, y), background))
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
-// The smallest rectangle holding every pixel dark enough to be glyph ink.
-QRect glyphBounds(const QImage &image)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
 }
 
 QString describe(QRgb pixel)
@@ -308,7 +283,7 @@ void TstCanvas::textIsTopAlignedAndCentred()
             c.DrawTextA(text, -1, {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}, DT_CENTER);
         },
         white, QSize(120, 90), target);
-    const QRect ink = glyphBounds(image);
+    const QRect ink = InkBounds(image);
     QVERIFY(!ink.isEmpty());
     QVERIFY(rect.contains(ink));
     // A 40-pixel character whose top is the rectangle's top: the ink starts in its upper
@@ -335,7 +310,7 @@ void TstCanvas::textIsClippedToItsRectangle()
                 {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}, DT_CENTER);
         },
         blue, QSize(120, 90), target);
-    const QRect ink = inkBounds(image, blue);
+    const QRect ink = BoundsOtherThan(image, blue);
     QVERIFY(rect.contains(ink));
     // The text spills over both sides of the rectangle before it is cut, so the box reaches both edges.
     QCOMPARE(ink.left(), rect.left());
@@ -355,7 +330,7 @@ void TstCanvas::textStandsOnAnOpaqueBoxOfTheBrushColour()
                 {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}, DT_CENTER);
         },
         blue, QSize(120, 90), target);
-    const QRect box = inkBounds(image, blue);
+    const QRect box = BoundsOtherThan(image, blue);
     QVERIFY(!box.isEmpty());
     QVERIFY(rect.contains(box));
     // The box is the text's own extent: no wider than the rectangle, starting at its top.
@@ -391,7 +366,7 @@ void TstCanvas::textBoxIsOneCharacterHigh()
         },
         blue, QSize(80, 110), target);
     // The opaque box is as high as one character: a figure's cell outline lies just below it.
-    QCOMPARE(inkBounds(image, blue).height(), TCanvas::PixelHeight(points));
+    QCOMPARE(BoundsOtherThan(image, blue).height(), TCanvas::PixelHeight(points));
 }
 
 void TstCanvas::textLengthLimitsTheCharacters()
@@ -410,7 +385,7 @@ void TstCanvas::textLengthLimitsTheCharacters()
             c.DrawTextA(QStringLiteral("1"), -1, rect, DT_CENTER);
         },
         white, QSize(120, 90), target);
-    QVERIFY(!glyphBounds(single).isEmpty());
+    QVERIFY(!InkBounds(single).isEmpty());
     QCOMPARE(limited, single);
 }
 
@@ -425,7 +400,7 @@ void TstCanvas::textWithoutCentringStartsAtTheLeft()
                 QStringLiteral("5"), -1, {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}, 0);
         },
         blue, QSize(120, 90), target);
-    QCOMPARE(inkBounds(image, blue).left(), rect.left());
+    QCOMPARE(BoundsOtherThan(image, blue).left(), rect.left());
 }
 
 void TstCanvas::characterHeightFollowsThePointSize_data()
@@ -463,7 +438,7 @@ void TstCanvas::japaneseGlyphsHaveInk()
     const QImage moon = draw(QStringLiteral("月"));
     const QImage day = draw(QStringLiteral("日"));
     for (const QImage *image : {&sign, &moon, &day})
-        QVERIFY(!glyphBounds(*image).isEmpty());
+        QVERIFY(!InkBounds(*image).isEmpty());
     // A missing glyph would be the same empty box for every character.
     QVERIFY(moon != day);
     QVERIFY(sign != moon);
@@ -506,7 +481,7 @@ void TstCanvas::paperShapesScaleWithThePainter()
     QFETCH(Drawing, draw);
     const int scale = 4;
     const QImage once = paint(draw, blue, QSize(40, 30), Target::Paper);
-    QVERIFY(!inkBounds(once, blue).isEmpty());
+    QVERIFY(!BoundsOtherThan(once, blue).isEmpty());
     const QImage scaled = paint(draw, blue, QSize(40, 30) * scale, Target::Paper, scale);
     QCOMPARE(scaled, once.scaled(once.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
@@ -524,11 +499,11 @@ void TstCanvas::paperTextScalesWithThePainter()
     const QImage once = paint(draw, blue, QSize(80, 70), Target::Paper);
     const QImage scaled = paint(draw, blue, QSize(80, 70) * scale, Target::Paper, scale);
 
-    const QRect box = inkBounds(once, blue);
-    QCOMPARE(inkBounds(scaled, blue), QRect(box.topLeft() * scale, box.size() * scale));
+    const QRect box = BoundsOtherThan(once, blue);
+    QCOMPARE(BoundsOtherThan(scaled, blue), QRect(box.topLeft() * scale, box.size() * scale));
 
-    const QRect glyph = glyphBounds(once);
-    const QRect bigGlyph = glyphBounds(scaled);
+    const QRect glyph = InkBounds(once);
+    const QRect bigGlyph = InkBounds(scaled);
     QVERIFY(!glyph.isEmpty());
     for (const auto &[small, big] : {std::pair(glyph.left(), bigGlyph.left()),
              std::pair(glyph.top(), bigGlyph.top()), std::pair(glyph.right() + 1, bigGlyph.right() + 1),

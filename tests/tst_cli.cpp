@@ -3,13 +3,13 @@
 // standard output and standard error, and the files and print jobs it leaves.
 #include "print_page.h"
 #include "print_service.h"
+#include "process.h"
 
 #include "worksheet/Sheet.h"
 #include "worksheet/SheetCode.h"
 #include "window/UnitQuorvel.h"
 
 #include <QPushButton>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,21 +25,17 @@ struct Run {
 // The program without a display: no window may be needed.
 Run quorvel(const QStringList &arguments)
 {
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(QUORVEL_BINARY), arguments);
+    TestProcess::Options options;
+    options.Environment
+        = TestProcess::Without({QStringLiteral("DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")});
+    options.TimeoutMs = 60000;
+    const TestProcess::Result result = TestProcess::Run(QStringLiteral(QUORVEL_BINARY), arguments, options);
     Run run;
-    if (!program.waitForFinished(60000)) {
-        program.kill();
-        program.waitForFinished();
+    if (!result.Finished)
         return run;
-    }
-    run.Status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    run.Out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    run.Err = QString::fromLocal8Bit(program.readAllStandardError());
+    run.Status = result.ExitCode;
+    run.Out = result.Out;
+    run.Err = result.Err;
     return run;
 }
 

@@ -2,10 +2,11 @@
 // What the program asks of the desktop it starts on: a Japanese Gothic face
 // (or a clear word about the missing one), Qt's own dialogs in Japanese, and
 // a private runtime folder when the session gives none.
+#include "process.h"
+
 #include "platform/Japanese.h"
 
 #include <QDialogButtonBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,27 +25,20 @@ struct Started {
 
 Started runProgram(const QProcessEnvironment &env, int ms)
 {
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(QUORVEL_BINARY), {});
+    TestProcess::Options options;
+    options.Environment = env;
+    const TestProcess::Result run = TestProcess::RunFor(QStringLiteral(QUORVEL_BINARY), {}, ms, options);
     Started result;
-    if (!program.waitForStarted())
+    if (!run.Started)
         return result;
-    program.waitForFinished(ms);
-    result.StillRunning = program.state() == QProcess::Running;
-    program.terminate();
-    if (!program.waitForFinished(10000))
-        program.kill();
-    program.waitForFinished();
-    result.Errors = QString::fromLocal8Bit(program.readAllStandardError());
+    result.StillRunning = !run.Finished;
+    result.Errors = run.Err;
     return result;
 }
 
 QProcessEnvironment offscreen()
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    return env;
+    return TestProcess::With(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 // The real program on a real X server: starts the quorvel binary on the
 // display this test runs on (a virtual one, under xvfb-run), grabs the screen
 // with grabscreen and reads the first sheet back from its pixels.
+#include "ink.h"
+#include "process.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -81,13 +84,13 @@ void TstE2eXvfb::initTestCase()
     QVERIFY2(m_program.waitForStarted(), qPrintable(m_program.errorString()));
 
     const QString shot = m_dir.filePath(QStringLiteral("screen.png"));
-    QProcess grab;
-    grab.setProcessEnvironment(env);
-    grab.setProcessChannelMode(QProcess::ForwardedChannels);
-    grab.start(QStringLiteral(GRABSCREEN_BINARY), {shot});
-    QVERIFY2(grab.waitForFinished(60000), "grabscreen did not finish");
-    QCOMPARE(grab.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(grab.exitCode(), 0);
+    TestProcess::Options options;
+    options.Environment = env;
+    options.TimeoutMs = 60000;
+    const TestProcess::Result grab = TestProcess::Run(QStringLiteral(GRABSCREEN_BINARY), {shot}, options);
+    QVERIFY2(grab.Finished, "grabscreen did not finish");
+    // A crash leaves no exit code.
+    QVERIFY2(grab.ExitCode == 0, qPrintable(grab.Err));
     // The program is still running: it showed its window and did not end.
     QCOMPARE(m_program.state(), QProcess::Running);
 
@@ -97,12 +100,7 @@ void TstE2eXvfb::initTestCase()
 
 void TstE2eXvfb::cleanupTestCase()
 {
-    if (m_program.state() != QProcess::NotRunning) {
-        m_program.terminate();
-        if (!m_program.waitForFinished(10000))
-            m_program.kill();
-        m_program.waitForFinished();
-    }
+    TestProcess::Stop(m_program);
 }
 
 void TstE2eXvfb::windowStandsWhereDesigned()
@@ -165,10 +163,7 @@ void TstE2eXvfb::figuresStandAtTheirCells()
             for (const auto &[top, bottom] : {std::pair {1, 44}, std::pair {43, 87}}) {
                 const QRect inside(corner.x() + width - (place + 1) * FontSize - 10 + 3, corner.y() + top + 3,
                     FontSize - 6, bottom - top - 6);
-                int ink = 0;
-                for (int y = inside.top(); y <= inside.bottom(); ++y)
-                    for (int x = inside.left(); x <= inside.right(); ++x)
-                        ink += isBlack(m_screen.pixel(x, y));
+                const int ink = CountPixels(m_screen, inside, isBlack);
                 QVERIFY2(ink > 20,
                     qPrintable(QStringLiteral("no digit in place %1 of the row at %2").arg(place).arg(top)));
             }
@@ -205,13 +200,7 @@ void TstE2eXvfb::figuresStandAtTheirCells()
 
 void TstE2eXvfb::headingAndControlsShow()
 {
-    const auto darkPixels = [this](const QRect &area) {
-        int n = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                n += isBlack(m_screen.pixel(x, y));
-        return n;
-    };
+    const auto darkPixels = [this](const QRect &area) { return CountPixels(m_screen, area, isBlack); };
     // The title and the program's name are written along the top.
     QVERIFY(darkPixels(QRect(Client + QPoint(136, 8), QSize(72, 14))) > 20);
     QVERIFY(darkPixels(QRect(Client + QPoint(0, 8), QSize(60, 14))) > 20);

@@ -4,6 +4,8 @@
 #include "figure/FigureGeometry.h"
 #include "figure/HissanSeki.h"
 
+#include "ink.h"
+
 #include <QImage>
 #include <QtTest>
 
@@ -241,10 +243,8 @@ void TestExhaustive::denseSampleFullyPainted()
             QCOMPARE(figure.Product(), static_cast<uint32_t>(upper * lower));
             QCOMPARE(figure.geometry(), bounds);
             const TRect ones = figure.StoredRect(THissanSeki::Cell::PD_1);
-            bool ink = false;
-            for (int y = ones.Top; y < ones.Bottom && y < image.height() && !ink; ++y)
-                for (int x = std::max(0, ones.Left); x < ones.Right && !ink; ++x)
-                    ink = qGray(image.pixel(x, y)) < 128;
+            const bool ink
+                = HasInk(image, QRect(QPoint(ones.Left, ones.Top), QPoint(ones.Right - 1, ones.Bottom - 1)));
             QVERIFY2(ink, qPrintable(QStringLiteral("%1 x %2").arg(upper).arg(lower)));
         }
     }

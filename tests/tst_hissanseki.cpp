@@ -8,15 +8,20 @@
 #include "figure/FigureGeometry.h"
 #include "platform/Canvas.h"
 
+#include "checked.h"
+#include "ink.h"
+#include "process.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
+#include <functional>
 #include <memory>
 
 using Cell = THissanSeki::Cell;
@@ -29,7 +34,7 @@ const QRgb black = qRgb(0, 0, 0);
 const QPoint origin(10, 20);
 
 // One digit cell the figure is expected to show, in figure coordinates.
-struct CellSpec {
+struct ExpectedCell {
     int top = 0;
     int bottom = 0;
     int place = 0;
@@ -39,7 +44,7 @@ struct CellSpec {
     int lastVisibleY = -1; // lowest y not covered by a later row; -1 for bottom - 3
     bool lastRow = false; // nothing is drawn below it, so its bottom line shows
 };
-using CellList = QList<CellSpec>;
+using CellList = QList<ExpectedCell>;
 
 // Cells of a number whose ones digit stands at `lowestPlace`; digits are given left to right
 // and `fields` names the stored rectangles from the ones digit upwards.
@@ -49,7 +54,7 @@ CellList number(int top, int bottom, const QString &digits, int lowestPlace, con
     CellList cells;
     for (int i = 0; i < digits.size(); ++i) {
         const int k = int(digits.size()) - 1 - i;
-        CellSpec c;
+        ExpectedCell c;
         c.top = top;
         c.bottom = bottom;
         c.place = lowestPlace + k;
@@ -93,7 +98,7 @@ CellList working(
 CellList productRow(Row row, const QString &digits)
 {
     CellList cells = number(row.top, row.bottom, digits, 0, productFields, true);
-    for (CellSpec &c : cells)
+    for (ExpectedCell &c : cells)
         c.lastRow = true;
     return cells;
 }
@@ -277,14 +282,14 @@ bool writePdf(const hissan::TFigure &figure, const QString &file)
 // Standard output of a program that must succeed, or a null string.
 QString output(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+    TestProcess::Options options;
+    options.TimeoutMs = 60000;
+    const TestProcess::Result run = TestProcess::Run(program, arguments, options);
+    if (run.ExitCode != 0) {
+        qWarning("%s failed: %s", qPrintable(program), qPrintable(run.Err));
         return {};
     }
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return run.Out;
 }
 
 int digitCount(int value)
@@ -326,18 +331,6 @@ QList<QRect> textRectangles(int F, int multiplicand, int multiplier)
     return rects;
 }
 
-// The smallest rectangle of glyph ink inside `area`.
-QRect glyphBounds(const QImage &image, const QRect &area)
-{
-    QRect bounds;
-    const QRect inside = area & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(CellList)
@@ -361,11 +354,8 @@ private slots:
     void unchangedWriteDoesNotRepaint();
     void changedWriteRepaintsOnceLater_data();
     void changedWriteRepaintsOnceLater();
-    void writesInARowPaintOnce_data();
-    void writesInARowPaintOnce();
-    void hiddenFigureTakesAWriteAtOnce();
-    void multiplicandWriteResizesThenPaintsOnce();
-    void multiplierWriteResizesAtOnce();
+    void writeSizesAtOnceAndPaintsOnceLater_data();
+    void writeSizesAtOnceAndPaintsOnceLater();
     void figureWithoutParentResizesOnWrites();
     void boundsTakeTheFiguresSize();
     void plainFigureDrawsWhatTheControlShows_data();
@@ -374,8 +364,6 @@ private slots:
     void paperFigureIsTextAndLinesInAPdf();
     void paperFigureCoversTheScreensPixels_data();
     void paperFigureCoversTheScreensPixels();
-    void fontSizeWriteResizesAtOnce_data();
-    void fontSizeWriteResizesAtOnce();
     void sizeFollowsDigits_data();
     void sizeFollowsDigits();
     void anyFontSizeAndDigitsPaint();
@@ -535,7 +523,7 @@ void TstHissanSeki::paintedFigure()
 
     // The sign, beside the longer factor, never in a cell.
     const auto multiplierOnes = std::find_if(
-        cells.begin(), cells.end(), [](const CellSpec &c) { return c.stored == int(Cell::VL2_1); });
+        cells.begin(), cells.end(), [](const ExpectedCell &c) { return c.stored == int(Cell::VL2_1); });
     QVERIFY(multiplierOnes != cells.end());
     const TRect sign {width - (signPlace + 1) * F - 10, multiplierOnes->top, width - signPlace * F - 10,
         multiplierOnes->bottom};
@@ -551,7 +539,7 @@ void TstHissanSeki::paintedFigure()
     QList<QRect> allowed; // where ink may be
     allowed << toQRect(sign) << QRect(0, rule1, width, 1) << QRect(0, rule2, width, 1);
 
-    for (const CellSpec &cell : cells) {
+    for (const ExpectedCell &cell : cells) {
         const TRect text = hissan::TextRect(width, F, cell.place, uint16_t(cell.top), uint16_t(cell.bottom));
         const int left = text.Left - 1; // outline's left edge
         const int right = text.Right - 1; // outline's right edge
@@ -589,7 +577,7 @@ void TstHissanSeki::paintedFigure()
         }
 
         const bool rightNeighbour = std::any_of(cells.begin(), cells.end(),
-            [&](const CellSpec &c) { return c.top == cell.top && c.place == cell.place - 1; });
+            [&](const ExpectedCell &c) { return c.top == cell.top && c.place == cell.place - 1; });
         const bool topIsRule = topLine == rule1 || topLine == rule2;
         const int side = lastY - cell.top + 1;
         if (ruled) {
@@ -901,123 +889,168 @@ void TstHissanSeki::changedWriteRepaintsOnceLater()
     QVERIFY(render(*window) != before);
 }
 
-void TstHissanSeki::writesInARowPaintOnce_data()
+namespace {
+// One property write and what it must give at once; a value of -1 or an
+// invalid size is not checked after that write.
+struct Write {
+    Write() = default;
+    Write(const char *property, const QVariant &value, int product = -1, QSize size = {}, int multiplier = -1)
+        : Property(property)
+        , Value(value)
+        , Product(product)
+        , Size(size)
+        , Multiplier(multiplier)
+    {
+    }
+    QByteArray Property;
+    QVariant Value;
+    int Product = -1;
+    QSize Size;
+    int Multiplier = -1;
+};
+using Writes = QList<Write>;
+// Checks of a row's own, made once the writes are done and before any paint.
+using WorkedOut = std::function<void(const THissanSeki &)>;
+
+Writes writeFactors(int multiplicand, int multiplier)
 {
-    QTest::addColumn<bool>("refresh");
-    QTest::newRow("painted on the next turn of the event loop") << false;
-    QTest::newRow("Refresh paints at once") << true;
+    return {{"VL1_1", multiplicand % 10}, {"VL1_10", multiplicand / 10 % 10}, {"VL1_100", multiplicand / 100},
+        {"VL2_1", multiplier % 10}, {"VL2_10", multiplier / 10 % 10}, {"VL2_100", multiplier / 100}};
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Write)
+Q_DECLARE_METATYPE(WorkedOut)
+
+void TstHissanSeki::writeSizesAtOnceAndPaintsOnceLater_data()
+{
+    QTest::addColumn<int>("fontSize"); // the figure as it stands before the writes
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<QSize>("sizeBefore");
+    QTest::addColumn<bool>("hidden"); // the window is hidden during the writes
+    QTest::addColumn<Writes>("writes");
+    QTest::addColumn<bool>("refresh"); // Refresh is called after the writes
+    QTest::addColumn<int>("product"); // after the writes
+    QTest::addColumn<int>("multiplicandAfter");
+    QTest::addColumn<int>("multiplierAfter");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<WorkedOut>("workedOut");
+
+    const WorkedOut nothingMore = [](const THissanSeki &) {};
+    // All nine properties: 987 x 203 = 200361 at 31 points, six columns and two multiplier rows.
+    const Writes nine = Writes {{"FontSize", 31}} + writeFactors(987, 203)
+        + Writes {{"ShowRuledLine", false}, {"ShowAnswer", false}};
+    QTest::newRow("nine writes, painted on the next turn of the event loop")
+        << 30 << 123 << 456 << QSize(170, 258) << false << nine << false << 200361 << 987 << 203
+        << QSize(206, 220) << nothingMore;
+    QTest::newRow("nine writes, Refresh paints at once")
+        << 30 << 123 << 456 << QSize(170, 258) << false << nine << true << 200361 << 987 << 203
+        << QSize(206, 220) << nothingMore;
+
+    // 901 x 456 = 410856 needs six columns.
+    QTest::newRow("multiplicand grows a column")
+        << 30 << 1 << 456 << QSize(140, 258) << false << Writes {{"VL1_100", 9, 410856, QSize(200, 258)}}
+        << false << 410856 << 901 << 456 << QSize(200, 258) << nothingMore;
+    QTest::newRow("multiplicand grows a column while hidden")
+        << 30 << 1 << 456 << QSize(140, 258) << true << Writes {{"VL1_100", 9, 410856, QSize(200, 258)}}
+        << false << 410856 << 901 << 456 << QSize(200, 258) << WorkedOut([](const THissanSeki &figure) {
+               QCOMPARE(figure.Width(), 200);
+               QCOMPARE(figure.PartialProductDigits(1), (std::array<uint8_t, 4> {6, 0, 4, 5}));
+               QCOMPARE(figure.StoredRect(Cell::VL1_100), (TRect {100, 1, 130, 44}));
+           });
+    // 123 x 56 = 6888: four columns, two multiplier rows; then 123 x 6 = 738:
+    // a three-digit factor keeps four columns; one multiplier row.
+    QTest::newRow("multiplier loses rows while hidden")
+        << 30 << 123 << 456 << QSize(170, 258) << true
+        << Writes {{"VL2_100", 0, 6888, QSize(140, 213), 56}, {"VL2_10", 0, 738, QSize(140, 129), 6}} << false
+        << 738 << 123 << 6 << QSize(140, 129) << nothingMore;
+
+    // 123 x 456 = 56088: five columns; three multiplier rows.
+    const struct {
+        const char *name;
+        int fontSize;
+        QSize size;
+    } fonts[] = {{"font size 40", 40, QSize(220, 348)}, {"font size 21", 21, QSize(125, 177)},
+        {"font size 31", 31, QSize(175, 267)}, {"font size 255, not clamped", 255, QSize(1295, 2283)}};
+    for (const auto &font : fonts)
+        QTest::newRow(font.name) << 30 << 123 << 456 << QSize(170, 258) << false
+                                 << Writes {{"FontSize", font.fontSize, 56088, font.size}} << false << 56088
+                                 << 123 << 456 << font.size << nothingMore;
 }
 
-void TstHissanSeki::writesInARowPaintOnce()
+// A write works out everything at once, the size included, and the figure
+// paints once, later, however many writes came; what it shows then is what a
+// figure built at once with the same properties shows.
+void TstHissanSeki::writeSizesAtOnceAndPaintsOnceLater()
 {
+    QFETCH(int, fontSize);
+    QFETCH(int, multiplicand);
+    QFETCH(int, multiplier);
+    QFETCH(QSize, sizeBefore);
+    QFETCH(bool, hidden);
+    QFETCH(Writes, writes);
     QFETCH(bool, refresh);
+    QFETCH(int, product);
+    QFETCH(int, multiplicandAfter);
+    QFETCH(int, multiplierAfter);
+    QFETCH(QSize, size);
+    QFETCH(WorkedOut, workedOut);
+
     auto window = whiteWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    THissanSeki *figure = makeFigure(*window, 30, 123, 456);
+    THissanSeki *figure = makeFigure(*window, fontSize, multiplicand, multiplier);
+    QCOMPARE(figure->geometry(), QRect(origin, sizeBefore));
+    QCOMPARE(figure->Width(), sizeBefore.width());
+    if (hidden) {
+        window->hide();
+        settle();
+    }
     const int paints = figure->PaintCount();
 
-    // All nine properties: 987 x 203 = 200361 at 31 points, six columns and two multiplier rows.
-    figure->SetFontSize(31);
-    setFactors(*figure, 987, 203);
-    figure->SetShowRuledLine(false);
-    figure->SetShowAnswer(false);
+    for (const Write &write : writes) {
+        QVERIFY(figure->setProperty(write.Property.constData(), write.Value));
+        QCOMPARE(figure->property(write.Property.constData()), write.Value);
+        if (write.Product >= 0)
+            QCOMPARE(figure->Product(), uint32_t(write.Product));
+        if (write.Size.isValid())
+            QCOMPARE(figure->geometry(), QRect(origin, write.Size));
+        if (write.Multiplier >= 0)
+            QCOMPARE(int(figure->Multiplier()), write.Multiplier);
+    }
+    // Worked out before the writes return, nothing painted yet.
     QCOMPARE(figure->PaintCount(), paints);
-    QCOMPARE(figure->geometry(), QRect(origin, QSize(206, 220)));
+    QCOMPARE(figure->Product(), uint32_t(product));
+    QCOMPARE(int(figure->Multiplicand()), multiplicandAfter);
+    QCOMPARE(int(figure->Multiplier()), multiplierAfter);
+    QCOMPARE(figure->geometry(), QRect(origin, size));
+    CHECKED(workedOut(*figure));
+    QCOMPARE(figure->PaintCount(), paints);
     if (refresh) {
         figure->Refresh();
         QCOMPARE(figure->PaintCount(), paints + 1);
     }
-    settle();
-    QCOMPARE(figure->PaintCount(), paints + 1);
 
+    if (hidden) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        settle();
+        QVERIFY(figure->PaintCount() > paints);
+    } else {
+        settle();
+        QCOMPARE(figure->PaintCount(), paints + 1);
+    }
+    QCOMPARE(figure->Product(), uint32_t(product));
+    QCOMPARE(figure->geometry(), QRect(origin, size));
+
+    // Nothing of the old figure is left: the window looks as if built at once.
     auto fresh = whiteWindow();
     fresh->show();
     QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
-    makeFigure(*fresh, 31, 987, 203, false, false);
+    makeFigure(*fresh, figure->FontSize(), multiplicandAfter, multiplierAfter, figure->ShowRuledLine(),
+        figure->ShowAnswer());
     QCOMPARE(render(*window), render(*fresh));
-}
-
-void TstHissanSeki::hiddenFigureTakesAWriteAtOnce()
-{
-    auto window = whiteWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    THissanSeki *figure = makeFigure(*window, 30, 1, 456);
-    QCOMPARE(figure->Width(), 140);
-
-    window->hide();
-    settle();
-    const int paints = figure->PaintCount();
-    figure->SetVL1_100(9); // 901 x 456 = 410856 needs six columns
-    QCOMPARE(figure->PaintCount(), paints);
-    QCOMPARE(figure->Product(), 410856u);
-    QCOMPARE(int(figure->Multiplicand()), 901);
-    QCOMPARE(figure->PartialProductDigits(1), (std::array<uint8_t, 4> {6, 0, 4, 5}));
-    QCOMPARE(figure->Width(), 200);
-    QCOMPARE(figure->geometry().size(), QSize(200, 258));
-    QCOMPARE(figure->StoredRect(Cell::VL1_100), (TRect {100, 1, 130, 44}));
-
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    settle();
-    QVERIFY(figure->PaintCount() > paints);
-    QCOMPARE(figure->Product(), 410856u);
-    QCOMPARE(figure->geometry().size(), QSize(200, 258));
-}
-
-void TstHissanSeki::multiplicandWriteResizesThenPaintsOnce()
-{
-    auto window = whiteWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    THissanSeki *figure = makeFigure(*window, 30, 1, 456);
-    const int paints = figure->PaintCount();
-
-    figure->SetVL1_100(9);
-    // The write finds the new product and takes the width at once ...
-    QCOMPARE(figure->PaintCount(), paints);
-    QCOMPARE(figure->Product(), 410856u);
-    QCOMPARE(figure->geometry(), QRect(origin, QSize(200, 258)));
-    // ... and the figure is painted once, at that width.
-    settle();
-    QCOMPARE(figure->PaintCount(), paints + 1);
-
-    // Nothing of the old width is left: the window looks as if built at once.
-    auto fresh = whiteWindow();
-    fresh->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
-    makeFigure(*fresh, 30, 901, 456);
-    QCOMPARE(render(*window), render(*fresh));
-}
-
-void TstHissanSeki::multiplierWriteResizesAtOnce()
-{
-    auto window = whiteWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    THissanSeki *figure = makeFigure(*window, 30, 123, 456);
-    QCOMPARE(figure->geometry().size(), QSize(170, 258));
-
-    window->hide();
-    settle();
-    const int paints = figure->PaintCount();
-    // 123 x 56 = 6888: four columns, two multiplier rows.
-    figure->SetVL2_100(0);
-    QCOMPARE(int(figure->Multiplier()), 56);
-    QCOMPARE(figure->Product(), 6888u);
-    QCOMPARE(figure->geometry().size(), QSize(140, 213));
-    // 123 x 6 = 738: a three-digit factor keeps four columns; one multiplier row.
-    figure->SetVL2_10(0);
-    QCOMPARE(figure->Product(), 738u);
-    QCOMPARE(figure->geometry().size(), QSize(140, 129));
-    QCOMPARE(figure->PaintCount(), paints);
-
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    settle();
-    QCOMPARE(figure->Product(), 738u);
-    QCOMPARE(figure->geometry().size(), QSize(140, 129));
 }
 
 void TstHissanSeki::figureWithoutParentResizesOnWrites()
@@ -1050,37 +1083,6 @@ void TstHissanSeki::boundsTakeTheFiguresSize()
     QCOMPARE(figure.geometry(), QRect(5, 6, 116, 138));
     figure.SetBounds(7, 8, 300, 139);
     QCOMPARE(figure.geometry(), QRect(7, 8, 116, 139));
-}
-
-void TstHissanSeki::fontSizeWriteResizesAtOnce_data()
-{
-    QTest::addColumn<int>("fontSize");
-    QTest::addColumn<QSize>("size");
-    // 123 x 456 = 56088: five columns; three multiplier rows.
-    QTest::newRow("40 points") << 40 << QSize(220, 348);
-    QTest::newRow("21 points") << 21 << QSize(125, 177);
-    QTest::newRow("31 points") << 31 << QSize(175, 267);
-    QTest::newRow("255 points, not clamped") << 255 << QSize(1295, 2283);
-}
-
-void TstHissanSeki::fontSizeWriteResizesAtOnce()
-{
-    QFETCH(int, fontSize);
-    QFETCH(QSize, size);
-
-    auto window = whiteWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    THissanSeki *figure = makeFigure(*window, 30, 123, 456);
-    const int paints = figure->PaintCount();
-
-    figure->SetFontSize(uint8_t(fontSize));
-    QCOMPARE(int(figure->FontSize()), fontSize);
-    QCOMPARE(figure->geometry().size(), size);
-    QCOMPARE(figure->PaintCount(), paints);
-    settle();
-    QCOMPARE(figure->PaintCount(), paints + 1);
-    QCOMPARE(figure->geometry().size(), size);
 }
 
 void TstHissanSeki::sizeFollowsDigits_data()
@@ -1295,8 +1297,8 @@ void TstHissanSeki::paperFigureCoversTheScreensPixels()
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("\n   "))));
 
     for (const QRect &text : texts) {
-        const QRect onScreen = glyphBounds(screen, text);
-        const QRect onPaper = glyphBounds(paper, text);
+        const QRect onScreen = InkBounds(screen, text);
+        const QRect onPaper = InkBounds(paper, text);
         const QString where = QStringLiteral("text at (%1,%2)").arg(text.x()).arg(text.y());
         QVERIFY2(onScreen.isEmpty() == onPaper.isEmpty(), qPrintable(where));
         if (onScreen.isEmpty())

@@ -5,6 +5,7 @@
 #include "checked.h"
 #include "print_page.h"
 #include "print_service.h"
+#include "sheet_invariants.h"
 
 #include "figure/FigureGeometry.h"
 #include "figure/HissanSeki.h"
@@ -70,40 +71,6 @@ const QString RemovedQueue = QStringLiteral("QuorvelRemoved");
 // A second queue for the set-up dialog to offer, removed after the test.
 const QString OtherQueue = QStringLiteral("QuorvelOther");
 
-struct Problem {
-    QString Multiplicand;
-    QString Multiplier;
-    friend bool operator==(const Problem &a, const Problem &b)
-    {
-        return a.Multiplicand == b.Multiplicand && a.Multiplier == b.Multiplier;
-    }
-};
-
-// The problems of the sheet on the window, as its problem table holds them.
-QList<Problem> problemsOf(const TFormQuorvel &form)
-{
-    QList<Problem> problems;
-    for (int k = 1; k <= form.Builder().GridRows * form.Builder().GridCols; ++k)
-        problems << Problem {form.StringGrid1->Cell(k, 1), form.StringGrid1->Cell(k, 2)};
-    return problems;
-}
-
-QString describe(const QList<Problem> &problems)
-{
-    QStringList texts;
-    for (const Problem &p : problems)
-        texts << p.Multiplicand + u'×' + p.Multiplier;
-    return texts.join(QLatin1String(", "));
-}
-
-QList<THissanSeki *> figuresOf(const TFormQuorvel &form)
-{
-    QList<THissanSeki *> figures;
-    for (int k = 1; k <= form.Builder().GridRows * form.Builder().GridCols; ++k)
-        figures << form.Figure(k);
-    return figures;
-}
-
 // The controls that a print hides, so that none of them is on paper.
 QList<QWidget *> printHiddenControls(const TFormQuorvel &form)
 {
@@ -143,7 +110,7 @@ FigurePlaces placesOf(const THissanSeki &figure)
         for (int place = 0; place < digits; ++place)
             cell(shift + place, top, bottom);
     };
-    const uint32_t multiplicand = figure.VL1_100() * 100u + figure.VL1_10() * 10u + figure.VL1_1();
+    const auto multiplicand = static_cast<uint32_t>(figureMultiplicand(figure));
     const uint8_t multiplierDigits[3] = {figure.VL2_1(), figure.VL2_10(), figure.VL2_100()};
     const uint16_t tops[3] = {g.Row3Top, g.Row4Top, g.Row5Top};
     const uint16_t bottoms[3] = {g.Row3Bottom, g.Row4Bottom, g.Row5Bottom};
@@ -165,7 +132,7 @@ struct ExpectedSheet {
     QList<FigurePlaces> Figures;
 };
 
-ExpectedSheet expectedSheet(const QList<Problem> &problems, bool answers)
+ExpectedSheet expectedSheet(const QList<TableProblem> &problems, bool answers)
 {
     // A second window of its own, with the same problems.
     TFormQuorvel window;
@@ -189,7 +156,7 @@ ExpectedSheet expectedSheet(const QList<Problem> &problems, bool answers)
     sheet.Image = QImage(sheetpage::Size, QImage::Format_RGB32);
     sheet.Image.fill(Qt::white);
     window.render(&sheet.Image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    for (const THissanSeki *figure : figuresOf(window)) {
+    for (const THissanSeki *figure : numberedFigures(window)) {
         if (figure)
             sheet.Figures << placesOf(*figure);
     }
@@ -617,35 +584,39 @@ private:
     // Prints the problem sheet alone and checks that it went to the PDF queue,
     // on paper of the given size, long side across, upright. (What the page
     // shows is the business of the tests above.)
-    void checkNextPrint(QSizeF pageSize = A4Across)
+    // readPage: the printed page is also read back against the window's problems.
+    void checkNextPrint(QSizeF pageSize = A4Across, bool readPage = false)
     {
         if (m_form->CheckBoxPrintAnswer->isChecked())
             click(m_form->CheckBoxPrintAnswer);
+        const QList<TableProblem> problems = tableFactors(*m_form);
         m_lastJobBefore = PrintService::LastJobId();
         const QList<ModalRecord> modals = closingModals([&] { click(m_form->ButtonPrintOut); });
         QVERIFY2(modals.isEmpty(), qPrintable(modals.value(0).Name + u' ' + modals.value(0).Text));
         const QList<PrintedSheet> sheets = finishedSheets(1);
         CHECKED(checkJobs(sheets, {ProblemTitle}, pageSize));
         CHECKED(checkUpright(sheets.at(0)));
+        if (readPage)
+            CHECKED(checkPageShows(sheets.at(0), expectedSheet(problems, false)));
     }
 
     // After a print: the window is back, with no answers anywhere and a new
     // sheet of the same pattern drawn afresh.
-    void checkWindowAfterPrint(const QList<Problem> &printed, const QString &title)
+    void checkWindowAfterPrint(const QList<TableProblem> &printed, const QString &title)
     {
         CHECKED(checkControlsBack(title));
 
-        const QList<Problem> now = problemsOf(*m_form);
+        const QList<TableProblem> now = tableFactors(*m_form);
         QCOMPARE(now.size(), printed.size());
         QVERIFY2(!(now == printed), qPrintable(describe(now)));
-        const QList<THissanSeki *> figures = figuresOf(*m_form);
+        const QList<THissanSeki *> figures = numberedFigures(*m_form);
         for (int k = 1; k <= figures.size(); ++k) {
             const THissanSeki *figure = figures.at(k - 1);
             QVERIFY2(figure, qPrintable(QStringLiteral("figure %1").arg(k)));
             QVERIFY(!figure->ShowAnswer());
             QVERIFY(figure->isVisible());
-            const int multiplicand = figure->VL1_100() * 100 + figure->VL1_10() * 10 + figure->VL1_1();
-            const int multiplier = figure->VL2_100() * 100 + figure->VL2_10() * 10 + figure->VL2_1();
+            const int multiplicand = figureMultiplicand(*figure);
+            const int multiplier = figureMultiplier(*figure);
             QCOMPARE(QString::number(multiplicand), now.at(k - 1).Multiplicand);
             QCOMPARE(QString::number(multiplier), now.at(k - 1).Multiplier);
         }
@@ -672,35 +643,6 @@ private slots:
             PrintService::RemoveQueue(RemovedQueue);
             PrintService::RemoveQueue(OtherQueue);
         }
-    }
-
-    void printFitSize_data()
-    {
-        QTest::addColumn<QSize>("image");
-        QTest::addColumn<QSize>("page");
-        QTest::addColumn<QSize>("printed");
-
-        QTest::newRow("page wider than the image: full height")
-            << QSize(1000, 700) << QSize(6000, 4000) << QSize(5714, 4000);
-        QTest::newRow("image wider than the page: full width")
-            << QSize(1000, 500) << QSize(6000, 4000) << QSize(6000, 3000);
-        QTest::newRow("same proportions: the whole page")
-            << QSize(600, 400) << QSize(6000, 4000) << QSize(6000, 4000);
-        QTest::newRow("window on landscape A4 at 1200 dpi")
-            << QSize(1036, 766) << QSize(13699, 9583) << QSize(12961, 9583);
-        // 766 × 9583 / 1036 = 7085.5 exactly.
-        QTest::newRow("window on portrait A4: a half goes to the even height")
-            << QSize(1036, 766) << QSize(9583, 13699) << QSize(9583, 7086);
-        // 1 × 5 / 2 = 2.5.
-        QTest::newRow("a half goes to the even width") << QSize(1, 2) << QSize(10, 5) << QSize(2, 5);
-    }
-
-    void printFitSize()
-    {
-        QFETCH(QSize, image);
-        QFETCH(QSize, page);
-        QFETCH(QSize, printed);
-        QCOMPARE(PrintFitSize(image, page), printed);
     }
 
     void printsTheSheets_data()
@@ -733,9 +675,9 @@ private slots:
         if (!answerSheetWanted)
             click(m_form->CheckBoxPrintAnswer);
         QCOMPARE(m_form->CheckBoxPrintAnswer->isChecked(), answerSheetWanted);
-        for (const THissanSeki *figure : figuresOf(*m_form))
+        for (const THissanSeki *figure : numberedFigures(*m_form))
             QCOMPARE(figure->ShowAnswer(), answersOnScreen);
-        const QList<Problem> problems = problemsOf(*m_form);
+        const QList<TableProblem> problems = tableFactors(*m_form);
         const QString title = m_form->LabelHyoudai->text();
 
         click(m_form->ButtonPrintOut);
@@ -773,7 +715,7 @@ private slots:
         }
         const QList<ControlLook> controls = visibleControls(*m_form);
         QCOMPARE(controls.size(), 4);
-        const QList<Problem> problems = problemsOf(*m_form);
+        const QList<TableProblem> problems = tableFactors(*m_form);
         const QString title = m_form->LabelHyoudai->text();
 
         click(m_form->ButtonPrintOut);
@@ -833,7 +775,7 @@ private slots:
         QPrinter &printer = m_form->Printer().Device();
         QVERIFY(printer.setPageSize(QPageSize(paper)));
         QVERIFY(printer.setPageOrientation(orientation));
-        const QList<Problem> problems = problemsOf(*m_form);
+        const QList<TableProblem> problems = tableFactors(*m_form);
 
         click(m_form->ButtonPrintOut);
 
@@ -841,27 +783,6 @@ private slots:
         CHECKED(checkJobs(sheets, {ProblemTitle, AnswerTitle}, pageSize));
         CHECKED(checkPageShows(sheets.at(0), expectedSheet(problems, false)));
         CHECKED(checkPageShows(sheets.at(1), expectedSheet(problems, true)));
-    }
-
-    void cancellingPrinterSetupChangesNothing()
-    {
-        REQUIRE_PRINT_SERVICE();
-        const PrinterSettings before = settingsOf(m_form->Printer().Device());
-
-        const QList<ModalRecord> modals = closingModals([&] { click(m_form->ButtonPrinterSetup); });
-
-        QCOMPARE(modals.size(), 1);
-        QCOMPARE(modals.first().Name, QStringLiteral("PrinterSetupDialog1"));
-        QVERIFY(modals.first().IsPrintDialog);
-        CHECKED(checkSameSettings(settingsOf(m_form->Printer().Device()), before));
-
-        // The next print still goes to the same printer, as before.
-        click(m_form->CheckBoxPrintAnswer);
-        const QList<Problem> problems = problemsOf(*m_form);
-        click(m_form->ButtonPrintOut);
-        const QList<PrintedSheet> sheets = finishedSheets(1);
-        CHECKED(checkJobs(sheets, {ProblemTitle}));
-        CHECKED(checkPageShows(sheets.at(0), expectedSheet(problems, false)));
     }
 
     void failureLeavesSheetAndWindow_data()
@@ -917,7 +838,7 @@ private slots:
             break;
         }
         const QStringList pdfsBefore = PrintService::PdfFiles();
-        const QList<Problem> problems = problemsOf(*m_form);
+        const QList<TableProblem> problems = tableFactors(*m_form);
         const QString title = m_form->LabelHyoudai->text();
 
         const QList<ModalRecord> modals = closingModals([&] { click(m_form->ButtonPrintOut); });
@@ -928,13 +849,13 @@ private slots:
         QVERIFY2(modals.first().Text.contains(reason), qPrintable(modals.first().Text));
 
         CHECKED(checkControlsBack(title));
-        QCOMPARE(describe(problemsOf(*m_form)), describe(problems));
-        const QList<THissanSeki *> figures = figuresOf(*m_form);
+        QCOMPARE(describe(tableFactors(*m_form)), describe(problems));
+        const QList<THissanSeki *> figures = numberedFigures(*m_form);
         for (int k = 1; k <= figures.size(); ++k) {
             const THissanSeki *figure = figures.at(k - 1);
             QVERIFY2(figure, qPrintable(QStringLiteral("figure %1").arg(k)));
             QVERIFY(!figure->ShowAnswer());
-            const int multiplicand = figure->VL1_100() * 100 + figure->VL1_10() * 10 + figure->VL1_1();
+            const int multiplicand = figureMultiplicand(*figure);
             QCOMPARE(QString::number(multiplicand), problems.at(k - 1).Multiplicand);
         }
 
@@ -984,7 +905,7 @@ private slots:
             window = fresh.get();
         }
         const QString title = window->LabelHyoudai->text();
-        const QList<Problem> problems = problemsOf(*window);
+        const QList<TableProblem> problems = tableFactors(*window);
 
         QString message;
         QList<ModalRecord> modals;
@@ -1012,7 +933,7 @@ private slots:
         QVERIFY2(!message.contains(PrintService::Queue), qPrintable(message));
         if (action != HungAction::Setup) {
             CHECKED(checkControlsBack(title, window));
-            QCOMPARE(describe(problemsOf(*window)), describe(problems));
+            QCOMPARE(describe(tableFactors(*window)), describe(problems));
         }
 
         // Back again, the service holds nothing from the attempt.
@@ -1081,14 +1002,17 @@ private slots:
 
     void cancelledSetupKeepsPrinter_data()
     {
+        QTest::addColumn<bool>("picks"); // whether a printer is picked before Cancel
         QTest::addColumn<QString>("choice"); // a printer of the dialog's list; empty for Print to File
-        QTest::newRow("another printer picked") << OtherQueue;
-        QTest::newRow("print to file picked") << QString();
+        QTest::newRow("nothing picked") << false << QString();
+        QTest::newRow("another printer picked") << true << OtherQueue;
+        QTest::newRow("print to file picked") << true << QString();
     }
 
     // Whatever is picked in the set-up dialog, Cancel leaves everything as it was.
     void cancelledSetupKeepsPrinter()
     {
+        QFETCH(bool, picks);
         QFETCH(QString, choice);
         REQUIRE_PRINT_SERVICE();
         QVERIFY(PrintService::AddQueue(OtherQueue));
@@ -1099,6 +1023,10 @@ private slots:
             QComboBox *printers = printerChoice(modal);
             if (!qobject_cast<QPrintDialog *>(modal) || !printers)
                 return false;
+            if (!picks) {
+                static_cast<QDialog *>(modal)->reject();
+                return true;
+            }
             const int index = choice.isEmpty() ? printers->count() - 1 : printers->findText(choice);
             printers->setCurrentIndex(index);
             picked = printers->currentText();
@@ -1109,11 +1037,15 @@ private slots:
             = answeringModals([&] { click(m_form->ButtonPrinterSetup); }, {pickThenCancel});
 
         QCOMPARE(modals.size(), 1);
+        QCOMPARE(modals.first().Name, QStringLiteral("PrinterSetupDialog1"));
         QVERIFY(modals.first().IsPrintDialog);
-        QCOMPARE(picked,
-            choice.isEmpty() ? QCoreApplication::translate("QPrintDialog", "Print to File (PDF)") : choice);
+        if (picks)
+            QCOMPARE(picked,
+                choice.isEmpty() ? QCoreApplication::translate("QPrintDialog", "Print to File (PDF)")
+                                 : choice);
         CHECKED(checkSameSettings(settingsOf(m_form->Printer().Device()), before));
-        CHECKED(checkNextPrint());
+        // The next print still goes to the same printer, as before, and shows the sheet.
+        CHECKED(checkNextPrint(A4Across, true));
         QCOMPARE(PrintService::JobsAfter(m_lastJobBefore, OtherQueue).size(), 0);
     }
 
@@ -1243,7 +1175,7 @@ private slots:
     void printedPagesAreTextAndLines()
     {
         REQUIRE_PRINT_SERVICE();
-        const QList<Problem> problems = problemsOf(*m_form);
+        const QList<TableProblem> problems = tableFactors(*m_form);
 
         click(m_form->ButtonPrintOut);
 
@@ -1255,7 +1187,7 @@ private slots:
             QVERIFY2(PrintedPage::Fonts(pdf).contains(QStringLiteral("IPAPGothic")), qPrintable(pdf));
             QCOMPARE(PrintedPage::Images(pdf), 0);
             QStringList numbers = PrintedPage::Numbers(pdf, 1);
-            for (const Problem &p : problems) {
+            for (const TableProblem &p : problems) {
                 QVERIFY2(numbers.removeOne(p.Multiplicand), qPrintable(p.Multiplicand));
                 QVERIFY2(numbers.removeOne(p.Multiplier), qPrintable(p.Multiplier));
                 // Only the answer page holds the products.
@@ -1268,7 +1200,7 @@ private slots:
     void printingFromThePreviewPrintsTheSheets()
     {
         REQUIRE_PRINT_SERVICE();
-        const QList<Problem> problems = problemsOf(*m_form);
+        const QList<TableProblem> problems = tableFactors(*m_form);
         const QString title = m_form->LabelHyoudai->text();
 
         bool triggered = false;
@@ -1433,7 +1365,7 @@ private slots:
         QFETCH(bool, clickWhilePrinting);
         REQUIRE_PRINT_SERVICE();
 
-        const QList<Problem> problems = problemsOf(*m_form);
+        const QList<TableProblem> problems = tableFactors(*m_form);
         const QString title = m_form->LabelHyoudai->text();
         if (clickWhilePrinting) {
             // A second click, made while the print runs, waits in the queue until it ends.
@@ -1467,7 +1399,7 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("sheets.pdf"));
         m_form->Printer().Device().setOutputFileName(file);
         QVERIFY(m_form->CheckBoxPrintAnswer->isChecked());
-        const QList<Problem> problems = problemsOf(*m_form);
+        const QList<TableProblem> problems = tableFactors(*m_form);
         const QString title = m_form->LabelHyoudai->text();
 
         const QList<ModalRecord> modals = closingModals([&] { click(m_form->ButtonPrintOut); });

@@ -2,6 +2,8 @@
 // Sheet codes and the generator behind them: codes read back to the sheet they
 // were made for, every single mistyped character and every swap of neighbours
 // is caught, and a code keeps giving the very same problems.
+#include "problems.h"
+
 #include "worksheet/DigitSource.h"
 #include "worksheet/Sheet.h"
 #include "worksheet/SheetCode.h"
@@ -16,19 +18,6 @@ using sheetcode::TSheetId;
 Q_DECLARE_METATYPE(TSheetId)
 
 namespace {
-
-QString problemText(const TProblemDigits &d)
-{
-    return QString::number(Multiplicand(d)) + u'×' + QString::number(Multiplier(d));
-}
-
-QStringList problemTexts(const std::vector<TProblemDigits> &problems)
-{
-    QStringList texts;
-    for (const TProblemDigits &d : problems)
-        texts << problemText(d);
-    return texts;
-}
 
 // A spread of sheets: every version and pattern, the smallest and largest seeds.
 QList<TSheetId> sampleIds()
@@ -205,7 +194,7 @@ void TstSheetCode::codesKeepTheirProblems()
     const std::optional<TSheetId> read = sheetcode::Decode(code);
     QVERIFY(read.has_value());
     QCOMPARE(*read, id);
-    QCOMPARE(problemTexts(ProblemsOf(*read)), problems);
+    QCOMPARE(factorsTexts(ProblemsOf(*read)), problems);
 }
 
 void TstSheetCode::noSheetRepeatsAProblem_data()
@@ -223,7 +212,7 @@ void TstSheetCode::noSheetRepeatsAProblem()
     for (uint64_t seed = 0; seed < 300; ++seed) {
         const std::vector<TProblemDigits> problems = ProblemsOf({1, pattern, seed});
         QCOMPARE(int(problems.size()), p.GridCols * p.GridRows);
-        const QStringList texts = problemTexts(problems);
+        const QStringList texts = factorsTexts(problems);
         QCOMPARE(int(std::set<QString>(texts.begin(), texts.end()).size()), int(texts.size()));
         for (const TProblemDigits &d : problems) {
             for (size_t i = 0; i < d.size(); ++i) {

@@ -50,7 +50,6 @@ void TestSoak::longUseKeepsTheSheetAndMemory()
     QVERIFY(out.isValid());
     QPrinter &printer = form.Printer().Device();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(out.filePath(QStringLiteral("soak.pdf")));
 
     int sequence = 0;
     auto regenerate = [&] {
@@ -61,10 +60,24 @@ void TestSoak::longUseKeepsTheSheetAndMemory()
             form.ButtonKoushin->click();
     };
     auto rebuild = [&](int i) { form.SpinEditFontSize->setValue(20 + (i + 1) % 21); };
-    auto print = [&] {
+    // Each print writes a file of its own, so that a print that writes
+    // nothing cannot pass on an earlier print's file. Returns what is wrong.
+    int prints = 0;
+    auto print = [&]() -> QString {
+        const QString file = out.filePath(QStringLiteral("soak-%1.pdf").arg(++prints));
+        if (QFile::exists(file))
+            return file + QStringLiteral(" is there before its print");
+        printer.setOutputFileName(file);
         form.ButtonPrintOut->click();
-        QFile pdf(printer.outputFileName());
-        return pdf.size() > 0;
+        QFile pdf(file);
+        if (!pdf.open(QIODevice::ReadOnly))
+            return file + QStringLiteral(" was not written");
+        const QByteArray bytes = pdf.readAll();
+        // A whole PDF: its header first and its end-of-file marker last.
+        if (!bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF"))
+            return file + QStringLiteral(" is no complete PDF (%1 bytes)").arg(bytes.size());
+        pdf.remove();
+        return {};
     };
 
     // Warm-up: every pattern, font size and print path once, so that caches fill.
@@ -72,8 +85,10 @@ void TestSoak::longUseKeepsTheSheetAndMemory()
         regenerate();
     for (int i = 0; i < 21; ++i)
         rebuild(i);
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(print());
+    for (int i = 0; i < 3; ++i) {
+        const QString wrong = print();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
     QCoreApplication::processEvents();
     const long warm = residentKiB();
 
@@ -84,8 +99,10 @@ void TestSoak::longUseKeepsTheSheetAndMemory()
     }
     for (int i = 0; i < 200; ++i)
         rebuild(i);
-    for (int i = 0; i < 50; ++i)
-        QVERIFY2(print(), "a print sequence wrote no PDF");
+    for (int i = 0; i < 50; ++i) {
+        const QString wrong = print();
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("a print sequence wrote no PDF: ") + wrong));
+    }
     QCoreApplication::processEvents();
     const long end = residentKiB();
 

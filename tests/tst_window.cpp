@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window's handlers, driven as a person would: clicks and double clicks at
 // places of the window, the keyboard's accelerators, arrow keys and Tab.
+#include "digit_sources.h"
 #include "sheet_invariants.h"
 
 #include "figure/HissanSeki.h"
@@ -32,25 +33,6 @@
 
 namespace {
 
-// A fixed stream that counts the sheets started and the digits drawn: a
-// handler that makes new problems shows up as a new sheet.
-class TCountingDigitSource : public TDigitSource
-{
-public:
-    void Randomize() override { ++Randomizes; }
-    int Random(int range) override
-    {
-        ++Draws;
-        return static_cast<int>(m_stream.Next() % static_cast<uint64_t>(range));
-    }
-
-    int Draws = 0;
-    int Randomizes = 0;
-
-private:
-    TSplitMix64 m_stream {7};
-};
-
 const QString WindowHint = QStringLiteral("ダブルクリックで更新します。");
 const QString PanelHint = QStringLiteral("初期設定：紙面には表示されません。");
 
@@ -70,14 +52,6 @@ bool allFreed(const QList<QPointer<THissanSeki>> &watched)
 bool noneFreed(const QList<QPointer<THissanSeki>> &watched)
 {
     return std::none_of(watched.begin(), watched.end(), [](const auto &f) { return f.isNull(); });
-}
-
-// The problem a figure shows, in the table's form.
-QString figureProblem(const THissanSeki &f)
-{
-    const int a = f.VL1_100() * 100 + f.VL1_10() * 10 + f.VL1_1();
-    const int b = f.VL2_100() * 100 + f.VL2_10() * 10 + f.VL2_1();
-    return QString::number(a) + u'×' + QString::number(b) + u'=' + QString::number(a * b);
 }
 
 QString focusName()
@@ -150,7 +124,7 @@ private:
     void checkSheetMatchesTable() const;
 
     std::unique_ptr<TFormQuorvel> m_form;
-    TCountingDigitSource *m_source = nullptr;
+    TSequenceDigitSource *m_source = nullptr;
 };
 
 void TstWindow::init()
@@ -162,7 +136,7 @@ void TstWindow::init()
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     settleSheet();
     // From here on every new problem is a counted draw.
-    auto source = std::make_unique<TCountingDigitSource>();
+    auto source = std::make_unique<TSequenceDigitSource>(QList<int> {}, 7);
     m_source = source.get();
     m_form->SetDigitSource(std::move(source));
 }

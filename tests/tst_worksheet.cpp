@@ -2,6 +2,8 @@
 // The worksheet builder seen from outside: the window as it starts, the sheet
 // that each pattern gives, the order of the random draws, and rebuilding the
 // figures from the problem table.
+#include "digit_sources.h"
+#include "ink.h"
 #include "sheet_invariants.h"
 
 #include "figure/HissanSeki.h"
@@ -30,38 +32,6 @@ namespace {
 constexpr int OuterWidth = 1036;
 constexpr int OuterHeight = 766;
 
-// Draws that follow a script and then a fixed stream, each taken modulo the
-// range asked for. It counts the draws and the reseedings.
-class TSequenceDigitSource : public TDigitSource
-{
-public:
-    explicit TSequenceDigitSource(QList<int> script = {})
-        : m_script(std::move(script))
-    {
-    }
-
-    void Randomize() override
-    {
-        if (Randomizes++ == 0)
-            DrawsBeforeFirstRandomize = Draws;
-    }
-
-    int Random(int range) override
-    {
-        const int n = Draws++;
-        const uint64_t value = n < m_script.size() ? static_cast<uint64_t>(m_script.at(n)) : m_stream.Next();
-        return static_cast<int>(value % static_cast<uint64_t>(range));
-    }
-
-    int Draws = 0;
-    int Randomizes = 0;
-    int DrawsBeforeFirstRandomize = -1;
-
-private:
-    TSplitMix64 m_stream {1};
-    QList<int> m_script;
-};
-
 QStringList figureNames(const TFormQuorvel &form)
 {
     QStringList names;
@@ -83,12 +53,12 @@ QStringList expectedNames(int count)
 // A figure's factors as the table writes them: decimal, no leading zeros.
 QString multiplicandText(const THissanSeki &f)
 {
-    return QString::number(f.VL1_100() * 100 + f.VL1_10() * 10 + f.VL1_1());
+    return QString::number(figureMultiplicand(f));
 }
 
 QString multiplierText(const THissanSeki &f)
 {
-    return QString::number(f.VL2_100() * 100 + f.VL2_10() * 10 + f.VL2_1());
+    return QString::number(figureMultiplier(f));
 }
 
 QString captionOf(const QWidget *w)
@@ -139,10 +109,6 @@ private slots:
     void resizedWindowLaysTheSameProblemsOutAgain();
     void smallestWindowKeepsEveryFigureApart_data();
     void smallestWindowKeepsEveryFigureApart();
-    void cellSize_data();
-    void cellSize();
-    void minimumClientSize_data();
-    void minimumClientSize();
 
     void drawOrder_data();
     void drawOrder();
@@ -268,13 +234,7 @@ void TstWorksheet::startUpSheetShowsProblemsWithoutAnswers()
     QCoreApplication::processEvents();
     const QImage sheet = m_form->grab().toImage();
     const QRect panel = m_form->GroupBoxStart->geometry();
-    const auto ink = [&sheet](const QRect &area) {
-        int n = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                n += qGray(sheet.pixel(x, y)) < 64;
-        return n;
-    };
+    const auto ink = [&sheet](const QRect &area) { return InkPixels(sheet, area, 64); };
 
     // Font size 30: rows of 45 pixels less the shared lines, the ones column
     // ending 10 pixels inside the figure; the product row is the sixth.
@@ -667,61 +627,6 @@ void TstWorksheet::smallestWindowKeepsEveryFigureApart()
                     qPrintable(f->Name() + u' ' + other->Name()));
         }
     }
-}
-
-void TstWorksheet::cellSize_data()
-{
-    QTest::addColumn<QSize>("outer");
-    QTest::addColumn<int>("cols");
-    QTest::addColumn<int>("rows");
-    QTest::addColumn<QSize>("cell");
-
-    QTest::newRow("designed, 4 x 2") << QSize(1036, 766) << 4 << 2 << QSize(251, 359);
-    QTest::newRow("designed, 7 x 4") << QSize(1036, 766) << 7 << 4 << QSize(143, 179);
-    // A window being mapped once reported 1 x 1: no negative, no wrapped cell.
-    QTest::newRow("1 x 1") << QSize(1, 1) << 4 << 2 << QSize(0, 0);
-    QTest::newRow("no grid yet") << QSize(1036, 766) << 0 << 0 << QSize(0, 0);
-}
-
-void TstWorksheet::cellSize()
-{
-    QFETCH(QSize, outer);
-    QFETCH(int, cols);
-    QFETCH(int, rows);
-    QFETCH(QSize, cell);
-
-    QCOMPARE(sheet::CellSize(outer, cols, rows), cell);
-}
-
-void TstWorksheet::minimumClientSize_data()
-{
-    QTest::addColumn<int>("fontSize");
-    QTest::addColumn<QMargins>("frame");
-    QTest::addColumn<QSize>("minimum");
-
-    // Widest: five figures of 3 x 2 or 2 x 3 digits, 5 columns of 30 + 20 = 170
-    // each: 32 + 5 x 170 = 882. Tallest: two figures of six rows, 270 - 12 = 258
-    // each: 48 + 2 x 258 = 564.
-    QTest::newRow("font 30, no frame") << 30 << QMargins() << QSize(882, 564);
-    // With a frame the cells come from the larger outer size, but the figures
-    // must still stand inside the client area: five cells of (886 + 2 - 32) / 5
-    // = 171 put the last figure at 32 + 4 x 171 = 716, ending at 886; four rows
-    // of (645 + 28 - 48) / 4 = 156 put the last at 48 + 3 x 156 = 516, ending
-    // at 516 + 129 = 645.
-    QTest::newRow("font 30, openbox frame") << 30 << QMargins(1, 23, 1, 5) << QSize(886, 645);
-    // The settings panel, 264 + 377 by 56 + 347, fits at the smallest font.
-    QTest::newRow("font 20") << 20 << QMargins() << QSize(641, 403);
-    // 5 x (40 x 5 + 20) + 32 and 2 x (360 - 12) + 48.
-    QTest::newRow("font 40") << 40 << QMargins() << QSize(1132, 744);
-}
-
-void TstWorksheet::minimumClientSize()
-{
-    QFETCH(int, fontSize);
-    QFETCH(QMargins, frame);
-    QFETCH(QSize, minimum);
-
-    QCOMPARE(sheet::MinimumClientSize(fontSize, frame), minimum);
 }
 
 // ---------------------------------------------------------------- draws

@@ -3,6 +3,8 @@
 // rendered to pixels, with the place where the window's image should land.
 #pragma once
 
+#include "ink.h"
+
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
@@ -53,11 +55,3 @@ private:
     QPointF m_origin; // page pixels
     double m_scale; // page pixels per window pixel
 };
-
-// Pixels of region darker than threshold (grey level 0 to 255).
-int InkPixels(const QImage &image, const QRect &region, int threshold = 128);
-// Pixels of region that are ink on one image with no ink within `reach`
-// pixels on the other, counted both ways.
-int UnmatchedInk(const QImage &a, const QImage &b, const QRect &region, int threshold = 128, int reach = 1);
-// Pixels of region whose grey levels differ by more than tolerance.
-int DifferentPixels(const QImage &a, const QImage &b, const QRect &region, int tolerance);

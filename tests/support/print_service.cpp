@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "print_service.h"
 
+#include "process.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTest>
 #include <QUrl>
 
@@ -85,19 +86,12 @@ bool finished(const Job &job)
 
 Output Run(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
+    const TestProcess::Result result = TestProcess::Run(program, arguments);
     Output out;
-    if (!process.waitForStarted(5000))
+    if (!result.Finished)
         return out;
-    process.closeWriteChannel();
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
-        return out;
-    }
-    out.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    out.Text = QString::fromUtf8(process.readAllStandardOutput());
+    out.ExitCode = result.ExitCode;
+    out.Text = result.Out;
     return out;
 }
 

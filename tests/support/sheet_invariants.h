@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// The window as a test reads it: its figures, its problem table, and whether
+// the two agree. Needs the window's headers; the rest of the support does not.
+
+#include "problems.h"
+
 #include "figure/HissanSeki.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
@@ -12,24 +17,63 @@
 
 #include <algorithm>
 
+// The figures of the window, in the order Qt keeps its children.
 inline QList<THissanSeki *> figuresOf(const TFormQuorvel &form)
 {
     return form.findChildren<THissanSeki *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// A problem as "multiplicand×multiplier=product".
-inline QString problemText(const TProblemDigits &d)
+// The sheet's figures by number, Quorfig1 first.
+inline QList<THissanSeki *> numberedFigures(const TFormQuorvel &form)
 {
-    return QString::number(Multiplicand(d)) + u'×' + QString::number(Multiplier(d)) + u'='
-        + QString::number(Multiplicand(d) * Multiplier(d));
+    QList<THissanSeki *> figures;
+    for (int k = 1; k <= form.Builder().GridRows * form.Builder().GridCols; ++k)
+        figures << form.Figure(k);
+    return figures;
 }
 
-inline QStringList problemTexts(const std::vector<TProblemDigits> &problems)
+// A figure's factors as its digits make them.
+inline int figureMultiplicand(const THissanSeki &f)
+{
+    return f.VL1_100() * 100 + f.VL1_10() * 10 + f.VL1_1();
+}
+
+inline int figureMultiplier(const THissanSeki &f)
+{
+    return f.VL2_100() * 100 + f.VL2_10() * 10 + f.VL2_1();
+}
+
+// The problem a figure shows, in the table's form.
+inline QString figureProblem(const THissanSeki &f)
+{
+    return problemText(figureMultiplicand(f), figureMultiplier(f));
+}
+
+// A problem of the sheet as its problem table holds it.
+struct TableProblem {
+    QString Multiplicand;
+    QString Multiplier;
+    friend bool operator==(const TableProblem &a, const TableProblem &b)
+    {
+        return a.Multiplicand == b.Multiplicand && a.Multiplier == b.Multiplier;
+    }
+};
+
+// The problems of the sheet on the window, as its problem table holds them.
+inline QList<TableProblem> tableFactors(const TFormQuorvel &form)
+{
+    QList<TableProblem> problems;
+    for (int k = 1; k <= form.Builder().GridRows * form.Builder().GridCols; ++k)
+        problems << TableProblem {form.StringGrid1->Cell(k, 1), form.StringGrid1->Cell(k, 2)};
+    return problems;
+}
+
+inline QString describe(const QList<TableProblem> &problems)
 {
     QStringList texts;
-    for (const TProblemDigits &d : problems)
-        texts << problemText(d);
-    return texts;
+    for (const TableProblem &p : problems)
+        texts << p.Multiplicand + u'×' + p.Multiplier;
+    return texts.join(QLatin1String(", "));
 }
 
 // The table's first count problems (all of them by default), in the same form.
@@ -72,15 +116,15 @@ inline QString sheetProblem(const TFormQuorvel &form)
         return QStringLiteral("title %1 for pattern %2").arg(form.LabelHyoudai->text()).arg(p);
 
     const int count = sheet.GridRows * sheet.GridCols;
-    const auto figures = form.findChildren<THissanSeki *>(QString(), Qt::FindDirectChildrenOnly);
+    const auto figures = figuresOf(form);
     if (figures.size() != count)
         return QStringLiteral("%1 figures for a %2-problem sheet").arg(figures.size()).arg(count);
     for (int k = 1; k <= count; ++k) {
         const THissanSeki *figure = form.Figure(k);
         if (!figure)
             return QStringLiteral("figure %1 missing").arg(k);
-        const int upper = figure->VL1_100() * 100 + figure->VL1_10() * 10 + figure->VL1_1();
-        const int lower = figure->VL2_100() * 100 + figure->VL2_10() * 10 + figure->VL2_1();
+        const int upper = figureMultiplicand(*figure);
+        const int lower = figureMultiplier(*figure);
         if (QString::number(upper) != form.StringGrid1->Cell(k, 1)
             || QString::number(lower) != form.StringGrid1->Cell(k, 2))
             return QStringLiteral("figure %1 shows %2 x %3, table %4 x %5")

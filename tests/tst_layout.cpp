@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+// The plain functions behind the window's layout and the printed page's size,
+// without a window or a print service. Every expected number is worked out by
+// hand in the row's comment, not by the formula under test.
+#include "platform/Pages.h"
+#include "worksheet/SheetLayout.h"
+
+#include <QMargins>
+#include <QSize>
+#include <QtTest>
+
+class TstLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cellSize_data();
+    void cellSize();
+    void minimumClientSize_data();
+    void minimumClientSize();
+    void printFitSize_data();
+    void printFitSize();
+};
+
+void TstLayout::cellSize_data()
+{
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QSize>("cell");
+
+    // The figures start 32 pixels from the left and 48 from the top: the
+    // designed window leaves 1004 x 718 for the grid.
+    QTest::newRow("designed, 4 x 2") << QSize(1036, 766) << 4 << 2 << QSize(251, 359);
+    // 1004 / 7 = 143.4 and 718 / 4 = 179.5: whole pixels, rounded down.
+    QTest::newRow("designed, 7 x 4") << QSize(1036, 766) << 7 << 4 << QSize(143, 179);
+    QTest::newRow("designed, one cell") << QSize(1036, 766) << 1 << 1 << QSize(1004, 718);
+    // 400 / 4 and 400 / 2, nothing left over.
+    QTest::newRow("exact division") << QSize(432, 448) << 4 << 2 << QSize(100, 200);
+    // 3 / 4 = 0 across, 3 / 2 = 1 down.
+    QTest::newRow("three pixels past the start") << QSize(35, 51) << 4 << 2 << QSize(0, 1);
+    QTest::newRow("exactly the start") << QSize(32, 48) << 4 << 2 << QSize(0, 0);
+    // A window being mapped once reported 1 x 1: no negative, no wrapped cell.
+    QTest::newRow("1 x 1") << QSize(1, 1) << 4 << 2 << QSize(0, 0);
+    QTest::newRow("negative size") << QSize(-10, -20) << 4 << 2 << QSize(0, 0);
+    QTest::newRow("no grid yet") << QSize(1036, 766) << 0 << 0 << QSize(0, 0);
+    QTest::newRow("no columns") << QSize(1036, 766) << 0 << 2 << QSize(0, 0);
+    QTest::newRow("no rows") << QSize(1036, 766) << 4 << 0 << QSize(0, 0);
+    QTest::newRow("negative grid") << QSize(1036, 766) << -4 << -2 << QSize(0, 0);
+}
+
+void TstLayout::cellSize()
+{
+    QFETCH(QSize, outer);
+    QFETCH(int, cols);
+    QFETCH(int, rows);
+    QFETCH(QSize, cell);
+
+    QCOMPARE(sheet::CellSize(outer, cols, rows), cell);
+}
+
+void TstLayout::minimumClientSize_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QSize>("minimum");
+
+    // Widest: five figures of 3 x 2 or 2 x 3 digits, 5 columns of 30 + 20 = 170
+    // each: 32 + 5 x 170 = 882. Tallest: two figures of six rows, 270 - 12 = 258
+    // each: 48 + 2 x 258 = 564.
+    QTest::newRow("font 30, no frame") << 30 << QMargins() << QSize(882, 564);
+    // With a frame the cells come from the larger outer size, but the figures
+    // must still stand inside the client area: five cells of (886 + 2 - 32) / 5
+    // = 171 put the last figure at 32 + 4 x 171 = 716, ending at 886; four rows
+    // of (645 + 28 - 48) / 4 = 156 put the last at 48 + 3 x 156 = 516, ending
+    // at 516 + 129 = 645.
+    QTest::newRow("font 30, openbox frame") << 30 << QMargins(1, 23, 1, 5) << QSize(886, 645);
+    // A client width w gives cells c = (w + 8 - 32) / 5 (rounded down); the last
+    // figure ends at 32 + 4c + 170 <= w, that is c + r >= 178 where
+    // w = 5c + r + 24. Every width from 910 (c = 177, r = 1) on fits; 909
+    // (c = 177, r = 0) does not. No frame above or below: the height stays 564.
+    QTest::newRow("font 30, frame at the sides only") << 30 << QMargins(4, 0, 4, 0) << QSize(910, 564);
+    // The settings panel, 264 + 377 by 56 + 347, fits at the smallest font.
+    QTest::newRow("font 20") << 20 << QMargins() << QSize(641, 403);
+    // 5 x (40 x 5 + 20) + 32 and 2 x (360 - 12) + 48.
+    QTest::newRow("font 40") << 40 << QMargins() << QSize(1132, 744);
+}
+
+void TstLayout::minimumClientSize()
+{
+    QFETCH(int, fontSize);
+    QFETCH(QMargins, frame);
+    QFETCH(QSize, minimum);
+
+    QCOMPARE(sheet::MinimumClientSize(fontSize, frame), minimum);
+}
+
+void TstLayout::printFitSize_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QSize>("page");
+    QTest::addColumn<QSize>("printed");
+
+    // 1000 × 4000 / 700 = 5714.3.
+    QTest::newRow("page wider than the image: full height")
+        << QSize(1000, 700) << QSize(6000, 4000) << QSize(5714, 4000);
+    // 500 × 6000 / 1000 = 3000.
+    QTest::newRow("image wider than the page: full width")
+        << QSize(1000, 500) << QSize(6000, 4000) << QSize(6000, 3000);
+    QTest::newRow("same proportions: the whole page")
+        << QSize(600, 400) << QSize(6000, 4000) << QSize(6000, 4000);
+    // 1036 × 9583 / 766 = 12960.9.
+    QTest::newRow("window on landscape A4 at 1200 dpi")
+        << QSize(1036, 766) << QSize(13699, 9583) << QSize(12961, 9583);
+    // 766 × 9583 / 1036 = 7085.5 exactly.
+    QTest::newRow("window on portrait A4: a half goes to the even height")
+        << QSize(1036, 766) << QSize(9583, 13699) << QSize(9583, 7086);
+    // 1 × 5 / 2 = 2.5.
+    QTest::newRow("a half goes down to the even width") << QSize(1, 2) << QSize(10, 5) << QSize(2, 5);
+    // 1 × 7 / 2 = 3.5.
+    QTest::newRow("a half goes up to the even width") << QSize(1, 2) << QSize(10, 7) << QSize(4, 7);
+    // 1 × 5 / 2 = 2.5 and 1 × 7 / 2 = 3.5, across the full width.
+    QTest::newRow("a half goes down to the even height") << QSize(2, 1) << QSize(5, 10) << QSize(5, 2);
+    QTest::newRow("a half goes up to the even height") << QSize(2, 1) << QSize(7, 10) << QSize(7, 4);
+    // 1000 × 500 / 2000 = 250: a large image shrinks.
+    QTest::newRow("image larger than the page") << QSize(2000, 1000) << QSize(500, 500) << QSize(500, 250);
+    // 1036 / 766 = 1.35 is no less than 1; 766 / 1036 = 0.74 rounds to 1.
+    QTest::newRow("a page of one pixel") << QSize(1036, 766) << QSize(1, 1) << QSize(1, 1);
+    QTest::newRow("empty page") << QSize(10, 5) << QSize(0, 0) << QSize(0, 0);
+    QTest::newRow("image without width") << QSize(0, 10) << QSize(100, 100) << QSize(0, 0);
+    QTest::newRow("image without height") << QSize(10, 0) << QSize(100, 100) << QSize(0, 0);
+    QTest::newRow("image of negative size") << QSize(10, -5) << QSize(100, 100) << QSize(0, 0);
+}
+
+void TstLayout::printFitSize()
+{
+    QFETCH(QSize, image);
+    QFETCH(QSize, page);
+    QFETCH(QSize, printed);
+
+    QCOMPARE(PrintFitSize(image, page), printed);
+}
+
+QTEST_GUILESS_MAIN(TstLayout)
+#include "tst_layout.moc"
