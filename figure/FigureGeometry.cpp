@@ -5,18 +5,6 @@
 
 namespace hissan {
 
-int RoundHalfEven(double value)
-{
-    const double lower = std::floor(value);
-    const double fraction = value - lower;
-    if (fraction > 0.5)
-        return static_cast<int>(lower) + 1;
-    if (fraction < 0.5)
-        return static_cast<int>(lower);
-    const int even = static_cast<int>(lower);
-    return even % 2 == 0 ? even : even + 1;
-}
-
 namespace {
 
 // Round(1.5 * k * F): the height of k rows before the shared lines are taken off.

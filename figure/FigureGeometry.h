@@ -11,9 +11,6 @@
 // also the width of one digit column in pixels.
 namespace hissan {
 
-// Rounds to the nearest integer, a half going to the even neighbour.
-int RoundHalfEven(double value);
-
 // Row edges of one paint, 16-bit unsigned as the figure keeps them; the rules are signed.
 struct RowGeometry {
     uint16_t Row1Top, Row1Bottom;

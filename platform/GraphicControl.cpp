@@ -121,7 +121,6 @@ void TGraphicControl::SetHeight(int height)
 
 void TGraphicControl::applyBounds()
 {
-    m_boundsQueued = false;
     const QRect bounds(m_left, m_top, m_width, m_height);
     if (geometry() == bounds)
         return;
@@ -230,12 +229,6 @@ void TGraphicControl::paintEvent(QPaintEvent *)
         m_canvas = nullptr;
     }
     ++m_paintCount;
-    // A size set during the paint takes effect once the painter is gone; the
-    // change of geometry then asks for the next paint at the new size.
-    if (!m_boundsQueued && geometry() != QRect(m_left, m_top, m_width, m_height)) {
-        m_boundsQueued = true;
-        QMetaObject::invokeMethod(this, &TGraphicControl::applyBounds, Qt::QueuedConnection);
-    }
 }
 
 // The control takes its own mouse events: a click on it never reaches the window beneath.

@@ -79,6 +79,5 @@ private:
     QString m_hint;
     bool m_showHint = false;
     TCanvas *m_canvas = nullptr;
-    bool m_boundsQueued = false;
     int m_paintCount = 0;
 };

@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "Pages.h"
 
+#include "Types.h"
+
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 
-#include <cmath>
-
 namespace {
-
-int roundHalfEven(double value)
-{
-    return static_cast<int>(std::nearbyint(value));
-}
 
 // Vector pages need no more: text and lines stay sharp at any size.
 constexpr int PdfResolution = 1200;
@@ -28,10 +23,10 @@ QSize PrintFitSize(QSize image, QSize page)
     const int H = page.height();
     if (w <= 0 || h <= 0)
         return {0, 0};
-    const int a = roundHalfEven(static_cast<double>(w) * H / h);
+    const int a = RoundHalfEven(static_cast<double>(w) * H / h);
     if (a < W)
         return {a, H};
-    return {W, roundHalfEven(static_cast<double>(h) * W / w)};
+    return {W, RoundHalfEven(static_cast<double>(h) * W / w)};
 }
 
 bool PaintPages(QPainter &painter, QPagedPaintDevice &device, const TPages &pages)

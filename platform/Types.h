@@ -3,6 +3,8 @@
 
 #include <QColor>
 
+#include <cmath>
+
 // A rectangle as left, top, right, bottom; right and bottom lie outside it.
 struct TRect {
     int Left = 0;
@@ -26,3 +28,16 @@ inline const QColor clBlack {0, 0, 0};
 inline const QColor clWhite {255, 255, 255};
 inline const QColor clWindowText {0, 0, 0};
 inline const QColor clBtnFace {240, 240, 240};
+
+// Rounds to the nearest integer, a half going to the even neighbour.
+inline int RoundHalfEven(double value)
+{
+    const double lower = std::floor(value);
+    const double fraction = value - lower;
+    const int below = static_cast<int>(lower);
+    if (fraction > 0.5)
+        return below + 1;
+    if (fraction < 0.5)
+        return below;
+    return below % 2 == 0 ? below : below + 1;
+}
