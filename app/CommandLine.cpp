@@ -53,7 +53,8 @@ TRequest ParseRequest(const QStringList &arguments)
     TRequest request;
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         request.Mode = TRequest::EMode::Help;
-        request.Text = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("quorvel"));
+        request.Text
+            = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("quorvel"));
         return request;
     }
     if (parser.isSet(version)) {
@@ -62,7 +63,8 @@ TRequest ParseRequest(const QStringList &arguments)
         return request;
     }
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("unexpected argument: ") + parser.positionalArguments().constFirst());
+        return usageError(
+            QStringLiteral("unexpected argument: ") + parser.positionalArguments().constFirst());
     if (parser.isSet(pdf) && parser.isSet(print))
         return usageError(QStringLiteral("--pdf and --print cannot be used together"));
     if (parser.isSet(pdf)) {

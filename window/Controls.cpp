@@ -201,7 +201,8 @@ void TFormQuorvel::connectControls()
         FormDblClick(RadioGroupDangumi);
         remember(EOption::Pattern);
     });
-    on(ButtonRadioGroupBoxStartClose, &QPushButton::clicked, &TFormQuorvel::ButtonRadioGroupBoxStartCloseClick);
+    on(ButtonRadioGroupBoxStartClose, &QPushButton::clicked,
+        &TFormQuorvel::ButtonRadioGroupBoxStartCloseClick);
     on(ButtonStart, &QPushButton::clicked, &TFormQuorvel::ButtonStartClick);
     on(ButtonSavePdf, &QPushButton::clicked, &TFormQuorvel::ButtonSavePdfClick);
     on(ButtonPreview, &QPushButton::clicked, &TFormQuorvel::ButtonPreviewClick);

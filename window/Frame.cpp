@@ -94,4 +94,3 @@ bool TFormQuorvel::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
-

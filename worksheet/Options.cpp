@@ -11,8 +11,8 @@ namespace {
 
 TOption switchOption(EOption id, const char *key, bool TOptions::*member, const char *flag, const char *help)
 {
-    TOption option {id, TOption::EKind::Switch, QLatin1String(key), QLatin1String(flag), {},
-        QLatin1String(help)};
+    TOption option {
+        id, TOption::EKind::Switch, QLatin1String(key), QLatin1String(flag), {}, QLatin1String(help)};
     option.Switch = member;
     return option;
 }
@@ -47,8 +47,8 @@ const std::vector<TOption> &OptionTable()
                 "The pattern, 1 (3 by 3 digits) to 15 (1 by 1 digit); default 1."),
             numberOption(EOption::Sheets, "sheets", &TOptions::Sheets, 1, MaxSheets, 0, "sheets",
                 "How many different sheets, 1 to 40; default 1."),
-            switchOption(EOption::Cells, "cells", &TOptions::Cells, "no-cells",
-                "Figures without place-value cells."),
+            switchOption(
+                EOption::Cells, "cells", &TOptions::Cells, "no-cells", "Figures without place-value cells."),
             switchOption(EOption::Answers, "answers", &TOptions::Answers, "no-answers", "No answer pages."),
             switchOption(EOption::PrintCode, "printCode", &TOptions::PrintCode, "no-code",
                 "No sheet code on the pages."),

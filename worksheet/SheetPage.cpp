@@ -130,7 +130,8 @@ TPages Pages(const QList<TSheet> &sheets, bool answers)
     TPages result;
     result.Size = Size;
     result.Count = static_cast<int>(pages->size());
-    result.Draw = [pages](QPainter &painter, int index) { draw(painter, pages->at(static_cast<size_t>(index))); };
+    result.Draw
+        = [pages](QPainter &painter, int index) { draw(painter, pages->at(static_cast<size_t>(index))); };
     return result;
 }
 

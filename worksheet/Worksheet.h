@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 
-
 // The worksheet a person is making: its options, the sheet on the window
 // and the rest of its class set, and the pages they print as. The window
 // shows it, the command line drives it, and both print and save through it.
