@@ -10,7 +10,7 @@ export ASAN_OPTIONS ?= halt_on_error=1:detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS ?= halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS ?= suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
-.PHONY: all deps deps-run configure build run test sanitize quality check bench bench-compare package package-check clean
+.PHONY: all deps deps-run configure build run test sanitize quality check fuzz bench bench-compare package package-check clean
 
 all: build
 
@@ -50,6 +50,11 @@ quality: configure
 
 check: test sanitize quality
 
+# The sheet-code reader, the settings reader and the command line, fuzzed
+# with libFuzzer for FUZZ_SECONDS each (default 60).
+fuzz:
+	scripts/fuzz.sh
+
 bench: build
 	cd $(BUILD) && ../scripts/with-cups.sh ../scripts/run-benchmarks.sh
 
@@ -75,4 +80,4 @@ package-check: package
 	scripts/check-package.sh $(PKG_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// A typed sheet code: any text is refused with a reason or names a sheet
+// whose own code reads back as the same sheet.
+#include "worksheet/Worksheet.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString text
+        = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    QString why;
+    const std::optional<sheetcode::TSheetId> id = ReadCode(text, &why);
+    if (!id) {
+        if (why.isEmpty())
+            std::abort();
+        return 0;
+    }
+    if (id->Pattern < 0 || id->Pattern >= PatternCount || id->Seed >= sheetcode::SeedCount)
+        std::abort();
+    const std::optional<sheetcode::TSheetId> again = ReadCode(sheetcode::Encode(*id));
+    if (!again || !(*again == *id))
+        std::abort();
+    // A sheet that is named can be drawn.
+    if (static_cast<int>(ProblemsOf(*id).size()) != SheetOf(*id, true).Count())
+        std::abort();
+    return 0;
+}

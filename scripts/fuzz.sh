@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs each for FUZZ_SECONDS (default 60) from
+# its seed corpus in fuzz/corpus/. New inputs go to a temporary folder; the
+# seed corpus is only read. A crash leaves its input in the build folder and
+# fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${FUZZ_BUILD:-build-fuzz}
+seconds=${FUZZ_SECONDS:-60}
+
+scripts/install-deps.sh
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUORVEL_FUZZ=ON -DQUORVEL_SANITIZE=ON -DBUILD_TESTING=OFF -DQUORVEL_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target fuzz_sheetcode fuzz_settings fuzz_request
+
+export QT_QPA_PLATFORM=offscreen
+# Leaks at exit inside Qt's and fontconfig's caches are not the inputs' fault.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+for target in sheetcode settings request; do
+    work=$(mktemp -d)
+    log="$build/fuzz/fuzz_$target.log"
+    echo "fuzz_$target: $seconds s"
+    status=0
+    "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="$build/fuzz/crash-$target-" "$work" "fuzz/corpus/$target" >"$log" 2>&1 || status=$?
+    rm -rf "$work"
+    grep -E '^(Done [0-9]+ runs|stat::number_executed_units|stat::peak_rss_mb|SUMMARY|==[0-9]+==ERROR)' "$log" || true
+    if [ "$status" -ne 0 ]; then
+        tail -40 "$log"
+        echo "fuzz_$target failed: its input is in $build/fuzz/crash-$target-*"
+        exit 1
+    fi
+done
