@@ -55,7 +55,7 @@ void BM_ClickUntilBothJobsAccepted(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         QTest::mouseClick(form->ButtonPrintOut, Qt::LeftButton);
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
 
         // Not timed: both jobs are there, and the next round starts with an empty queue.
         if (PrintService::JobsAfter(last).size() != 2) {
@@ -79,7 +79,7 @@ void BM_ClickUntilBothPdfsComplete(benchmark::State &state)
         timer.start();
         QTest::mouseClick(form->ButtonPrintOut, Qt::LeftButton);
         const bool written = PrintService::WaitForPdfs(pdfsAfter(last), 20000, 5);
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
         if (!written) {
             state.SkipWithError("The PDFs were not written within 20 s");
             break;

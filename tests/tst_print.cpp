@@ -335,7 +335,7 @@ PrinterSettings settingsOf(const QPrinter &printer)
         printer.copyCount(), printer.colorMode(), printer.duplex()};
 }
 
-enum class Failure { RemovedQueue, NoPrinter, StoppedQueue, RejectingQueue, UnwritableFile };
+enum class Failure { QueueRemoved, NoPrinter, StoppedQueue, RejectingQueue, UnwritableFile };
 
 // What a person does while the print service hangs.
 enum class HungAction { FirstPrint, LaterPrint, Setup };
@@ -684,7 +684,7 @@ private slots:
 
         // The click returns once every job has been handed over.
         QCOMPARE(PrintService::JobsAfter(m_lastJobBefore).size(), titles.size());
-        const QList<PrintedSheet> sheets = finishedSheets(titles.size());
+        const QList<PrintedSheet> sheets = finishedSheets(static_cast<int>(titles.size()));
         CHECKED(checkJobs(sheets, titles));
         CHECKED(checkWindowAfterPrint(problems, title));
 
@@ -792,7 +792,7 @@ private slots:
         QTest::addColumn<QString>("reason");
 
         QTest::newRow("chosen printer removed from the service")
-            << Failure::RemovedQueue << RemovedQueue << QStringLiteral("見つかりません");
+            << Failure::QueueRemoved << RemovedQueue << QStringLiteral("見つかりません");
         QTest::newRow("no printer: output fell back to a PDF without a file")
             << Failure::NoPrinter << QStringLiteral("（なし）") << QStringLiteral("プリンタがありません");
         QTest::newRow("queue stopped")
@@ -816,7 +816,7 @@ private slots:
             return PrintService::Run(program, arguments).ExitCode == 0;
         };
         switch (failure) {
-        case Failure::RemovedQueue:
+        case Failure::QueueRemoved:
             QVERIFY(PrintService::AddQueue(RemovedQueue));
             device.setPrinterName(RemovedQueue);
             QCOMPARE(device.printerName(), RemovedQueue);
@@ -955,7 +955,7 @@ private slots:
             QVERIFY2(modals.isEmpty(), qPrintable(modals.value(0).Text));
             const QStringList titles
                 = answers ? QStringList {ProblemTitle, AnswerTitle} : QStringList {ProblemTitle};
-            CHECKED(checkJobs(finishedSheets(titles.size()), titles));
+            CHECKED(checkJobs(finishedSheets(static_cast<int>(titles.size())), titles));
         }
     }
 

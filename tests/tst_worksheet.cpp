@@ -667,7 +667,8 @@ void TstWorksheet::drawOrder()
     }
     // Every digit of every problem is drawn, a repeated problem once more.
     QVERIFY2(source->Draws >= digitsPerSheet, qPrintable(QString::number(source->Draws)));
-    const QStringList problems = tableProblems(*m_form, m_form->Builder().GridRows * m_form->Builder().GridCols);
+    const QStringList problems
+        = tableProblems(*m_form, m_form->Builder().GridRows * m_form->Builder().GridCols);
     QCOMPARE(QSet<QString>(problems.begin(), problems.end()).size(), problems.size());
     // Reseeded once for the sheet, before its first draw.
     QCOMPARE(source->Randomizes, 1);
@@ -815,7 +816,7 @@ void TstWorksheet::createComponentOnTakenNameChangesNothing()
     QVERIFY(f);
     const QString problem = multiplicandText(*f) + u'×' + multiplierText(*f);
     const QRect geometry = f->geometry();
-    const int count = figuresOf(*m_form).size();
+    const auto count = figuresOf(*m_form).size();
 
     sheet.Upper1 = sheet.Upper10 = sheet.Upper100 = sheet.Lower1 = sheet.Lower10 = sheet.Lower100 = 0;
     m_form->CreateComponent(1, 1, 500, 500, 148, 139, false, true);
