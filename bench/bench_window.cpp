@@ -122,47 +122,22 @@ void BM_Renew28Figures(benchmark::State &state)
 }
 BENCHMARK(BM_Renew28Figures)->ArgName("panel_open")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// A bare window of the same size, white: what any Qt program shows first.
-class TBareWindow : public QWidget
-{
-public:
-    TBareWindow()
-    {
-        resize(1036, 766);
-        QPalette white = palette();
-        white.setColor(QPalette::Window, Qt::white);
-        setPalette(white);
-        setAutoFillBackground(true);
-    }
-    int Paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent *) override { ++Paints; }
-};
-
 // In a child process started for it: the window to its first paint, then
 // one byte to the parent through standard output.
-int runStartUpChild(bool quorvel, int argc, char **argv)
+int runStartUpChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (quorvel) {
-        TFormQuorvel form;
-        form.show();
-        settle(form);
-        std::fputc('1', stdout);
-    } else {
-        TBareWindow window;
-        window.show();
-        while (window.Paints == 0)
-            QCoreApplication::processEvents();
-        std::fputc('1', stdout);
-    }
+    TFormQuorvel form;
+    form.show();
+    settle(form);
+    std::fputc('1', stdout);
     std::fflush(stdout);
     return 0;
 }
 
-// A fresh process of this program, started, linked and run until its window
-// has painted; milliseconds from the start to the byte that says so.
+// A fresh process of a program, started, linked and run until its window
+// has painted; milliseconds from the start to the byte that says so. Quorvel
+// is this program as a child; the other is the minimal window's.
 double startUpInChild(bool quorvel, const char *self)
 {
     int pipeEnds[2];
@@ -174,7 +149,10 @@ double startUpInChild(bool quorvel, const char *self)
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
-        execl(self, self, "--start-up-child", quorvel ? "quorvel" : "bare", static_cast<char *>(nullptr));
+        if (quorvel)
+            execl(self, self, "--start-up-child", static_cast<char *>(nullptr));
+        else
+            execl(MINIMAL_WINDOW_BINARY, MINIMAL_WINDOW_BINARY, static_cast<char *>(nullptr));
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -195,15 +173,15 @@ double median(std::vector<double> values)
 // Both start-ups in turns, so that the machine's load weighs on both alike.
 void startUpSideBySide(const char *self)
 {
-    std::vector<double> bare;
+    std::vector<double> minimal;
     std::vector<double> quorvel;
     for (int i = 0; i < 21; ++i) {
-        bare.push_back(startUpInChild(false, self));
+        minimal.push_back(startUpInChild(false, self));
         quorvel.push_back(startUpInChild(true, self));
     }
-    std::printf("Start-up to the first painted window, side by side (median of 21): "
-                "bare Qt window %.1f ms, Quorvel %.1f ms, ratio %.2f (whole processes of one binary)\n",
-        median(bare), median(quorvel), median(quorvel) / median(bare));
+    std::printf("Start-up to the first painted window, side by side (median of 21): minimal Qt Widgets "
+                "window with Japanese text %.1f ms, Quorvel %.1f ms, ratio %.2f (whole processes)\n",
+        median(minimal), median(quorvel), median(quorvel) / median(minimal));
 }
 
 } // namespace
@@ -212,8 +190,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && std::strcmp(argv[1], "--start-up-child") == 0)
-        return runStartUpChild(std::strcmp(argv[2], "quorvel") == 0, argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--start-up-child") == 0)
+        return runStartUpChild(argc, argv);
     startUpSideBySide("/proc/self/exe");
     QApplication app(argc, argv);
 
