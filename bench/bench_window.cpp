@@ -115,7 +115,7 @@ void BM_Renew28Figures(benchmark::State &state)
         panelPaints += panel.Paints;
         state.ResumeTiming();
     }
-    const double renews = static_cast<double>(state.iterations());
+    const auto renews = static_cast<double>(state.iterations());
     state.counters["paints_per_figure"] = static_cast<double>(paints) / (28.0 * renews);
     state.counters["panel_paints"] = static_cast<double>(panelPaints) / renews;
     state.counters["peak_MB"] = peakMegabytes();

@@ -120,13 +120,7 @@ void TFormQuorvel::layOutSheet()
     auto problem = problems.begin();
     for (int i = 1; i <= m_builder.GridRows; ++i) {
         for (int j = 1; j <= m_builder.GridCols; ++j) {
-            const TProblemDigits &digits = *problem++;
-            m_builder.Upper1 = digits[0];
-            m_builder.Upper10 = digits[1];
-            m_builder.Upper100 = digits[2];
-            m_builder.Lower1 = digits[3];
-            m_builder.Lower10 = digits[4];
-            m_builder.Lower100 = digits[5];
+            m_builder.Take(*problem++);
             createAtCell(j, i);
         }
     }
@@ -148,19 +142,12 @@ void TFormQuorvel::createAtCell(int col, int row)
 
 void TFormQuorvel::Sakusei(QObject *)
 {
-    const TBuilderState &b = m_builder;
-    const std::vector<TProblemDigits> problems = TableProblems(m_model.Sheet().Table, b.GridRows * b.GridCols,
-        {b.Upper1, b.Upper10, b.Upper100, b.Lower1, b.Lower10, b.Lower100});
+    const std::vector<TProblemDigits> problems
+        = TableProblems(m_model.Sheet().Table, m_builder.GridRows * m_builder.GridCols, m_builder.Digits());
     auto problem = problems.begin();
     for (int i = 1; i <= m_builder.GridRows; ++i) {
         for (int j = 1; j <= m_builder.GridCols; ++j) {
-            const TProblemDigits &digits = *problem++;
-            m_builder.Upper1 = digits[0];
-            m_builder.Upper10 = digits[1];
-            m_builder.Upper100 = digits[2];
-            m_builder.Lower1 = digits[3];
-            m_builder.Lower10 = digits[4];
-            m_builder.Lower100 = digits[5];
+            m_builder.Take(*problem++);
             updateCellSize();
             createAtCell(j, i);
         }

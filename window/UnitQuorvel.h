@@ -32,6 +32,17 @@ struct TBuilderState {
     int32_t GridRows = 0, GridCols = 0;
     uint16_t CellWidth = 0, CellHeight = 0;
     bool ShowAnswerFlag = false;
+
+    TProblemDigits Digits() const { return {Upper1, Upper10, Upper100, Lower1, Lower10, Lower100}; }
+    void Take(const TProblemDigits &d)
+    {
+        Upper1 = d[0];
+        Upper10 = d[1];
+        Upper100 = d[2];
+        Lower1 = d[3];
+        Lower10 = d[4];
+        Lower100 = d[5];
+    }
 };
 
 // The program's one window: a view of a worksheet, with the sheet's figures

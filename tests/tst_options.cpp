@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: MIT
+// The options of a worksheet as the command line and the settings file give
+// them: read without any window, display or print service.
+#include "CommandLine.h"
+
+#include "worksheet/Options.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandLineIsReadIntoARequest_data();
+    void commandLineIsReadIntoARequest();
+    void settingsFileIsReadBack_data();
+    void settingsFileIsReadBack();
+    void leftOutOptionsKeepTheirValues();
+};
+
+void TstOptions::commandLineIsReadIntoARequest_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // a part of the usage error; empty: none
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("pattern"); // from 0
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<bool>("cells");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<bool>("printCode");
+    QTest::addColumn<int>("codes");
+
+    const int window = int(TRequest::EMode::Window);
+    const int pdf = int(TRequest::EMode::Pdf);
+    const int print = int(TRequest::EMode::Print);
+    const int help = int(TRequest::EMode::Help);
+    QTest::newRow("nothing") << QStringList() << QString() << window << 0 << 1 << true << true << true << 0;
+    QTest::newRow("the issue's window options")
+        << QStringList {"--no-answers", "--no-cells", "--pattern", "7", "--sheets", "5"} << QString()
+        << window << 6 << 5 << false << false << true << 0;
+    QTest::newRow("a PDF of pattern 15") << QStringList {"--pdf", "a.pdf", "--pattern", "15", "--no-code"}
+                                         << QString() << pdf << 14 << 1 << true << true << false << 0;
+    QTest::newRow("a printer") << QStringList {"--print", "--printer", "PDF"} << QString() << print << 0 << 1
+                               << true << true << true << 0;
+    QTest::newRow("codes make the class set") << QStringList {"--code", "3E5T-Z2QX", "--code", "n9h3 kkx2"}
+                                              << QString() << window << 0 << 2 << true << true << true << 2;
+    QTest::newRow("codes and more sheets")
+        << QStringList {"--pdf", "a.pdf", "--code", "3E5T-Z2QX", "--sheets", "3"} << QString() << pdf << 0
+        << 3 << true << true << true << 1;
+    QTest::newRow("help without a display")
+        << QStringList {"--help"} << QString() << help << 0 << 1 << true << true << true << 0;
+    QTest::newRow("help-all") << QStringList {"--help-all"} << QString() << help << 0 << 1 << true << true
+                              << true << 0;
+    QTest::newRow("pattern 0") << QStringList {"--pattern", "0"} << "from 1 to 15" << 0 << 0 << 0 << true
+                               << true << true << 0;
+    QTest::newRow("pattern 16") << QStringList {"--pattern", "16"} << "from 1 to 15" << 0 << 0 << 0 << true
+                                << true << true << 0;
+    QTest::newRow("a huge pattern") << QStringList {"--pattern", "99999999999"} << "from 1 to 15" << 0 << 0
+                                    << 0 << true << true << true << 0;
+    QTest::newRow("41 sheets") << QStringList {"--sheets", "41"} << "from 1 to 40" << 0 << 0 << 0 << true
+                               << true << true << 0;
+    QTest::newRow("words for sheets")
+        << QStringList {"--sheets", "two"} << "from 1 to 40" << 0 << 0 << 0 << true << true << true << 0;
+    QTest::newRow("fewer sheets than codes")
+        << QStringList {"--code", "3E5T-Z2QX", "--code", "N9H3-KKX2", "--sheets", "1"}
+        << "fewer than the 2 codes" << 0 << 0 << 0 << true << true << true << 0;
+    QTest::newRow("a mistyped code") << QStringList {"--code", "3E5T-Z2QY"} << "not a sheet code" << 0 << 0
+                                     << 0 << true << true << true << 0;
+    QTest::newRow("a PDF and a print")
+        << QStringList {"--pdf", "a.pdf", "--print"} << "cannot be used together" << 0 << 0 << 0 << true
+        << true << true << 0;
+    QTest::newRow("a printer without a print")
+        << QStringList {"--printer", "PDF"} << "--printer needs --print" << 0 << 0 << 0 << true << true
+        << true << 0;
+    QTest::newRow("an empty PDF name")
+        << QStringList {"--pdf", ""} << "--pdf needs a file name" << 0 << 0 << 0 << true << true << true << 0;
+    QTest::newRow("a stray argument")
+        << QStringList {"sheet.pdf"} << "unexpected argument" << 0 << 0 << 0 << true << true << true << 0;
+    QTest::newRow("an unknown option")
+        << QStringList {"--colour"} << "colour" << 0 << 0 << 0 << true << true << true << 0;
+}
+
+void TstOptions::commandLineIsReadIntoARequest()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+
+    const TRequest request = ParseRequest(QStringList {QStringLiteral("quorvel")} + arguments);
+    if (!error.isEmpty()) {
+        QVERIFY2(request.Error.contains(error), qPrintable(request.Error));
+        return;
+    }
+    QCOMPARE(request.Error, QString());
+    QFETCH(int, mode);
+    QFETCH(int, pattern);
+    QFETCH(int, sheets);
+    QFETCH(bool, cells);
+    QFETCH(bool, answers);
+    QFETCH(bool, printCode);
+    QFETCH(int, codes);
+    QCOMPARE(int(request.Mode), mode);
+    const TOptions options = RequestedOptions(request, {});
+    QCOMPARE(options.Pattern, pattern);
+    QCOMPARE(options.Sheets, sheets);
+    QCOMPARE(options.Cells, cells);
+    QCOMPARE(options.Answers, answers);
+    QCOMPARE(options.PrintCode, printCode);
+    QCOMPARE(int(request.Codes.size()), codes);
+    if (request.Mode == TRequest::EMode::Help)
+        QVERIFY(request.Text.contains(QStringLiteral("--no-cells")));
+}
+
+void TstOptions::settingsFileIsReadBack_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<bool>("cells");
+    QTest::addColumn<int>("paper"); // a page size id, -1 none
+
+    QTest::newRow("every choice") << QByteArray("[General]\npattern=7\nsheets=12\ncells=false\npaper=")
+            + QByteArray::number(int(QPageSize::A3))
+                                  << 7 << 12 << false << int(QPageSize::A3);
+    QTest::newRow("an empty file") << QByteArray() << 0 << 1 << true << -1;
+    QTest::newRow("out of range") << QByteArray("[General]\npattern=15\nsheets=41\npaper=99999\n") << 0 << 1
+                                  << true << -1;
+    QTest::newRow("negative") << QByteArray("[General]\npattern=-1\nsheets=-3\npaper=-5\n") << 0 << 1 << true
+                              << -1;
+    QTest::newRow("a custom paper") << QByteArray("[General]\npaper=")
+            + QByteArray::number(int(QPageSize::Custom))
+                                    << 0 << 1 << true << -1;
+    QTest::newRow("words") << QByteArray("[General]\npattern=four\ncells=no\nsheets=1.5\n") << 0 << 1 << true
+                           << -1;
+    QTest::newRow("half good") << QByteArray("[General]\npattern=4\nsheets=seven\ncells=TRUE\n") << 4 << 1
+                               << true << -1;
+}
+
+void TstOptions::settingsFileIsReadBack()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, pattern);
+    QFETCH(int, sheets);
+    QFETCH(bool, cells);
+    QFETCH(int, paper);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Quorvel.conf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    const TOptions options = ReadSettings(QSettings(path, QSettings::IniFormat));
+    QCOMPARE(options.Pattern, pattern);
+    QCOMPARE(options.Sheets, sheets);
+    QCOMPARE(options.Cells, cells);
+    QCOMPARE(options.Paper.isValid() ? int(options.Paper.id()) : -1, paper);
+
+    // What is written reads back the same.
+    const QString again = folder.filePath(QStringLiteral("again.conf"));
+    {
+        QSettings settings(again, QSettings::IniFormat);
+        for (const TOption &option : OptionTable())
+            WriteSetting(settings, options, option.Id);
+    }
+    QCOMPARE(ReadSettings(QSettings(again, QSettings::IniFormat)), options);
+}
+
+void TstOptions::leftOutOptionsKeepTheirValues()
+{
+    TOptions remembered;
+    remembered.Pattern = 5;
+    remembered.Sheets = 3;
+    remembered.Answers = false;
+    remembered.Printer = QStringLiteral("Office");
+    const TRequest request = ParseRequest({QStringLiteral("quorvel"), QStringLiteral("--no-cells"),
+        QStringLiteral("--sheets"), QStringLiteral("8")});
+    TOptions expected = remembered;
+    expected.Cells = false;
+    expected.Sheets = 8;
+    QCOMPARE(RequestedOptions(request, remembered), expected);
+}
+
+QTEST_GUILESS_MAIN(TstOptions)
+#include "tst_options.moc"
