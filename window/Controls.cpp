@@ -154,7 +154,8 @@ void TFormQuorvel::createControls()
     ButtonFromCode = make<QPushButton>(this, panel, "ButtonFromCode");
     LabelSheets = make<QLabel>(this, panel, "LabelSheets");
     SpinEditSheets = make<QSpinBox>(this, panel, "SpinEditSheets");
-    SpinEditSheets->setRange(1, MaxSheets);
+    const TOption &sheets = Option(EOption::Sheets);
+    SpinEditSheets->setRange(sheets.Low, sheets.High);
     LabelSheets->setBuddy(SpinEditSheets);
 
     ButtonStart = make<QPushButton>(this, none, "ButtonStart");
