@@ -50,6 +50,9 @@ void TstOptions::commandLineIsReadIntoARequest_data()
     QTest::newRow("codes and more sheets")
         << QStringList {"--pdf", "a.pdf", "--code", "3E5T-Z2QX", "--sheets", "3"} << QString() << pdf << 0
         << 3 << true << true << true << 1;
+    QTest::newRow("a code typed with the input method on")
+        << QStringList {"--code", "３Ｅ５Ｔ－Ｚ２ＱＸ", "--code", "N9H3ーKKX2"} << QString() << window << 0
+        << 2 << true << true << true << 2;
     QTest::newRow("help without a display")
         << QStringList {"--help"} << QString() << help << 0 << 1 << true << true << true << 0;
     QTest::newRow("help-all") << QStringList {"--help-all"} << QString() << help << 0 << 1 << true << true

@@ -88,6 +88,17 @@ void TstSheetCode::readingIgnoresCaseSpacesAndHyphen_data()
     QTest::newRow("lower case") << code.toLower();
     QTest::newRow("no hyphen") << QString(code).remove(u'-');
     QTest::newRow("spaces around and between") << QStringLiteral("  %1 %2 ").arg(code.left(4), code.mid(5));
+    // As typed with a Japanese input method switched on.
+    QString fullWidth;
+    for (const QChar c : code)
+        fullWidth += c == u'-' ? QChar(0xFF0D) : QChar(c.unicode() - 0x21 + 0xFF01);
+    QTest::newRow("full-width letters, digits and hyphen") << fullWidth;
+    QTest::newRow("full-width lower case") << fullWidth.toLower();
+    QTest::newRow("the long vowel mark for the hyphen") << QString(code).replace(u'-', QChar(0x30FC));
+    QTest::newRow("the half-width long vowel mark") << QString(code).replace(u'-', QChar(0xFF70));
+    QTest::newRow("an en dash") << QString(code).replace(u'-', QChar(0x2013));
+    QTest::newRow("a minus sign") << QString(code).replace(u'-', QChar(0x2212));
+    QTest::newRow("an ideographic space") << QString(code).replace(u'-', QChar(0x3000));
 }
 
 void TstSheetCode::readingIgnoresCaseSpacesAndHyphen()
@@ -146,7 +157,8 @@ void TstSheetCode::badCodes_data()
     QTest::newRow("letter I") << "3E5T-Z2IX";
     QTest::newRow("letter L") << "3E5T-Z2LX";
     QTest::newRow("punctuation") << "3E5T/Z2QX";
-    QTest::newRow("full-width") << "３Ｅ５Ｔ-Ｚ２ＱＸ";
+    QTest::newRow("full-width zero") << "３Ｅ０Ｔ－Ｚ２ＱＸ";
+    QTest::newRow("a long vowel mark alone") << "ー";
 }
 
 void TstSheetCode::badCodes()

@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolTip>
+#include <QInputMethodEvent>
 #include <QtTest>
 
 #include <algorithm>
@@ -636,6 +637,19 @@ void TstWindow::codeNamesTheSheetShown()
     QCOMPARE(QGuiApplication::clipboard()->text(), code);
 }
 
+// Types text into a field: keys for what a keyboard types, a commit for
+// what an input method gives.
+static void typeInto(QLineEdit *field, const QString &text)
+{
+    if (QString::fromLatin1(text.toLatin1()) == text) {
+        QTest::keyClicks(field, text);
+        return;
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(field, &commit);
+}
+
 void TstWindow::buildFromCode_data()
 {
     QTest::addColumn<QString>("typed");
@@ -647,6 +661,8 @@ void TstWindow::buildFromCode_data()
     QTest::newRow("lower case with a space, Enter") << "nmvc hb36" << true << "NMVC-HB36" << 14;
     QTest::newRow("without the hyphen") << "N5JE87PM" << false << "N5JE-87PM" << 9;
     QTest::newRow("spaces around") << "  n9h3-kkx2 " << true << "N9H3-KKX2" << 3;
+    QTest::newRow("full-width, from an input method") << "３Ｅ５Ｔ－Ｚ２ＱＸ" << false << "3E5T-Z2QX" << 0;
+    QTest::newRow("the long vowel mark for the hyphen, Enter") << "N9H3ーKKX2" << true << "N9H3-KKX2" << 3;
 }
 
 void TstWindow::buildFromCode()
@@ -659,7 +675,7 @@ void TstWindow::buildFromCode()
     m_form->SetDigitSource(std::make_unique<TSeededDigitSource>());
     m_source = nullptr;
     m_form->EditCode->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(m_form->EditCode, typed);
+    typeInto(m_form->EditCode, typed);
     if (enterKey)
         QTest::keyClick(m_form->EditCode, Qt::Key_Return);
     else
@@ -699,6 +715,8 @@ void TstWindow::invalidCodeChangesNothing_data()
                                << "番号は8文字です";
     QTest::newRow("a zero") << "3E0T-Z2QX"
                             << "「0」は番号に使われない文字です。";
+    QTest::newRow("a full-width zero") << "３Ｅ０Ｔ－Ｚ２ＱＸ"
+                                       << "「0」は番号に使われない文字です。";
     QTest::newRow("markup is shown as typed") << "<b>AB</b>"
                                               << "「<b>AB</b>」";
     QTest::newRow("another version") << sheetcode::Encode({2, 0, 5}) << "別の版";
@@ -715,11 +733,12 @@ void TstWindow::invalidCodeChangesNothing()
     const QString shown = m_form->EditSheetCode->text();
     const auto figures = watch(*m_form);
 
-    QTest::keyClicks(m_form->EditCode, typed);
+    typeInto(m_form->EditCode, typed);
     const QString message
         = messageFrom([&] { click(m_form->ButtonFromCode); }, QStringLiteral("CodeErrorBox"));
 
     QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("「」")), qPrintable(message));
     QCOMPARE(m_source->Randomizes, 0);
     QCOMPARE(tableProblems(*m_form), problems);
     QVERIFY(noneFreed(figures));

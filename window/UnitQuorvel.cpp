@@ -306,8 +306,10 @@ bool TFormQuorvel::BuildFromCode(const QString &code)
     QString why;
     const std::optional<sheetcode::TSheetId> id = ReadCode(code, &why);
     if (!id) {
+        // Nothing typed needs no quoting.
+        const QString typed = code.simplified();
         showError(QStringLiteral("CodeErrorBox"),
-            QStringLiteral("「%1」からは紙を作れません。\n%2").arg(code.simplified(), why));
+            typed.isEmpty() ? why : QStringLiteral("「%1」からは紙を作れません。\n%2").arg(typed, why));
         return false;
     }
     // Only this sheet changes: the rest of the class set is drawn anew.

@@ -60,9 +60,12 @@ std::optional<TSheetId> Decode(const QString &text, QString *why)
             *why = reason;
         return std::nullopt;
     };
+    // As typed with a Japanese input method: full-width letters and digits,
+    // the long vowel mark or another dash for the hyphen, ideographic spaces.
     QString code;
-    for (const QChar c : text) {
-        if (c.isSpace() || c == u'-')
+    for (const QChar c : text.normalized(QString::NormalizationForm_KC)) {
+        if (c.isSpace() || c == u'-' || c.category() == QChar::Punctuation_Dash || c == u'\u30FC'
+            || c == u'\u2212')
             continue;
         code += c.toUpper();
     }

@@ -36,7 +36,9 @@ struct TSheetId {
 // The code of a sheet, in two groups of four.
 QString Encode(const TSheetId &id);
 
-// The sheet a code stands for. Case, spaces and the hyphen do not matter.
+// The sheet a code stands for, read after Unicode NFKC normalisation. Case,
+// spaces and the hyphen do not matter, and the long vowel mark or any dash
+// stands for the hyphen.
 // Without a value, why says what is wrong, in the window's language.
 std::optional<TSheetId> Decode(const QString &text, QString *why = nullptr);
 
