@@ -11,6 +11,7 @@
 
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -88,6 +89,9 @@ void TstCli::badInvocations_data()
     for (int i = 0; i < 41; ++i)
         tooManyCodes << QStringLiteral("--code") << QStringLiteral("3E5T-Z2QX");
     QTest::newRow("41 codes") << tooManyCodes << 2 << "40";
+    QTest::newRow("fewer sheets than codes")
+        << QStringList {"--pdf", "x.pdf", "--code", "3E5T-Z2QX", "--code", "NMVC-HB36", "--sheets", "1"} << 2
+        << "--sheets";
     QTest::newRow("pdf and print") << QStringList {"--pdf", "x.pdf", "--print"} << 2 << "--print";
     QTest::newRow("printer without print")
         << QStringList {"--pdf", "x.pdf", "--printer", "PDF"} << 2 << "--printer";
@@ -120,12 +124,14 @@ void TstCli::helpAndVersion()
     const Run version = quorvel({QStringLiteral("--version")});
     QCOMPARE(version.Status, 0);
     QCOMPARE(version.Out, QStringLiteral("Quorvel 1.0\n"));
-    const Run help = quorvel({QStringLiteral("--help")});
-    QCOMPARE(help.Status, 0);
-    QVERIFY2(help.Out.startsWith(QStringLiteral("Usage: quorvel [options]")), qPrintable(help.Out));
-    for (const char *option : {"--pdf", "--print", "--printer", "--pattern", "--sheets", "--code",
-             "--no-cells", "--no-answers", "--no-code"})
-        QVERIFY2(help.Out.contains(QLatin1String(option)), option);
+    for (const QString &asked : {QStringLiteral("--help"), QStringLiteral("--help-all")}) {
+        const Run help = quorvel({asked});
+        QCOMPARE(help.Status, 0);
+        QVERIFY2(help.Out.startsWith(QStringLiteral("Usage: quorvel [options]")), qPrintable(help.Out));
+        for (const char *option : {"--pdf", "--print", "--printer", "--pattern", "--sheets", "--code",
+                 "--no-cells", "--no-answers", "--no-code"})
+            QVERIFY2(help.Out.contains(QLatin1String(option)), option);
+    }
 }
 
 void TstCli::pdfOfRandomSheets_data()
@@ -201,6 +207,20 @@ void TstCli::codesGiveTheirSheets()
         QVERIFY2(first.removeOne(factor), qPrintable(factor));
     QVERIFY(PrintedPage::Numbers(pdf, 2).contains(QStringLiteral("348")));
     QVERIFY(PrintedPage::Numbers(pdf, 2).contains(QStringLiteral("545")));
+    QVERIFY(QFile::remove(pdf));
+
+    // With more sheets than codes, the codes' sheets come first and new ones
+    // of the first code's pattern make up the rest.
+    const Run more = quorvel({QStringLiteral("--pdf"), pdf, QStringLiteral("--code"), codes.at(0),
+        QStringLiteral("--sheets"), QStringLiteral("3")});
+    QCOMPARE(more.Status, 0);
+    const QStringList lines = more.Out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QStringLiteral("NMVC-HB36"));
+    QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), 3);
+    for (const QString &line : lines)
+        QCOMPARE(sheetcode::Decode(line)->Pattern, 14);
+    QCOMPARE(PrintedPage::Inspect(pdf).Pages, 6);
     QVERIFY(QFile::remove(pdf));
 }
 
