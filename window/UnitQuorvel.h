@@ -17,7 +17,6 @@ class QLineEdit;
 class QPushButton;
 class QSettings;
 class QSpinBox;
-class TDigitSource;
 class THissanSeki;
 class TPrinter;
 class TRadioGroup;

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: MIT
+// The worksheet model alone, as the command line and the window use it: no
+// widget or print service; pages need fonts, so a screenless application.
+#include "worksheet/Worksheet.h"
+
+#include "worksheet/SheetPage.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void needsNoWidgets();
+    void newSheetIsTheSheetItsCodeNames_data();
+    void newSheetIsTheSheetItsCodeNames();
+    void classSetKeepsItsFirstSheets();
+    void codesMakeTheClassSet();
+    void printJobsHoldThePages_data();
+    void printJobsHoldThePages();
+    void optionsRedrawOnlyWhatTheyChange();
+    void pdfIsWrittenWholeOrNotAtAll();
+};
+
+void TstModel::needsNoWidgets()
+{
+    // This program links the model alone: Qt's widgets must not come with it.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray loaded = maps.readAll();
+    QVERIFY(loaded.contains("libQt6Gui"));
+    QVERIFY(!loaded.contains("libQt6Widgets"));
+    QVERIFY(!loaded.contains("libQt6PrintSupport"));
+}
+
+void TstModel::newSheetIsTheSheetItsCodeNames_data()
+{
+    QTest::addColumn<int>("pattern");
+    for (int p = 0; p < PatternCount; ++p)
+        QTest::addRow("pattern %d", p + 1) << p;
+}
+
+void TstModel::newSheetIsTheSheetItsCodeNames()
+{
+    QFETCH(int, pattern);
+    TWorksheet worksheet;
+    worksheet.NewSheet(pattern);
+    const TSheet &sheet = worksheet.Sheet();
+    QCOMPARE(worksheet.SheetId().Pattern, pattern);
+    QCOMPARE(worksheet.Options().Pattern, pattern);
+    QCOMPARE(sheet.Count(), Patterns()[size_t(pattern)].GridCols * Patterns()[size_t(pattern)].GridRows);
+    QCOMPARE(TableProblems(sheet.Table, sheet.Count()), ProblemsOf(worksheet.SheetId()));
+    // The table holds each problem's product as text.
+    for (int k = 1; k <= sheet.Count(); ++k)
+        QCOMPARE(
+            sheet.Table.Cell(k, 3).toInt(), sheet.Table.Cell(k, 1).toInt() * sheet.Table.Cell(k, 2).toInt());
+}
+
+void TstModel::classSetKeepsItsFirstSheets()
+{
+    TWorksheet worksheet;
+    worksheet.NewSheet(3);
+    worksheet.SetSheets(6);
+    const QList<sheetcode::TSheetId> six = worksheet.SheetIds();
+    QCOMPARE(six.size(), 6);
+    QCOMPARE(six.constFirst(), worksheet.SheetId());
+    QSet<quint64> seeds;
+    for (const sheetcode::TSheetId &id : six) {
+        QCOMPARE(id.Pattern, 3);
+        seeds.insert(id.Seed);
+    }
+    QCOMPARE(seeds.size(), 6);
+
+    worksheet.SetSheets(2);
+    QCOMPARE(worksheet.SheetIds(), six.mid(0, 2));
+    worksheet.SetSheets(4);
+    QCOMPARE(worksheet.SheetIds().mid(0, 2), six.mid(0, 2));
+    QCOMPARE(worksheet.SheetIds().size(), 4);
+    // Out of range is held to the range.
+    worksheet.SetSheets(MaxSheets + 5);
+    QCOMPARE(worksheet.SheetIds().size(), MaxSheets);
+
+    // A new sheet comes with a new class set.
+    worksheet.SetSheets(3);
+    const QList<sheetcode::TSheetId> before = worksheet.SheetIds();
+    worksheet.NewSheet(3);
+    for (const sheetcode::TSheetId &id : worksheet.SheetIds())
+        QVERIFY(!before.contains(id));
+}
+
+void TstModel::codesMakeTheClassSet()
+{
+    const sheetcode::TSheetId first {1, 14, 42};
+    const sheetcode::TSheetId second {1, 3, 7};
+    TWorksheet worksheet;
+    worksheet.NewSheet(0);
+    worksheet.ShowSheets({first, second});
+    QCOMPARE(worksheet.SheetId(), first);
+    QCOMPARE(worksheet.Options().Pattern, 14);
+    QCOMPARE(worksheet.Options().Sheets, 2);
+    QCOMPARE(TableProblems(worksheet.Sheet().Table, worksheet.Sheet().Count()), ProblemsOf(first));
+
+    const QList<TSheet> set = worksheet.ClassSet();
+    QCOMPARE(set.size(), 2);
+    QCOMPARE(set.at(0).PrintedCode, sheetcode::Encode(first));
+    QCOMPARE(set.at(1).PrintedCode, sheetcode::Encode(second));
+    QCOMPARE(set.at(1).Pattern, 3);
+    QCOMPARE(TableProblems(set.at(1).Table, set.at(1).Count()), ProblemsOf(second));
+
+    worksheet.SetPrintCode(false);
+    worksheet.SetCells(false);
+    for (const TSheet &sheet : worksheet.ClassSet()) {
+        QVERIFY(sheet.PrintedCode.isEmpty());
+        QVERIFY(!sheet.ShowRuledLine);
+    }
+}
+
+void TstModel::printJobsHoldThePages_data()
+{
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("one sheet with its key") << 1 << true;
+    QTest::newRow("one sheet alone") << 1 << false;
+    QTest::newRow("a class set of 7 with keys") << 7 << true;
+    QTest::newRow("40 sheets without keys") << 40 << false;
+}
+
+void TstModel::printJobsHoldThePages()
+{
+    QFETCH(int, sheets);
+    QFETCH(bool, answers);
+    TWorksheet worksheet;
+    worksheet.NewSheet(5);
+    worksheet.SetSheets(sheets);
+    worksheet.SetAnswers(answers);
+
+    QCOMPARE(worksheet.Pages().Count, sheets * (answers ? 2 : 1));
+    const QList<TPrintJob> jobs = worksheet.PrintJobs();
+    QCOMPARE(jobs.size(), answers ? 2 : 1);
+    QCOMPARE(jobs.at(0).Title, sheetpage::ProblemJobTitle);
+    QCOMPARE(jobs.at(0).Pages.Count, sheets);
+    if (answers) {
+        QCOMPARE(jobs.at(1).Title, sheetpage::AnswerJobTitle);
+        QCOMPARE(jobs.at(1).Pages.Count, sheets);
+    }
+    for (const TPrintJob &job : jobs)
+        QCOMPARE(job.Pages.Size, sheetpage::Size);
+}
+
+void TstModel::optionsRedrawOnlyWhatTheyChange()
+{
+    TWorksheet worksheet;
+    worksheet.NewSheet(0);
+    const sheetcode::TSheetId shown = worksheet.SheetId();
+
+    TOptions options = worksheet.Options();
+    options.Answers = false;
+    options.PrintCode = false;
+    options.Sheets = 5;
+    options.Printer = QStringLiteral("Office");
+    options.Paper = QPageSize(QPageSize::A3);
+    worksheet.SetOptions(options);
+    QCOMPARE(worksheet.SheetId(), shown);
+    QCOMPARE(worksheet.SheetIds().size(), 5);
+    QCOMPARE(worksheet.Options(), options);
+    QCOMPARE(worksheet.PaperLayout().pageSize().id(), QPageSize::A3);
+    QCOMPARE(worksheet.PaperLayout().orientation(), QPageLayout::Landscape);
+
+    options.Pattern = 9;
+    worksheet.SetOptions(options);
+    QVERIFY(!(worksheet.SheetId() == shown));
+    QCOMPARE(worksheet.SheetId().Pattern, 9);
+
+    const sheetcode::TSheetId ninth = worksheet.SheetId();
+    options.Cells = false;
+    worksheet.SetOptions(options);
+    QVERIFY(!(worksheet.SheetId() == ninth));
+    QVERIFY(!worksheet.Sheet().ShowRuledLine);
+}
+
+void TstModel::pdfIsWrittenWholeOrNotAtAll()
+{
+    QTemporaryDir folder;
+    TWorksheet worksheet;
+    worksheet.NewSheet(14);
+    worksheet.SetSheets(3);
+    const QString path = folder.filePath(QStringLiteral("set.pdf"));
+    worksheet.WritePdf(path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page>"), 6);
+
+    const QString unwritable = folder.filePath(QStringLiteral("no/such/folder/set.pdf"));
+    QVERIFY_THROWS_EXCEPTION(EFileError, worksheet.WritePdf(unwritable));
+    QVERIFY(!QFile::exists(unwritable));
+}
+
+QTEST_MAIN(TstModel)
+#include "tst_model.moc"
