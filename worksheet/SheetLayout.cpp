@@ -6,6 +6,7 @@
 #include "figure/FigureGeometry.h"
 
 #include <algorithm>
+#include <array>
 
 namespace sheet {
 
@@ -63,12 +64,19 @@ QSize MinimumClientSize(int fontSize, QMargins frame)
 {
     const int frameWidth = frame.left() + frame.right();
     const int frameHeight = frame.top() + frame.bottom();
-    const auto allFit = [fontSize](int length, int frameLength, int start, bool across) {
-        return std::all_of(Patterns().begin(), Patterns().end(), [&](const TPattern &p) {
-            const QSize figure = LargestFigure(p, fontSize);
-            return across ? fits(length, frameLength, start, p.GridCols, figure.width())
-                          : fits(length, frameLength, start, p.GridRows, figure.height());
-        });
+    // Each pattern's largest figure, worked out once for the whole search.
+    std::array<QSize, PatternCount> largest;
+    std::transform(Patterns().begin(), Patterns().end(), largest.begin(),
+        [fontSize](const TPattern &p) { return LargestFigure(p, fontSize); });
+    const auto allFit = [&largest](int length, int frameLength, int start, bool across) {
+        for (size_t i = 0; i < largest.size(); ++i) {
+            const TPattern &p = Patterns()[i];
+            const bool fit = across ? fits(length, frameLength, start, p.GridCols, largest[i].width())
+                                    : fits(length, frameLength, start, p.GridRows, largest[i].height());
+            if (!fit)
+                return false;
+        }
+        return true;
     };
     const int width = smallestFromWhichOn([&](int w) { return allFit(w, frameWidth, SheetLeft, true); });
     const int height = smallestFromWhichOn([&](int h) { return allFit(h, frameHeight, SheetTop, false); });
