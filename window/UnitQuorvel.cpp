@@ -196,20 +196,6 @@ void TFormQuorvel::rebuild(QObject *sender)
     Sakusei(sender);
 }
 
-void TFormQuorvel::showModel()
-{
-    const TOptions &options = m_model.Options();
-    // Shown, not changed by a person: nothing here is remembered.
-    const QSignalBlocker sheetsQuiet(SpinEditSheets);
-    CheckBoxRuledLine->setChecked(options.Cells);
-    CheckBoxPrintAnswer->setChecked(options.Answers);
-    CheckBoxPrintCode->setChecked(options.PrintCode);
-    SpinEditSheets->setValue(options.Sheets);
-    RadioGroupDangumi->SetItemIndex(options.Pattern);
-    m_printer->Prefer(options.Printer, options.Paper);
-    layOutSheet();
-}
-
 void TFormQuorvel::ShowOptions(const TOptions &options, const QList<sheetcode::TSheetId> &codes)
 {
     const sheetcode::TSheetId shown = m_model.SheetId();
@@ -218,16 +204,24 @@ void TFormQuorvel::ShowOptions(const TOptions &options, const QList<sheetcode::T
         m_model.ShowSheets(codes);
         m_model.SetSheets(options.Sheets);
     }
+    showModel(!(m_model.SheetId() == shown));
+}
+
+void TFormQuorvel::showModel(bool anotherSheet)
+{
+    const TOptions &options = m_model.Options();
+    // Shown, not changed by a person: nothing here is remembered.
+    const QSignalBlocker sheetsQuiet(SpinEditSheets);
+    CheckBoxRuledLine->setChecked(options.Cells);
+    CheckBoxPrintAnswer->setChecked(options.Answers);
+    CheckBoxPrintCode->setChecked(options.PrintCode);
+    SpinEditSheets->setValue(options.Sheets);
+    m_printer->Prefer(options.Printer, options.Paper);
     // The figures are made again only for another sheet.
-    if (m_model.SheetId() == shown) {
-        const QSignalBlocker sheetsQuiet(SpinEditSheets);
-        SpinEditSheets->setValue(m_model.Options().Sheets);
-        CheckBoxPrintAnswer->setChecked(m_model.Options().Answers);
-        CheckBoxPrintCode->setChecked(m_model.Options().PrintCode);
-        m_printer->Prefer(options.Printer, options.Paper);
-        return;
+    if (anotherSheet) {
+        RadioGroupDangumi->SetItemIndex(options.Pattern);
+        layOutSheet();
     }
-    showModel();
 }
 
 void TFormQuorvel::mouseDoubleClickEvent(QMouseEvent *event)
@@ -315,8 +309,7 @@ bool TFormQuorvel::BuildFromCode(const QString &code)
     // Only this sheet changes: the rest of the class set is drawn anew.
     m_model.ShowSheets({*id});
     m_model.SetSheets(SpinEditSheets->value());
-    RadioGroupDangumi->SetItemIndex(id->Pattern);
-    layOutSheet();
+    showModel(true);
     remember(EOption::Pattern);
     return true;
 }

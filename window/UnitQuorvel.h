@@ -169,8 +169,9 @@ private:
     void updateCellSize();
     // Turns the model's sheet into figures: title, grid and one figure a problem.
     void layOutSheet();
-    // Sets every control to what the model holds and shows its sheet.
-    void showModel();
+    // Sets every control to what the model holds, and makes the figures
+    // again when the model holds another sheet.
+    void showModel(bool anotherSheet);
     void showSheetCode();
     // Keeps an option as a person set it, for the next start.
     void remember(EOption option);
