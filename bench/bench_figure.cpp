@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Paint time of the long-multiplication figure: one full figure, a whole
 // sheet of one-digit problems as the window shows it, one figure drawn on
-// paper into a PDF, and the writes of every property of a figure on screen.
+// paper into a PDF, the writes of every property of a figure on screen, and
+// a sheet's answer page drawn again.
 #include "figure/HissanSeki.h"
 
 #include "platform/Canvas.h"
+#include "worksheet/Sheet.h"
+#include "worksheet/SheetPage.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QRandomGenerator>
 #include <QWidget>
 
@@ -185,6 +189,21 @@ void BM_WriteNinePropertiesOnScreen(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_WriteNinePropertiesOnScreen)->Unit(benchmark::kMicrosecond);
+
+// One page drawn again, as a preview does at every repaint: the page's
+// figures are worked out when the pages are made, so a repaint only draws.
+void BM_RepaintAnswerPage28(benchmark::State &state)
+{
+    const TPages pages = sheetpage::Pages({SheetOf({1, 14, 42}, true)}, true);
+    for (auto _ : state) {
+        QPicture picture;
+        QPainter painter(&picture);
+        pages.Draw(painter, 1);
+        painter.end();
+        benchmark::DoNotOptimize(picture.size());
+    }
+}
+BENCHMARK(BM_RepaintAnswerPage28)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
