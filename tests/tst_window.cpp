@@ -629,9 +629,15 @@ void TstWindow::codeNamesTheSheetShown()
     QCOMPARE(problemTexts(ProblemsOf(*id)), tableProblems(*m_form));
     checkSheetMatchesTable();
 
-    // Shown for copying, not for typing over.
+    // Shown for copying, not for typing over, and it does not look like a
+    // field to type in: no frame, and the panel's own background behind it.
     QVERIFY(m_form->EditSheetCode->isVisible());
     QVERIFY(m_form->EditSheetCode->isReadOnly());
+    const QImage shown = m_form->EditSheetCode->grab().toImage();
+    const QColor panel = m_form->GroupBoxStart->palette().color(QPalette::Window);
+    // Its top edge, where a frame would run, and its inside beyond the text.
+    for (const QPoint place : {QPoint(shown.width() / 2, 0), QPoint(shown.width() - 4, shown.height() / 2)})
+        QCOMPARE(shown.pixelColor(place), panel);
     m_form->EditSheetCode->selectAll();
     m_form->EditSheetCode->copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), code);

@@ -146,6 +146,12 @@ void TFormQuorvel::createControls()
     LabelSheetCode = make<QLabel>(this, panel, "LabelSheetCode");
     EditSheetCode = make<QLineEdit>(this, panel, "EditSheetCode");
     EditSheetCode->setReadOnly(true);
+    // Shown to be read and copied, not typed in: no frame, and the panel
+    // seen through it.
+    EditSheetCode->setFrame(false);
+    QPalette seeThrough = EditSheetCode->palette();
+    seeThrough.setColor(QPalette::Base, Qt::transparent);
+    EditSheetCode->setPalette(seeThrough);
     LabelSheetCode->setBuddy(EditSheetCode);
     CheckBoxPrintCode = make<QCheckBox>(this, panel, "CheckBoxPrintCode");
     EditCode = make<QLineEdit>(this, panel, "EditCode");
