@@ -83,6 +83,7 @@ private slots:
     void doubleClick_data();
     void doubleClick();
     void panelClosesAndReopensAtTheSameSpot();
+    void panelFrameRunsAboveItsFirstBox();
     void closingThePanelUncoversWholeFigures();
     void cellsCheckBoxGivesNewProblems();
     void answerCheckBoxTakesEffectAtTheNextSheet();
@@ -258,6 +259,24 @@ void TstWindow::panelClosesAndReopensAtTheSameSpot()
     QCOMPARE(tableProblems(*m_form), problems);
     QVERIFY(!m_form->SpinEditFontSize->isVisible());
     QVERIFY(!m_form->LabelFontSize->isVisible());
+}
+
+// The panel's frame runs through its title, above the first check box: in
+// the box's rows, the strip between the frame's left edge and the box is bare.
+void TstWindow::panelFrameRunsAboveItsFirstBox()
+{
+    const QImage panel = m_form->GroupBoxStart->grab().toImage();
+    const QColor background = m_form->GroupBoxStart->palette().color(QPalette::Window);
+    const QRect box = m_form->CheckBoxRuledLine->geometry();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = 3; x < box.left(); ++x)
+            QVERIFY2(panel.pixelColor(x, y) == background, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+    // The frame itself is there: a line above the box, across the panel.
+    bool line = false;
+    for (int y = 0; y < box.top(); ++y)
+        line = line || panel.pixelColor(panel.width() / 2, y) != background;
+    QVERIFY(line);
 }
 
 // Figures made while the panel covers them must show whole on the screen once

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleFactory>
 
 namespace {
 
@@ -115,6 +117,13 @@ void TFormQuorvel::createControls()
     GroupBoxStart = make<QGroupBox>(this, none, "GroupBoxStart");
     // The panel covers the figures beneath it.
     GroupBoxStart->setAutoFillBackground(true);
+    // Its frame runs through its title, clear of the first check box; the
+    // desktop's style would run it below the title, through the box. The
+    // style is the panel's own: its controls keep the desktop's.
+    if (QStyle *framed = QStyleFactory::create(QStringLiteral("Windows"))) {
+        framed->setParent(GroupBoxStart);
+        GroupBoxStart->setStyle(framed);
+    }
     QWidget *const panel = GroupBoxStart;
     CheckBoxRuledLine = make<QCheckBox>(this, panel, "CheckBoxRuledLine");
     CheckBoxPrintAnswer = make<QCheckBox>(this, panel, "CheckBoxPrintAnswer");
