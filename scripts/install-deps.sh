@@ -16,7 +16,7 @@ if [ "${1:-all}" != run ]; then
         xvfb xauth
         clang-tidy clang-format clang libclang-rt-14-dev
         dpkg-dev lintian desktop-file-utils appstream librsvg2-bin hicolor-icon-theme x11-utils
-        openbox
+        openbox weston qt6-wayland
     )
 fi
 
