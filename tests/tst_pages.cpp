@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -331,9 +330,12 @@ void TstPages::failedSaveLeavesNoFile()
 
 void TstPages::proposedFileName()
 {
-    const QString path = m_form->ProposedPdfPath();
-    QVERIFY2(QRegularExpression(QStringLiteral("/Quorvel-\\d{8}-\\d{4}\\.pdf$")).match(path).hasMatch(),
-        qPrintable(path));
+    // The sheet's code, to find the file by the code printed on the paper,
+    // and the number of sheets when there are several.
+    const QString code = m_form->EditSheetCode->text();
+    QCOMPARE(QFileInfo(m_form->ProposedPdfPath()).fileName(), QStringLiteral("Quorvel-%1.pdf").arg(code));
+    m_form->SpinEditSheets->setValue(5);
+    QCOMPARE(QFileInfo(m_form->ProposedPdfPath()).fileName(), QStringLiteral("Quorvel-%1-5枚.pdf").arg(code));
     // After a save, the folder saved into is proposed.
     const QString folder = m_dir.filePath(QStringLiteral("class 3"));
     QVERIFY(QDir().mkpath(folder));

@@ -7,7 +7,6 @@
 #include "platform/Printer.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -93,8 +92,12 @@ QString TFormQuorvel::ProposedPdfPath() const
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
-    const QString name = QStringLiteral("Quorvel-%1.pdf")
-                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm")));
+    // Named by the code printed on the paper, so that a teacher finds the
+    // file of a sheet in hand; a class set says how many sheets it holds.
+    const int sheets = m_model.Options().Sheets;
+    const QString code = sheetcode::Encode(m_model.SheetId());
+    const QString name = sheets > 1 ? QStringLiteral("Quorvel-%1-%2枚.pdf").arg(code).arg(sheets)
+                                    : QStringLiteral("Quorvel-%1.pdf").arg(code);
     return QDir(folder).filePath(name);
 }
 

@@ -117,8 +117,9 @@ public:
 
     // The sheets a print sends, the window's own first.
     QList<TSheet> ClassSet() const { return m_model.ClassSet(); }
-    // Where the file dialog proposes to save: Quorvel-<date>-<time>.pdf in the
-    // last PDF folder or the documents folder.
+    // Where the file dialog proposes to save: Quorvel-<code>.pdf, or
+    // Quorvel-<code>-<n>枚.pdf for a class set, in the last PDF folder or the
+    // documents folder.
     QString ProposedPdfPath() const;
     // Writes the pages that would print to a PDF file; on failure says why and
     // leaves no file. Whether it was written.
