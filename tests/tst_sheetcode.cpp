@@ -19,16 +19,27 @@ Q_DECLARE_METATYPE(TSheetId)
 
 namespace {
 
-// A spread of sheets: every version and pattern, the smallest and largest seeds.
+// A spread of sheets: every version, pattern and lesson, the smallest and
+// largest seeds.
 QList<TSheetId> sampleIds()
 {
     QList<TSheetId> ids;
     TSplitMix64 random(99);
+    const auto spread = [&ids, &random](int version, int pattern, int lesson, uint64_t seeds) {
+        ids << TSheetId {version, pattern, 0, lesson} << TSheetId {version, pattern, seeds - 1, lesson};
+        for (int i = 0; i < 3; ++i)
+            ids << TSheetId {version, pattern, random.Next() % seeds, lesson};
+    };
     for (int version = 1; version <= sheetcode::Versions; ++version) {
         for (int pattern = 0; pattern < PatternCount; ++pattern) {
-            ids << TSheetId {version, pattern, 0} << TSheetId {version, pattern, sheetcode::SeedCount - 1};
-            for (int i = 0; i < 3; ++i)
-                ids << TSheetId {version, pattern, random.Next() % sheetcode::SeedCount};
+            if (version != sheetcode::LessonVersion) {
+                spread(version, pattern, 0, sheetcode::SeedCount);
+                continue;
+            }
+            for (int lesson = 1; lesson < LessonCount; ++lesson) {
+                if (LessonExists(Patterns()[static_cast<size_t>(pattern)], TLesson::FromIndex(lesson)))
+                    spread(version, pattern, lesson, sheetcode::LessonSeedCount);
+            }
         }
     }
     return ids;

@@ -13,11 +13,11 @@ uint64_t TSplitMix64::Next()
     return z ^ (z >> 31);
 }
 
-uint64_t TSeededDigitSource::FreshSeed()
+uint64_t TSeededDigitSource::FreshSeed(uint64_t count)
 {
     std::random_device entropy;
     const uint64_t value = (static_cast<uint64_t>(entropy()) << 32) ^ entropy();
-    return value % sheetcode::SeedCount;
+    return value % count;
 }
 
 void TSeededDigitSource::UseSeed(uint64_t seed)
@@ -29,11 +29,12 @@ void TSeededDigitSource::UseSeed(uint64_t seed)
 void TSeededDigitSource::Randomize()
 {
     if (!m_seedGiven)
-        m_seed = FreshSeed();
+        m_seed = FreshSeed(sheetcode::SeedsOf(TLesson::FromIndex(m_lesson)));
     m_seedGiven = false;
-    // Version, pattern and seed together fix the stream.
-    m_stream = TSplitMix64(
-        (static_cast<uint64_t>(Version) << 56) ^ (static_cast<uint64_t>(m_pattern) << 48) ^ m_seed);
+    // Version, pattern, lesson and seed together fix the stream.
+    const int version = sheetcode::VersionFor(TLesson::FromIndex(m_lesson));
+    m_stream = TSplitMix64((static_cast<uint64_t>(version) << 56) ^ (static_cast<uint64_t>(m_pattern) << 48)
+        ^ (static_cast<uint64_t>(m_lesson) << 40) ^ m_seed);
 }
 
 int TSeededDigitSource::Random(int range)
@@ -43,4 +44,14 @@ int TSeededDigitSource::Random(int range)
     // The high 32 bits scaled to the range: exact integer arithmetic, no library distribution.
     const uint64_t high = m_stream.Next() >> 32;
     return static_cast<int>((high * static_cast<uint64_t>(range)) >> 32);
+}
+
+int TSeededDigitSource::Uniform(int range)
+{
+    if (range <= 1)
+        return 0;
+    // All 64 bits scaled to the range: no value is favoured by more than
+    // range / 2^64.
+    const auto scaled = static_cast<unsigned __int128>(m_stream.Next()) * static_cast<uint64_t>(range);
+    return static_cast<int>(scaled >> 64);
 }

@@ -13,9 +13,14 @@ public:
     virtual void Randomize() = 0;
     // A uniform integer from 0 to range - 1.
     virtual int Random(int range) = 0;
+    // The same for ranges up to the half million problems a pattern has,
+    // without the small lean of Random towards some values.
+    virtual int Uniform(int range) { return Random(range); }
 
     // The pattern of the sheets to come; part of what the digits follow from.
     virtual void SetPattern(int /*pattern*/) { }
+    // The lesson of the sheets to come (TLesson::Index()); part of it too.
+    virtual void SetLesson(int /*lesson*/) { }
     // The next Randomize starts from this seed instead of a fresh one.
     virtual void UseSeed(uint64_t /*seed*/) { }
     // The seed the current sheet started from.
@@ -42,21 +47,22 @@ private:
 class TSeededDigitSource : public TDigitSource
 {
 public:
-    // Changing how digits follow from a seed needs a new version, so that
-    // codes of the old one keep giving their old sheets.
-    static constexpr int Version = 1;
-
+    // Changing how digits follow from a seed needs a new code version, so
+    // that codes of the old one keep giving their old sheets.
     void Randomize() override;
     int Random(int range) override;
+    int Uniform(int range) override;
     void SetPattern(int pattern) override { m_pattern = pattern; }
+    void SetLesson(int lesson) override { m_lesson = lesson; }
     void UseSeed(uint64_t seed) override;
     uint64_t Seed() const override { return m_seed; }
 
-    // A fresh seed from the system's entropy.
-    static uint64_t FreshSeed();
+    // A fresh seed from the system's entropy, below count.
+    static uint64_t FreshSeed(uint64_t count);
 
 private:
     int m_pattern = 0;
+    int m_lesson = 0;
     uint64_t m_seed = 0;
     bool m_seedGiven = false;
     TSplitMix64 m_stream {0};

@@ -29,6 +29,16 @@ TOption numberOption(EOption id, const char *key, int TOptions::*member, int low
     return option;
 }
 
+TOption choiceOption(
+    EOption id, const char *key, int TOptions::*member, QStringList names, const char *flag, const char *help)
+{
+    TOption option {id, TOption::EKind::Choice, QLatin1String(key), QLatin1String(flag), names.join(u'|'),
+        QLatin1String(help)};
+    option.Number = member;
+    option.Names = std::move(names);
+    return option;
+}
+
 // A whole number written plainly, as people and the settings file write it.
 std::optional<int> wholeNumber(const QString &text)
 {
@@ -45,6 +55,19 @@ const std::vector<TOption> &OptionTable()
         std::vector<TOption> options {
             numberOption(EOption::Pattern, "pattern", &TOptions::Pattern, 0, PatternCount - 1, 1, "pattern",
                 "The pattern, 1 (3 by 3 digits) to 15 (1 by 1 digit); default 1."),
+            choiceOption(EOption::Carries, "carries", &TOptions::Carries,
+                {QStringLiteral("any"), QStringLiteral("none"), QStringLiteral("multiply"),
+                    QStringLiteral("add")},
+                "carries",
+                "Carrying: any (default); none; multiply (while multiplying, not while adding); add (while "
+                "adding the partial products, for patterns with two or more)."),
+            choiceOption(EOption::MultiplicandZero, "multiplicandZero", &TOptions::MultiplicandZero,
+                {QStringLiteral("none"), QStringLiteral("ones"), QStringLiteral("tens")}, "multiplicand-zero",
+                "A 0 in the multiplicand's ones (340) or tens (305, three digits only); default none."),
+            switchOption(EOption::CarryBoxes, "carryBoxes", &TOptions::CarryBoxes, "carry-boxes",
+                "Small boxes in each figure for the carries."),
+            switchOption(
+                EOption::Score, "score", &TOptions::Score, "score", "A score box on the problem pages."),
             numberOption(EOption::Sheets, "sheets", &TOptions::Sheets, 1, MaxSheets, 0, "sheets",
                 "How many different sheets, 1 to 40; default 1."),
             switchOption(
@@ -66,6 +89,18 @@ const std::vector<TOption> &OptionTable()
     return table;
 }
 
+TLesson LessonOf(const TOptions &options)
+{
+    return {static_cast<ECarries>(std::clamp(options.Carries, 0, CarriesCount - 1)),
+        static_cast<EZero>(std::clamp(options.MultiplicandZero, 0, ZeroCount - 1))};
+}
+
+void SetLesson(TOptions &options, TLesson lesson)
+{
+    options.Carries = static_cast<int>(lesson.Carries);
+    options.MultiplicandZero = static_cast<int>(lesson.Zero);
+}
+
 const TOption &Option(EOption id)
 {
     const std::vector<TOption> &table = OptionTable();
@@ -79,6 +114,8 @@ QString StoredValue(const TOption &option, const TOptions &options)
         return options.*option.Switch ? QStringLiteral("true") : QStringLiteral("false");
     case TOption::EKind::Number:
         return QString::number(options.*option.Number);
+    case TOption::EKind::Choice:
+        return option.Names.value(options.*option.Number);
     case TOption::EKind::Name:
         return options.*option.Name;
     case TOption::EKind::Paper: {
@@ -105,6 +142,13 @@ bool TakeStoredValue(const TOption &option, TOptions &options, const QString &te
         options.*option.Number = *value;
         return true;
     }
+    case TOption::EKind::Choice: {
+        const auto index = static_cast<int>(option.Names.indexOf(text));
+        if (index < 0)
+            return false;
+        options.*option.Number = index;
+        return true;
+    }
     case TOption::EKind::Name:
         options.*option.Name = text;
         return true;
@@ -127,8 +171,7 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
 {
     switch (option.Kind) {
     case TOption::EKind::Switch:
-        // The flag turns the option off.
-        options.*option.Switch = false;
+        options.*option.Switch = !(TOptions {}.*option.Switch);
         return {};
     case TOption::EKind::Number: {
         const std::optional<int> shown = wholeNumber(typed);
@@ -142,6 +185,11 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
         options.*option.Number = static_cast<int>(value);
         return {};
     }
+    case TOption::EKind::Choice:
+        if (!TakeStoredValue(option, options, typed))
+            return QStringLiteral("--%1 must be one of %2, not \"%3\"")
+                .arg(option.Flag, option.Names.join(QStringLiteral(", ")), typed);
+        return {};
     case TOption::EKind::Name:
         if (typed.isEmpty())
             return QStringLiteral("--%1 needs a %2").arg(option.Flag, option.ValueName);
@@ -168,6 +216,7 @@ TOptions ReadSettings(const QSettings &settings, TOptions base)
         if (value.isValid() && value.canConvert<QString>())
             TakeStoredValue(option, base, value.toString());
     }
+    SetLesson(base, FittedLesson(Patterns()[static_cast<size_t>(base.Pattern)], LessonOf(base)));
     return base;
 }
 

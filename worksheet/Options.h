@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Lesson.h"
+
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -12,6 +15,10 @@ class QSettings;
 // designed first start.
 struct TOptions {
     int Pattern = 0; // index into Patterns()
+    int Carries = 0; // an ECarries: what carrying the problems practise
+    int MultiplicandZero = 0; // an EZero: a zero inside the multiplicand
+    bool CarryBoxes = false; // small boxes in each figure for the carries
+    bool Score = false; // a box for the score on the problem pages
     bool Cells = true; // dotted place-value cells in every figure
     bool Answers = true; // answer pages after the problem pages
     bool PrintCode = true; // each sheet's code in its pages' corner
@@ -21,23 +28,37 @@ struct TOptions {
 
     friend bool operator==(const TOptions &a, const TOptions &b)
     {
-        return a.Pattern == b.Pattern && a.Cells == b.Cells && a.Answers == b.Answers
-            && a.PrintCode == b.PrintCode && a.Sheets == b.Sheets && a.Printer == b.Printer
-            && a.Paper == b.Paper;
+        return a.Pattern == b.Pattern && a.Carries == b.Carries && a.MultiplicandZero == b.MultiplicandZero
+            && a.CarryBoxes == b.CarryBoxes && a.Score == b.Score && a.Cells == b.Cells
+            && a.Answers == b.Answers && a.PrintCode == b.PrintCode && a.Sheets == b.Sheets
+            && a.Printer == b.Printer && a.Paper == b.Paper;
     }
     friend bool operator!=(const TOptions &a, const TOptions &b) { return !(a == b); }
 };
 
 constexpr int MaxSheets = 40;
 
-enum class EOption { Pattern, Cells, Answers, PrintCode, Sheets, Printer, Paper };
+enum class EOption {
+    Pattern,
+    Carries,
+    MultiplicandZero,
+    CarryBoxes,
+    Score,
+    Cells,
+    Answers,
+    PrintCode,
+    Sheets,
+    Printer,
+    Paper
+};
 
 // One option, described once for the window, the command line and the
 // settings file: where it is kept, how it is typed and which values it takes.
 struct TOption {
     enum class EKind {
-        Switch, // true or false; on the command line an option that turns it off
+        Switch, // true or false; on the command line a flag that turns the first start's value round
         Number, // Low to High, shown to people plus Shown
+        Choice, // one of Names, kept and typed by its name
         Name, // any text
         Paper, // a paper size's id
     };
@@ -50,9 +71,15 @@ struct TOption {
     bool TOptions::*Switch = nullptr;
     int TOptions::*Number = nullptr;
     int Low = 0, High = 0, Shown = 0;
+    QStringList Names = {}; // a Choice's values, in order
     QString TOptions::*Name = nullptr;
     QPageSize TOptions::*Paper = nullptr;
 };
+
+// The lesson the options choose.
+TLesson LessonOf(const TOptions &options);
+// The options with the lesson put into them.
+void SetLesson(TOptions &options, TLesson lesson);
 
 // Every option, in the order --help lists them.
 const std::vector<TOption> &OptionTable();
@@ -73,7 +100,8 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
 void CopyOption(const TOption &option, TOptions &to, const TOptions &from);
 
 // The options a settings file remembers over base: what is missing, or not
-// a valid value, stays as in base.
+// a valid value, stays as in base. A lesson that does not exist for the
+// pattern is fitted to it.
 TOptions ReadSettings(const QSettings &settings, TOptions base = {});
 
 // Keeps one option's value in the settings file.

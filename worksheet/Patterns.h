@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 
 // One of the fifteen kinds of problem a sheet can hold.
 struct TPattern {
@@ -19,5 +20,9 @@ struct TPattern {
 };
 
 constexpr int PatternCount = 15;
+
+// The six digits of one problem, in the order the builder hands them on:
+// multiplicand ones, tens, hundreds, then multiplier ones, tens, hundreds.
+using TProblemDigits = std::array<int32_t, 6>;
 
 const std::array<TPattern, PatternCount> &Patterns();

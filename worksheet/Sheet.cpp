@@ -68,25 +68,77 @@ std::vector<TProblemDigits> DrawProblems(const TPattern &pattern, int count, TDi
     return problems;
 }
 
+std::vector<TProblemDigits> DrawLessonProblems(int pattern, TLesson lesson, int count, TDigitSource &source)
+{
+    const std::vector<TProblemDigits> &fitting = LessonProblems(pattern, lesson);
+    const auto n = static_cast<int>(fitting.size());
+    count = std::clamp(count, 0, n);
+    // The first count steps of a shuffle of the indices 0 to n - 1, keeping
+    // only the places a step has swapped.
+    std::vector<std::pair<int, int>> swapped;
+    const auto at = [&swapped](int i) {
+        const auto found = std::find_if(
+            swapped.begin(), swapped.end(), [i](const auto &entry) { return entry.first == i; });
+        return found == swapped.end() ? i : found->second;
+    };
+    const auto put = [&swapped](int i, int value) {
+        const auto found = std::find_if(
+            swapped.begin(), swapped.end(), [i](const auto &entry) { return entry.first == i; });
+        if (found == swapped.end())
+            swapped.emplace_back(i, value);
+        else
+            found->second = value;
+    };
+    std::vector<TProblemDigits> problems;
+    problems.reserve(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        const int j = k + source.Uniform(n - k);
+        const int chosen = at(j);
+        put(j, at(k));
+        problems.push_back(fitting[static_cast<size_t>(chosen)]);
+    }
+    return problems;
+}
+
+std::vector<TProblemDigits> DrawSheet(int pattern, TLesson lesson, int count, TDigitSource &source)
+{
+    pattern = std::clamp(pattern, 0, PatternCount - 1);
+    if (lesson.IsPlain())
+        return DrawProblems(Patterns()[static_cast<size_t>(pattern)], count, source);
+    return DrawLessonProblems(pattern, lesson, count, source);
+}
+
+void FillSheet(TSheet &sheet, const std::vector<TProblemDigits> &problems)
+{
+    int k = 0;
+    for (const TProblemDigits &problem : problems)
+        WriteProblem(sheet.Table, ++k, problem);
+    sheet.Shortfall = sheet.Count() - k;
+    for (int empty = k + 1; empty <= sheet.Count(); ++empty) {
+        for (int row = 1; row <= 3; ++row)
+            sheet.Table.SetCell(empty, row, QString());
+    }
+    sheet.Table.SetColCount(sheet.Count() + 1);
+}
+
 std::vector<TProblemDigits> ProblemsOf(const sheetcode::TSheetId &id)
 {
     const TPattern &pattern = Patterns()[static_cast<size_t>(std::clamp(id.Pattern, 0, PatternCount - 1))];
     TSeededDigitSource source;
     source.SetPattern(id.Pattern);
+    source.SetLesson(id.Lesson);
     source.UseSeed(id.Seed);
     source.Randomize();
-    return DrawProblems(pattern, pattern.GridCols * pattern.GridRows, source);
+    return DrawSheet(id.Pattern, TLesson::FromIndex(id.Lesson), pattern.GridCols * pattern.GridRows, source);
 }
 
 TSheet SheetOf(const sheetcode::TSheetId &id, bool ruledLine)
 {
     TSheet sheet;
     sheet.Pattern = id.Pattern;
+    sheet.Lesson = TLesson::FromIndex(id.Lesson);
     sheet.ShowRuledLine = ruledLine;
-    int k = 0;
-    for (const TProblemDigits &problem : ProblemsOf(id))
-        WriteProblem(sheet.Table, ++k, problem);
-    sheet.Table.SetColCount(k + 1);
+    FillSheet(sheet, ProblemsOf(id));
     sheet.Table.SetRowCount(4);
     return sheet;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Lesson.h"
 #include "Patterns.h"
 #include "SheetCode.h"
 #include "platform/TextTable.h"
@@ -13,6 +14,10 @@
 // problem table, and the switches its figures are drawn with.
 struct TSheet {
     int Pattern = 0;
+    TLesson Lesson;
+    // Places left empty at the end because fewer different problems fit
+    // the lesson than the grid has places.
+    int Shortfall = 0;
     bool ShowRuledLine = true;
     int FontSize = 30;
     // Printed in the page's bottom-right corner, so that a key matches its
@@ -24,13 +29,11 @@ struct TSheet {
     TTextTable Table;
 
     const TPattern &Layout() const;
-    // How many problems the sheet holds: its pattern's grid.
+    // How many places the sheet has: its pattern's grid.
     int Count() const { return Layout().GridCols * Layout().GridRows; }
+    // How many of them, from the first, hold a problem.
+    int Problems() const { return Count() - Shortfall; }
 };
-
-// The six digits of one problem, in the order the builder hands them on:
-// multiplicand ones, tens, hundreds, then multiplier ones, tens, hundreds.
-using TProblemDigits = std::array<int32_t, 6>;
 
 // The factors a problem's digits make.
 inline int32_t Multiplicand(const TProblemDigits &d)
@@ -52,6 +55,19 @@ class TDigitSource;
 // each drawn digit from 1 to 9, the pattern's zeros 0. A problem that is
 // already on the sheet is drawn again, so no sheet shows one twice.
 std::vector<TProblemDigits> DrawProblems(const TPattern &pattern, int count, TDigitSource &source);
+
+// Draws up to count different problems of the pattern that fit a lesson
+// that is not plain, each as likely as any other; all of them, in a drawn
+// order, when fewer fit.
+std::vector<TProblemDigits> DrawLessonProblems(int pattern, TLesson lesson, int count, TDigitSource &source);
+
+// The problems of a sheet of the pattern and lesson from a started source:
+// the plain sheets' draw or the lesson's.
+std::vector<TProblemDigits> DrawSheet(int pattern, TLesson lesson, int count, TDigitSource &source);
+
+// Puts the problems into the sheet's table from its first place, and leaves
+// the places after them empty.
+void FillSheet(TSheet &sheet, const std::vector<TProblemDigits> &problems);
 
 // The problems of the sheet a code names.
 std::vector<TProblemDigits> ProblemsOf(const sheetcode::TSheetId &id);

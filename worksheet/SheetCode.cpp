@@ -41,9 +41,12 @@ int checkValue(const QString &data)
 
 QString Encode(const TSheetId &id)
 {
+    const uint64_t seed = id.Version == LessonVersion
+        ? static_cast<uint64_t>(id.Lesson) * LessonSeedCount + id.Seed
+        : id.Seed;
     uint64_t value = scramble(
         (static_cast<uint64_t>(id.Version - 1) * PatternCount + static_cast<uint64_t>(id.Pattern)) * SeedCount
-        + id.Seed);
+        + seed);
     QString data(DataLength, QChar());
     for (int i = DataLength - 1; i >= 0; --i) {
         data[i] = Alphabet.at(static_cast<int>(value % Base));
@@ -97,6 +100,13 @@ std::optional<TSheetId> Decode(const QString &text, QString *why)
     id.Version = static_cast<int>(sheet / PatternCount) + 1;
     id.Pattern = static_cast<int>(sheet % PatternCount);
     id.Seed = value % SeedCount;
+    if (id.Version == LessonVersion) {
+        id.Lesson = static_cast<int>(id.Seed / LessonSeedCount);
+        id.Seed %= LessonSeedCount;
+        const TLesson lesson = TLesson::FromIndex(id.Lesson);
+        if (lesson.IsPlain() || !LessonExists(Patterns()[static_cast<size_t>(id.Pattern)], lesson))
+            return fail(QStringLiteral("番号が正しくありません。打ち間違いがないか確かめてください。"));
+    }
     return id;
 }
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Patterns.h"
+#include "Lesson.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 
-// A sheet's code: the generator's version, the pattern and the seed, written
+// A sheet's code: the generator's version, the pattern, the lesson and the seed, written
 // in eight characters that are easy to read aloud and type, such as
 // "7KQ3-M9XD". The last character is a check that catches any one mistyped
 // character and any two swapped neighbours.
@@ -22,16 +22,33 @@ constexpr int DataLength = 7;
 constexpr int Versions = 4;
 // Seeds of one version and pattern: 31^7 / (4 x 15).
 constexpr uint64_t SeedCount = 458543568;
+// Version 1 names the plain sheets. Version 2 names sheets of a lesson that
+// is not plain, each lesson with its own share of the version's seeds.
+constexpr int PlainVersion = 1;
+constexpr int LessonVersion = 2;
+constexpr uint64_t LessonSeedCount = SeedCount / LessonCount;
+static_assert(LessonSeedCount * LessonCount == SeedCount, "every lesson has as many seeds");
 
 struct TSheetId {
-    int Version = 1;
+    int Version = PlainVersion;
     int Pattern = 0;
     uint64_t Seed = 0;
+    int Lesson = 0; // TLesson::Index(); not 0 in version 2 only
     friend bool operator==(const TSheetId &a, const TSheetId &b)
     {
-        return a.Version == b.Version && a.Pattern == b.Pattern && a.Seed == b.Seed;
+        return a.Version == b.Version && a.Pattern == b.Pattern && a.Seed == b.Seed && a.Lesson == b.Lesson;
     }
 };
+
+// The version that names sheets of the lesson, and how many seeds it has.
+constexpr int VersionFor(TLesson lesson)
+{
+    return lesson.Index() == 0 ? PlainVersion : LessonVersion;
+}
+constexpr uint64_t SeedsOf(TLesson lesson)
+{
+    return lesson.Index() == 0 ? SeedCount : LessonSeedCount;
+}
 
 // The code of a sheet, in two groups of four.
 QString Encode(const TSheetId &id);
@@ -39,7 +56,8 @@ QString Encode(const TSheetId &id);
 // The sheet a code stands for, read after Unicode NFKC normalisation. Case,
 // spaces and the hyphen do not matter, and the long vowel mark or any dash
 // stands for the hyphen.
-// Without a value, why says what is wrong, in the window's language.
+// Without a value, why says what is wrong, in the window's language. A code
+// of version 2 must name a lesson that exists for its pattern.
 std::optional<TSheetId> Decode(const QString &text, QString *why = nullptr);
 
 } // namespace sheetcode

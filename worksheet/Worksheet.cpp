@@ -29,7 +29,8 @@ void TWorksheet::SetDigitSource(std::unique_ptr<TDigitSource> digits)
 
 void TWorksheet::SetOptions(const TOptions &options)
 {
-    const bool redraw = options.Pattern != m_options.Pattern || options.Cells != m_options.Cells;
+    const bool redraw = options.Pattern != m_options.Pattern || LessonOf(options) != LessonOf(m_options)
+        || options.Cells != m_options.Cells;
     const bool resize = options.Sheets != m_options.Sheets;
     m_options = options;
     m_sheet.ShowRuledLine = options.Cells;
@@ -65,17 +66,36 @@ void TWorksheet::SetFontSize(int pixels)
 void TWorksheet::NewSheet(int pattern)
 {
     pattern = std::clamp(pattern, 0, PatternCount - 1);
+    const TLesson lesson = FittedLesson(Patterns()[static_cast<size_t>(pattern)], LessonOf(m_options));
     m_options.Pattern = pattern;
+    ::SetLesson(m_options, lesson);
     m_sheet.Pattern = pattern;
+    m_sheet.Lesson = lesson;
     m_digits->SetPattern(pattern);
+    m_digits->SetLesson(lesson.Index());
     m_digits->Randomize();
-    m_sheetId = {TSeededDigitSource::Version, pattern, m_digits->Seed()};
-    int k = 0;
-    for (const TProblemDigits &problem : DrawProblems(m_sheet.Layout(), m_sheet.Count(), *m_digits))
-        WriteProblem(m_sheet.Table, ++k, problem);
-    m_sheet.Table.SetColCount(k + 1);
+    m_sheetId = {sheetcode::VersionFor(lesson), pattern, m_digits->Seed(), lesson.Index()};
+    FillSheet(m_sheet, DrawSheet(pattern, lesson, m_sheet.Count(), *m_digits));
     m_others.clear();
     drawClassSet();
+}
+
+void TWorksheet::SetLesson(TLesson lesson)
+{
+    ::SetLesson(m_options, lesson);
+    NewSheet(m_options.Pattern);
+}
+
+int TWorksheet::FittingProblems() const
+{
+    if (m_sheet.Lesson.IsPlain()) {
+        const std::array<bool, 6> &drawn = m_sheet.Layout().Drawn;
+        int count = 1;
+        for (const bool digit : drawn)
+            count *= digit ? 9 : 1;
+        return count;
+    }
+    return static_cast<int>(LessonProblems(m_sheet.Pattern, m_sheet.Lesson).size());
 }
 
 void TWorksheet::ShowSheets(const QList<sheetcode::TSheetId> &ids)
@@ -84,6 +104,7 @@ void TWorksheet::ShowSheets(const QList<sheetcode::TSheetId> &ids)
         return;
     const auto count = static_cast<int>(std::min<qsizetype>(ids.size(), MaxSheets));
     m_options.Sheets = count;
+    ::SetLesson(m_options, TLesson::FromIndex(ids.constFirst().Lesson));
     m_digits->UseSeed(ids.constFirst().Seed);
     NewSheet(ids.constFirst().Pattern);
     m_others = ids.mid(1, count - 1);
@@ -94,15 +115,17 @@ void TWorksheet::drawClassSet()
     const int others = m_options.Sheets - 1;
     while (m_others.size() > others)
         m_others.removeLast();
-    QSet<uint64_t> seeds {m_sheetId.Seed};
+    QSet<QString> codes {sheetcode::Encode(m_sheetId)};
     for (const sheetcode::TSheetId &id : std::as_const(m_others))
-        seeds.insert(id.Seed);
+        codes.insert(sheetcode::Encode(id));
+    const TLesson lesson = TLesson::FromIndex(m_sheetId.Lesson);
     while (m_others.size() < others) {
-        const uint64_t seed = TSeededDigitSource::FreshSeed();
-        if (seeds.contains(seed))
-            continue;
-        seeds.insert(seed);
-        m_others << sheetcode::TSheetId {TSeededDigitSource::Version, m_sheetId.Pattern, seed};
+        const sheetcode::TSheetId id {m_sheetId.Version, m_sheetId.Pattern,
+            TSeededDigitSource::FreshSeed(sheetcode::SeedsOf(lesson)), m_sheetId.Lesson};
+        if (!codes.contains(sheetcode::Encode(id))) {
+            codes.insert(sheetcode::Encode(id));
+            m_others << id;
+        }
     }
 }
 
@@ -149,7 +172,7 @@ void TWorksheet::WritePdf(const QString &path) const
 std::optional<sheetcode::TSheetId> ReadCode(const QString &text, QString *why)
 {
     std::optional<sheetcode::TSheetId> id = sheetcode::Decode(text, why);
-    if (id && id->Version != TSeededDigitSource::Version) {
+    if (id && id->Version != sheetcode::PlainVersion && id->Version != sheetcode::LessonVersion) {
         if (why)
             *why = QStringLiteral("この番号は、別の版のQuorvelで作られたものです。");
         return std::nullopt;

@@ -29,8 +29,8 @@ public:
     void SetDigitSource(std::unique_ptr<TDigitSource> digits);
 
     const TOptions &Options() const { return m_options; }
-    // Takes every option at once; a new sheet is drawn only when the pattern
-    // or the cells change what the sheet shows.
+    // Takes every option at once; a new sheet is drawn only when the
+    // pattern, the lesson or the cells change what the sheet shows.
     void SetOptions(const TOptions &options);
     // The options of the class set; switches that only decide what prints
     // take effect at the next print.
@@ -46,7 +46,12 @@ public:
     void SetFontSize(int pixels);
 
     // A new sheet of random problems of the pattern, and a new class set.
+    // The lesson stays, less what does not exist for the pattern.
     void NewSheet(int pattern);
+    // The same with another lesson, fitted to the pattern.
+    void SetLesson(TLesson lesson);
+    // How many different problems fit the sheet's pattern and lesson.
+    int FittingProblems() const;
     // The sheets these codes name, the first on the window and the others
     // the rest of its class set; the pattern follows the first. At most
     // MaxSheets are taken.

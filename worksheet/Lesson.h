@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Patterns.h"
+
+#include <vector>
+
+// What a sheet practises beyond its pattern's digits: carrying, and a zero
+// inside the multiplicand. The first choice of each is no choice at all,
+// the sheets every pattern always had.
+enum class ECarries {
+    Any, // 指定なし
+    None, // なし: no carry of either kind
+    Multiply, // かけ算で: a carry while multiplying, none while adding
+    Add, // たし算でも: a carry while adding the partial products
+};
+enum class EZero {
+    None, // the multiplicand's digits are 1 to 9
+    Ones, // its ones digit is 0 (340)
+    Tens, // its tens digit is 0 (305)
+};
+
+constexpr int CarriesCount = 4;
+constexpr int ZeroCount = 3;
+
+struct TLesson {
+    ECarries Carries = ECarries::Any;
+    EZero Zero = EZero::None;
+
+    // 0 for the plain sheets, up to LessonCount - 1.
+    constexpr int Index() const { return static_cast<int>(Carries) * ZeroCount + static_cast<int>(Zero); }
+    static TLesson FromIndex(int index);
+    constexpr bool IsPlain() const { return Index() == 0; }
+
+    friend bool operator==(TLesson a, TLesson b) { return a.Index() == b.Index(); }
+    friend bool operator!=(TLesson a, TLesson b) { return !(a == b); }
+};
+
+constexpr int LessonCount = CarriesCount * ZeroCount;
+
+// The digits of the pattern's multiplicand, and the partial-product rows its
+// problems are written with (one per non-zero multiplier digit).
+int MultiplicandDigits(const TPattern &pattern);
+int PartialProductRows(const TPattern &pattern);
+
+// Whether a choice exists for the pattern: carrying while adding needs two
+// rows to add, a zero in the ones needs a multiplicand of two digits or
+// more, a zero in the tens one of three.
+bool CarriesExist(const TPattern &pattern, ECarries carries);
+bool ZeroExists(const TPattern &pattern, EZero zero);
+bool LessonExists(const TPattern &pattern, TLesson lesson);
+
+// The lesson with each choice that does not exist for the pattern put back
+// to its first.
+TLesson FittedLesson(const TPattern &pattern, TLesson lesson);
+
+// Every problem of the pattern that fits the lesson, once each, in a fixed
+// order. Worked out at the first ask and kept.
+const std::vector<TProblemDigits> &LessonProblems(int pattern, TLesson lesson);
