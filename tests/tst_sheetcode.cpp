@@ -205,6 +205,31 @@ void TstSheetCode::codesKeepTheirProblems_data()
                                << QStringList {"941×700", "426×700", "834×800", "385×900", "278×700",
                                       "487×200", "763×800", "793×100", "957×200", "723×100", "216×900",
                                       "599×300", "961×300", "154×200", "173×300", "574×800"};
+
+    // Version 2: lessons. Written down once from the first lessons' draw.
+    const auto lesson = [](ECarries carries, EZero zero) { return TLesson {carries, zero}.Index(); };
+    QTest::newRow("JQUY-8WQ6 no carries")
+        << "JQUY-8WQ6" << TSheetId {2, 0, 0, lesson(ECarries::None, EZero::None)}
+        << QStringList {
+               "113×112", "111×314", "212×121", "112×111", "215×111", "231×211", "211×122", "111×232"};
+    QTest::newRow("JVYZ-ANWA multiplying carries, zero tens")
+        << "JVYZ-ANWA" << TSheetId {2, 6, 99, lesson(ECarries::Multiply, EZero::Tens)}
+        << QStringList {"402×8", "701×5", "503×3", "906×4", "203×7", "307×8", "107×3", "607×9", "407×3",
+               "504×9", "707×6", "904×6", "307×3", "107×6", "708×3", "502×5", "509×5", "905×4", "805×6",
+               "108×3"};
+    QTest::newRow("BDAE-MDV5 adding carries, zero ones")
+        << "BDAE-MDV5" << TSheetId {2, 1, 5, lesson(ECarries::Add, EZero::Ones)}
+        << QStringList {
+               "320×730", "520×930", "180×190", "440×160", "830×620", "110×730", "870×920", "760×990"};
+    QTest::newRow("S9FJ-25XC fewer than the places")
+        << "S9FJ-25XC" << TSheetId {2, 14, 7, lesson(ECarries::None, EZero::None)}
+        << QStringList {"1×1", "1×8", "1×2", "1×6", "1×9", "3×2", "2×1", "3×3", "4×2", "1×5", "2×2", "3×1",
+               "1×3", "4×1", "9×1", "2×3", "8×1", "1×7", "7×1", "6×1", "5×1", "2×4", "1×4"};
+    QTest::newRow("RNRT-U5PV the largest seed")
+        << "RNRT-U5PV"
+        << TSheetId {2, 11, sheetcode::LessonSeedCount - 1, lesson(ECarries::Multiply, EZero::Ones)}
+        << QStringList {"80×53", "50×21", "80×85", "50×67", "60×14", "30×66", "20×56", "70×33", "50×61",
+               "60×45", "90×91", "40×17"};
 }
 
 void TstSheetCode::codesKeepTheirProblems()
