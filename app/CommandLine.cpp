@@ -85,6 +85,19 @@ TRequest ParseRequest(const QStringList &arguments)
             return usageError(why);
         request.Given << option->Id;
     }
+    const TPattern &pattern = Patterns()[static_cast<size_t>(request.Options.Pattern)];
+    const TLesson lesson = LessonOf(request.Options);
+    if (!CarriesExist(pattern, lesson.Carries))
+        return usageError(
+            QStringLiteral("--carries add needs a pattern with two or more partial products to add, "
+                           "not pattern %1")
+                .arg(request.Options.Pattern + 1));
+    if (!ZeroExists(pattern, lesson.Zero))
+        return usageError(
+            QStringLiteral("--multiplicand-zero %1 needs a multiplicand of %2 digits, not pattern %3")
+                .arg(Option(EOption::MultiplicandZero).Names.value(request.Options.MultiplicandZero))
+                .arg(lesson.Zero == EZero::Tens ? 3 : 2)
+                .arg(request.Options.Pattern + 1));
     for (const QString &text : parser.values(code)) {
         QString why;
         const std::optional<sheetcode::TSheetId> id = ReadCode(text, &why);
@@ -139,6 +152,13 @@ int RunWithoutWindow(const TRequest &request)
         printLine(stderr, QStringLiteral("quorvel: cannot print: ") + error.Message().replace(u'\n', u' '));
         return TRequest::Failed;
     }
+    if (worksheet.Sheet().Shortfall > 0)
+        printLine(stderr,
+            QStringLiteral(
+                "quorvel: only %1 different problems fit these choices; %2 places of each sheet are left "
+                "empty")
+                .arg(worksheet.FittingProblems())
+                .arg(worksheet.Sheet().Shortfall));
     for (const sheetcode::TSheetId &id : worksheet.SheetIds())
         printLine(stdout, sheetcode::Encode(id));
     return TRequest::Done;

@@ -63,6 +63,7 @@ private slots:
     void pdfOfRandomSheets_data();
     void pdfOfRandomSheets();
     void codesGiveTheirSheets();
+    void lessonWithTooFewProblems();
     void printSendsTwoJobs();
     void codeReproducesAPrintedSheet();
 
@@ -92,6 +93,12 @@ void TstCli::badInvocations_data()
     QTest::newRow("fewer sheets than codes")
         << QStringList {"--pdf", "x.pdf", "--code", "3E5T-Z2QX", "--code", "NMVC-HB36", "--sheets", "1"} << 2
         << "--sheets";
+    QTest::newRow("adding carries with one row")
+        << QStringList {"--pdf", "x.pdf", "--pattern", "7", "--carries", "add"} << 2 << "--carries";
+    QTest::newRow("a tens zero in a one-digit multiplicand") << QStringList {"--pdf", "x.pdf", "--pattern",
+        "15", "--multiplicand-zero", "tens"} << 2 << "--multiplicand-zero";
+    QTest::newRow("an unknown carrying")
+        << QStringList {"--pdf", "x.pdf", "--carries", "lots"} << 2 << "--carries";
     QTest::newRow("pdf and print") << QStringList {"--pdf", "x.pdf", "--print"} << 2 << "--print";
     QTest::newRow("printer without print")
         << QStringList {"--pdf", "x.pdf", "--printer", "PDF"} << 2 << "--printer";
@@ -221,6 +228,37 @@ void TstCli::codesGiveTheirSheets()
     for (const QString &line : lines)
         QCOMPARE(sheetcode::Decode(line)->Pattern, 14);
     QCOMPARE(PrintedPage::Inspect(pdf).Pages, 6);
+    QVERIFY(QFile::remove(pdf));
+}
+
+void TstCli::lessonWithTooFewProblems()
+{
+    // 1 by 1 digit without carrying: 23 problems for 28 places on each sheet.
+    const QString pdf = m_dir.filePath(QStringLiteral("few.pdf"));
+    const Run run = quorvel({QStringLiteral("--pdf"), pdf, QStringLiteral("--pattern"), QStringLiteral("15"),
+        QStringLiteral("--carries"), QStringLiteral("none"), QStringLiteral("--sheets"),
+        QStringLiteral("3")});
+    QCOMPARE(run.Status, 0);
+    QVERIFY2(run.Err.contains(QStringLiteral("23")) && run.Err.contains(QStringLiteral("5 places")),
+        qPrintable(run.Err));
+    const QStringList lines = run.Out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), 3);
+    QCOMPARE(PrintedPage::Inspect(pdf).Pages, 6);
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<sheetcode::TSheetId> id = sheetcode::Decode(lines.at(i));
+        QVERIFY(id.has_value());
+        QCOMPARE(id->Version, sheetcode::LessonVersion);
+        // Exactly the 23 problems on the page, each once.
+        QStringList numbers = PrintedPage::Numbers(pdf, i + 1);
+        const QStringList factors = factorsOf(*id);
+        QCOMPARE(factors.size(), 46);
+        for (const QString &factor : factors)
+            QVERIFY2(numbers.removeOne(factor), qPrintable(factor));
+        numbers.removeAll(lines.at(i));
+        QVERIFY2(numbers.filter(QRegularExpression(QStringLiteral("^[1-9]$"))).isEmpty(),
+            qPrintable(numbers.join(u' ')));
+    }
     QVERIFY(QFile::remove(pdf));
 }
 

@@ -80,8 +80,8 @@ void TstLayout::minimumClientSize_data()
     // w = 5c + r + 24. Every width from 910 (c = 177, r = 1) on fits; 909
     // (c = 177, r = 0) does not. No frame above or below: the height stays 564.
     QTest::newRow("font 30, frame at the sides only") << 30 << QMargins(4, 0, 4, 0) << QSize(910, 564);
-    // The settings panel, 264 + 377 by 56 + 347, fits at the smallest font.
-    QTest::newRow("font 20") << 20 << QMargins() << QSize(641, 403);
+    // The settings panel, 264 + 537 by 56 + 347, fits at the smallest font.
+    QTest::newRow("font 20") << 20 << QMargins() << QSize(801, 403);
     // 5 x (40 x 5 + 20) + 32 and 2 x (360 - 12) + 48.
     QTest::newRow("font 40") << 40 << QMargins() << QSize(1132, 744);
 }

@@ -19,6 +19,10 @@ private slots:
     void settingsFileIsReadBack_data();
     void settingsFileIsReadBack();
     void leftOutOptionsKeepTheirValues();
+    void lessonOptions_data();
+    void lessonOptions();
+    void rememberedLessonFitsThePattern_data();
+    void rememberedLessonFitsThePattern();
 };
 
 void TstOptions::commandLineIsReadIntoARequest_data()
@@ -185,6 +189,94 @@ void TstOptions::leftOutOptionsKeepTheirValues()
     expected.Cells = false;
     expected.Sheets = 8;
     QCOMPARE(RequestedOptions(request, remembered), expected);
+}
+
+void TstOptions::lessonOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // a part of the usage error; empty: none
+    QTest::addColumn<int>("carries");
+    QTest::addColumn<int>("zero");
+    QTest::addColumn<bool>("carryBoxes");
+    QTest::addColumn<bool>("score");
+
+    QTest::newRow("none given") << QStringList() << QString() << 0 << 0 << false << false;
+    QTest::newRow("every choice") << QStringList {"--carries", "multiply", "--multiplicand-zero", "tens",
+        "--carry-boxes", "--score"}
+                                  << QString() << int(ECarries::Multiply) << int(EZero::Tens) << true << true;
+    QTest::newRow("no carries on 1 by 1 digit") << QStringList {"--pattern", "15", "--carries", "none"}
+                                                << QString() << int(ECarries::None) << 0 << false << false;
+    QTest::newRow("adding carries on ×？００") << QStringList {"--pattern", "4", "--carries", "add"}
+                                               << "two or more partial products" << 0 << 0 << false << false;
+    QTest::newRow("a tens zero in two digits")
+        << QStringList {"--pattern", "8", "--multiplicand-zero", "tens"} << "3 digits" << 0 << 0 << false
+        << false;
+    QTest::newRow("a ones zero in one digit")
+        << QStringList {"--pattern", "15", "--multiplicand-zero", "ones"} << "2 digits" << 0 << 0 << false
+        << false;
+    QTest::newRow("an unknown carrying")
+        << QStringList {"--carries", "some"} << "any, none, multiply, add" << 0 << 0 << false << false;
+    QTest::newRow("a number for the zero")
+        << QStringList {"--multiplicand-zero", "1"} << "none, ones, tens" << 0 << 0 << false << false;
+}
+
+void TstOptions::lessonOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+
+    const TRequest request = ParseRequest(
+        QStringList {QStringLiteral("quorvel"), QStringLiteral("--pdf"), QStringLiteral("a.pdf")}
+        + arguments);
+    if (!error.isEmpty()) {
+        QVERIFY2(request.Error.contains(error), qPrintable(request.Error));
+        return;
+    }
+    QCOMPARE(request.Error, QString());
+    QFETCH(int, carries);
+    QFETCH(int, zero);
+    QFETCH(bool, carryBoxes);
+    QFETCH(bool, score);
+    const TOptions options = RequestedOptions(request, {});
+    QCOMPARE(options.Carries, carries);
+    QCOMPARE(options.MultiplicandZero, zero);
+    QCOMPARE(options.CarryBoxes, carryBoxes);
+    QCOMPARE(options.Score, score);
+}
+
+void TstOptions::rememberedLessonFitsThePattern_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("carries");
+    QTest::addColumn<int>("zero");
+
+    QTest::newRow("kept") << QByteArray("[General]\npattern=0\ncarries=add\nmultiplicandZero=tens\n")
+                          << int(ECarries::Add) << int(EZero::Tens);
+    QTest::newRow("the pattern lacks both")
+        << QByteArray("[General]\npattern=14\ncarries=add\nmultiplicandZero=ones\ncarryBoxes=true\n") << 0
+        << 0;
+    QTest::newRow("the pattern lacks the tens")
+        << QByteArray("[General]\npattern=11\ncarries=none\nmultiplicandZero=tens\n") << int(ECarries::None)
+        << 0;
+    QTest::newRow("not a choice") << QByteArray("[General]\ncarries=2\nmultiplicandZero=Ones\n") << 0 << 0;
+}
+
+void TstOptions::rememberedLessonFitsThePattern()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, carries);
+    QFETCH(int, zero);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Quorvel.conf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    const TOptions options = ReadSettings(QSettings(path, QSettings::IniFormat));
+    QCOMPARE(options.Carries, carries);
+    QCOMPARE(options.MultiplicandZero, zero);
+    QCOMPARE(options.CarryBoxes, content.contains("carryBoxes=true"));
 }
 
 QTEST_GUILESS_MAIN(TstOptions)

@@ -4,6 +4,7 @@
 #include "digit_sources.h"
 #include "sheet_invariants.h"
 
+#include "figure/Carries.h"
 #include "figure/HissanSeki.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
@@ -13,6 +14,8 @@
 #include "window/UnitQuorvel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStandardItemModel>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
@@ -106,6 +109,7 @@ private slots:
     void buildFromCode();
     void invalidCodeChangesNothing_data();
     void invalidCodeChangesNothing();
+    void lessonChoicesChooseTheProblems();
 
 private:
     QPoint centreOf(const QWidget *w) const { return w->mapTo(m_form.get(), w->rect().center()); }
@@ -189,7 +193,7 @@ bool TstWindow::showsCells(const THissanSeki *f) const
 
 void TstWindow::checkSheetMatchesTable() const
 {
-    const QStringList problems = tableProblems(*m_form);
+    const QStringList problems = tableProblems(*m_form, m_form->Sheet().Problems());
     QCOMPARE(figuresOf(*m_form).size(), problems.size());
     for (int k = 1; k <= problems.size(); ++k) {
         const THissanSeki *f = m_form->Figure(k);
@@ -209,7 +213,7 @@ void TstWindow::doubleClick_data()
     QTest::newRow("free spot at the lower left") << QString() << QPoint(20, 700) << true;
     QTest::newRow("right of the last figure of row 1") << QString() << QPoint(1020, 200) << true;
     QTest::newRow("below figure 1, above the buttons") << QString() << QPoint(100, 340) << true;
-    QTest::newRow("between the rows, right of the panel") << QString() << QPoint(700, 380) << true;
+    QTest::newRow("between the rows, right of the panel") << QString() << QPoint(860, 380) << true;
     QTest::newRow("on figure 1") << "Quorfig1" << QPoint() << false;
     QTest::newRow("on figure 6") << "Quorfig6" << QPoint() << false;
     QTest::newRow("on the title") << "LabelHyoudai" << QPoint() << false;
@@ -583,6 +587,10 @@ void TstWindow::tabOrder()
         QStringLiteral("SpinEditSheets"),
         QStringLiteral("ButtonSavePdf"),
         QStringLiteral("ButtonPreview"),
+        QStringLiteral("ComboBoxCarries"),
+        QStringLiteral("ComboBoxMultiplicandZero"),
+        QStringLiteral("CheckBoxCarryBoxes"),
+        QStringLiteral("CheckBoxScore"),
         QStringLiteral("ButtonRadioGroupBoxStartClose"),
         QStringLiteral("ButtonKoushin"),
         QStringLiteral("ButtonPrintOut"),
@@ -772,6 +780,78 @@ void TstWindow::invalidCodeChangesNothing()
     // What was typed stays, to be put right.
     QCOMPARE(m_form->EditCode->text(), typed);
     QVERIFY(m_form->isEnabled());
+}
+
+void TstWindow::lessonChoicesChooseTheProblems()
+{
+    m_form->SetDigitSource(std::make_unique<TSeededDigitSource>());
+    m_source = nullptr;
+    const auto enabled = [](const QComboBox *box, int item) {
+        return qobject_cast<QStandardItemModel *>(box->model())->item(item)->isEnabled();
+    };
+    const auto products = [this] {
+        QList<int> values;
+        for (int k = 1; k <= m_form->Sheet().Problems(); ++k)
+            values << m_form->StringGrid1->Cell(k, 3).toInt();
+        return values;
+    };
+
+    // 1 by 1 digit without carrying: 23 problems for 28 places, and the window says so.
+    clickItem(14);
+    QVERIFY(!enabled(m_form->ComboBoxCarries, 3));
+    QVERIFY(!enabled(m_form->ComboBoxMultiplicandZero, 1));
+    QVERIFY(!enabled(m_form->ComboBoxMultiplicandZero, 2));
+    QTest::keyClick(m_form.get(), Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(focusName(), QStringLiteral("ComboBoxCarries"));
+    QTest::keyClick(m_form->ComboBoxCarries, Qt::Key_Down);
+    QCOMPARE(m_form->ComboBoxCarries->currentText(), QStringLiteral("なし"));
+    QCOMPARE(m_form->Sheet().Problems(), 23);
+    QCOMPARE(figuresOf(*m_form).size(), 23);
+    QVERIFY(!m_form->Figure(24));
+    QTRY_VERIFY(m_form->LabelShortfall->isVisible());
+    QVERIFY(m_form->LabelShortfall->text().contains(QStringLiteral("23問")));
+    for (const int product : products())
+        QVERIFY(product < 10);
+    QCOMPARE(m_form->SheetId().Version, sheetcode::LessonVersion);
+    checkSheetMatchesTable();
+
+    // The choice stays with another pattern that has it; a zero in the ones.
+    clickItem(0);
+    QVERIFY(!m_form->LabelShortfall->isVisible());
+    QCOMPARE(m_form->ComboBoxCarries->currentIndex(), 1);
+    QTest::keyClick(m_form.get(), Qt::Key_Z, Qt::AltModifier);
+    QCOMPARE(focusName(), QStringLiteral("ComboBoxMultiplicandZero"));
+    QTest::keyClick(m_form->ComboBoxMultiplicandZero, Qt::Key_Down);
+    QCOMPARE(figuresOf(*m_form).size(), 8);
+    for (int k = 1; k <= 8; ++k) {
+        const int multiplicand = m_form->StringGrid1->Cell(k, 1).toInt();
+        QVERIFY2(
+            multiplicand % 10 == 0 && multiplicand / 10 % 10 != 0, qPrintable(QString::number(multiplicand)));
+        const hissan::TCarries carries
+            = hissan::WorkCarries(multiplicand, m_form->StringGrid1->Cell(k, 2).toInt());
+        QVERIFY(!carries.AnyMultiply && !carries.AnyAdd);
+    }
+    checkSheetMatchesTable();
+
+    // Adding carries, then a pattern with one row to add: the choice goes back to its first.
+    m_form->ComboBoxCarries->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(m_form->ComboBoxCarries, Qt::Key_Down);
+    QTest::keyClick(m_form->ComboBoxCarries, Qt::Key_Down);
+    QCOMPARE(m_form->ComboBoxCarries->currentText(), QStringLiteral("たし算でも"));
+    clickItem(3);
+    QCOMPARE(m_form->ComboBoxCarries->currentIndex(), 0);
+    QCOMPARE(m_form->ComboBoxMultiplicandZero->currentIndex(), 1);
+    QCOMPARE(LessonOf(m_form->Model().Options()), (TLesson {ECarries::Any, EZero::Ones}));
+    QVERIFY(!enabled(m_form->ComboBoxCarries, 3));
+    checkSheetMatchesTable();
+
+    // The helps on the paper.
+    clickCheckBox(m_form->CheckBoxScore);
+    QVERIFY(m_form->Model().Options().Score);
+    QVERIFY(m_form->Model().Sheet().ScoreBox);
+    clickCheckBox(m_form->CheckBoxCarryBoxes);
+    QVERIFY(m_form->Model().Options().CarryBoxes);
+    QVERIFY(m_form->Model().ClassSet().constFirst().CarryBoxes);
 }
 
 QTEST_MAIN(TstWindow)

@@ -7,9 +7,11 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "worksheet/Patterns.h"
+#include "worksheet/SheetLayout.h"
 #include "worksheet/SheetPage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +39,7 @@ const TControl Controls[] = {
     {"ButtonPrintOut", "印刷(&P)", false, {120, 376, 57, 25}, "プリンタで印刷します。"},
     {"ButtonPrinterSetup", "プリンタ設定(&U)", false, {16, 376, 97, 25}, "プリンタの設定をします。"},
     {"LabelProjectName", "LabelProjectName", false, {sheetpage::ProgramNamePlace, QSize()}, ""},
-    {"GroupBoxStart", "初期設定", false, {264, 56, 377, 347}, "初期設定：紙面には表示されません。"},
+    {"GroupBoxStart", "初期設定", false, sheet::SettingsPanel, "初期設定：紙面には表示されません。"},
     {"CheckBoxRuledLine", "位取りの枠線表示(&K)", true, {8, 13, 145, 17},
         "位取りの枠線の表示/非表示を決めます。"},
     {"CheckBoxPrintAnswer", "解答も印刷(&O)", true, {8, 37, 97, 17},
@@ -63,7 +65,22 @@ const TControl Controls[] = {
     {"SpinEditSheets", "", true, {64, 220, 57, 21}, "一度に印刷する、問題の違う紙の枚数です。"},
     {"ButtonStart", "初期設定(&S)", false, {266, 376, 75, 25},
         "枠線の表示や筆算の型、解答の印刷などの設定をします。"},
+    // The panel's right column: what the lesson practises and the helps on the paper.
+    {"LabelCarries", "くり上がり(&R)", true, {376, 13, 153, 15}, ""},
+    {"ComboBoxCarries", "", true, {376, 30, 153, 24},
+        "かけ算やたし算で、くり上がりのある問題だけ、またはない問題だけにします。"},
+    {"LabelMultiplicandZero", "かけられる数の0(&Z)", true, {376, 62, 153, 15}, ""},
+    {"ComboBoxMultiplicandZero", "", true, {376, 79, 153, 24},
+        "かけられる数の一の位か十の位が0の問題だけにします。"},
+    {"CheckBoxCarryBoxes", "補助数字の欄(&H)", true, {376, 114, 153, 17},
+        "くり上がりの数を書く小さな欄を、筆算ごとにつけます。"},
+    {"CheckBoxScore", "点数らん(&T)", true, {376, 138, 153, 17},
+        "問題の紙の見出しに、点数を書く欄をつけます。"},
 };
+
+// A choice's items, in the order of its values.
+const char *const CarriesItems[] = {"指定なし", "なし", "かけ算で", "たし算でも"};
+const char *const MultiplicandZeroItems[] = {"なし", "一の位（340など）", "十の位（305など）"};
 
 const TControl &row(const char *name)
 {
@@ -81,7 +98,7 @@ template <typename T> T *make(QWidget *window, QWidget *panel, const char *name)
     const QString text = QString::fromUtf8(c.Text);
     QWidget *parent = c.InPanel ? panel : window;
     T *control = nullptr;
-    if constexpr (std::is_same_v<T, QSpinBox> || std::is_same_v<T, QLineEdit>)
+    if constexpr (std::is_same_v<T, QSpinBox> || std::is_same_v<T, QLineEdit> || std::is_same_v<T, QComboBox>)
         control = new T(parent);
     else
         control = new T(text, parent);
@@ -175,6 +192,26 @@ void TFormQuorvel::createControls()
 
     ButtonStart = make<QPushButton>(this, none, "ButtonStart");
 
+    LabelCarries = make<QLabel>(this, panel, "LabelCarries");
+    ComboBoxCarries = make<QComboBox>(this, panel, "ComboBoxCarries");
+    for (const char *item : CarriesItems)
+        ComboBoxCarries->addItem(QString::fromUtf8(item));
+    LabelCarries->setBuddy(ComboBoxCarries);
+    LabelMultiplicandZero = make<QLabel>(this, panel, "LabelMultiplicandZero");
+    ComboBoxMultiplicandZero = make<QComboBox>(this, panel, "ComboBoxMultiplicandZero");
+    for (const char *item : MultiplicandZeroItems)
+        ComboBoxMultiplicandZero->addItem(QString::fromUtf8(item));
+    LabelMultiplicandZero->setBuddy(ComboBoxMultiplicandZero);
+    CheckBoxCarryBoxes = make<QCheckBox>(this, panel, "CheckBoxCarryBoxes");
+    CheckBoxScore = make<QCheckBox>(this, panel, "CheckBoxScore");
+
+    // Says how many problems fit when fewer fit than the sheet has places;
+    // it stands in the first empty place and never prints.
+    LabelShortfall = new QLabel(this);
+    LabelShortfall->setObjectName(QStringLiteral("LabelShortfall"));
+    LabelShortfall->setWordWrap(true);
+    LabelShortfall->hide();
+
     const TOptions &options = m_model.Options();
     CheckBoxRuledLine->setChecked(options.Cells);
     CheckBoxPrintAnswer->setChecked(options.Answers);
@@ -191,9 +228,10 @@ void TFormQuorvel::createControls()
         setTabOrder(previous, RadioGroupDangumi->Button(i));
         previous = RadioGroupDangumi->Button(i);
     }
-    for (QWidget *next : std::initializer_list<QWidget *> {EditSheetCode, CheckBoxPrintCode, EditCode,
-             ButtonFromCode, SpinEditSheets, ButtonSavePdf, ButtonPreview, ButtonRadioGroupBoxStartClose,
-             ButtonKoushin, ButtonStart}) {
+    for (QWidget *next :
+        std::initializer_list<QWidget *> {EditSheetCode, CheckBoxPrintCode, EditCode, ButtonFromCode,
+            SpinEditSheets, ButtonSavePdf, ButtonPreview, ComboBoxCarries, ComboBoxMultiplicandZero,
+            CheckBoxCarryBoxes, CheckBoxScore, ButtonRadioGroupBoxStartClose, ButtonKoushin, ButtonStart}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -224,4 +262,8 @@ void TFormQuorvel::connectControls()
     on(ButtonPreview, &QPushButton::clicked, &TFormQuorvel::ButtonPreviewClick);
     on(ButtonFromCode, &QPushButton::clicked, &TFormQuorvel::ButtonFromCodeClick);
     on(EditCode, &QLineEdit::returnPressed, &TFormQuorvel::ButtonFromCodeClick);
+    on(ComboBoxCarries, &QComboBox::activated, &TFormQuorvel::ComboBoxLessonChange);
+    on(ComboBoxMultiplicandZero, &QComboBox::activated, &TFormQuorvel::ComboBoxLessonChange);
+    on(CheckBoxCarryBoxes, &QCheckBox::clicked, &TFormQuorvel::CheckBoxCarryBoxesClick);
+    on(CheckBoxScore, &QCheckBox::clicked, &TFormQuorvel::CheckBoxScoreClick);
 }

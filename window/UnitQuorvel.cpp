@@ -13,6 +13,7 @@
 #include "worksheet/SheetPage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -100,8 +102,14 @@ void TFormQuorvel::DangumiKakidashi(QObject *)
     const int p = RadioGroupDangumi->ItemIndex();
     if (p < 0 || p >= PatternCount)
         return;
+    const TLesson lesson = LessonOf(m_model.Options());
     m_model.NewSheet(p);
     layOutSheet();
+    // A choice the new pattern lacks went back to its first.
+    if (LessonOf(m_model.Options()) != lesson) {
+        remember(EOption::Carries);
+        remember(EOption::MultiplicandZero);
+    }
 }
 
 void TFormQuorvel::layOutSheet()
@@ -116,15 +124,52 @@ void TFormQuorvel::layOutSheet()
     m_builder.GridRows = sheet.Layout().GridRows;
     updateCellSize();
     StringGrid1->SetColCount(m_builder.GridRows * m_builder.GridCols + 1);
-    const std::vector<TProblemDigits> problems = TableProblems(sheet.Table, sheet.Count());
-    auto problem = problems.begin();
-    for (int i = 1; i <= m_builder.GridRows; ++i) {
-        for (int j = 1; j <= m_builder.GridCols; ++j) {
-            m_builder.Take(*problem++);
-            createAtCell(j, i);
-        }
+    const std::vector<TProblemDigits> problems = TableProblems(sheet.Table, sheet.Problems());
+    for (size_t k = 0; k < problems.size(); ++k) {
+        m_builder.Take(problems[k]);
+        createAtCell(
+            static_cast<int>(k) % m_builder.GridCols + 1, static_cast<int>(k) / m_builder.GridCols + 1);
     }
     showSheetCode();
+    showShortfall();
+    showLesson();
+}
+
+void TFormQuorvel::showShortfall()
+{
+    const TSheet &sheet = m_model.Sheet();
+    LabelShortfall->setVisible(sheet.Shortfall > 0);
+    if (sheet.Shortfall == 0)
+        return;
+    const int first = sheet.Problems();
+    const int col = first % m_builder.GridCols;
+    const int row = first / m_builder.GridCols;
+    LabelShortfall->setText(QStringLiteral("この条件に合う問題は%1問だけです。残りの%2か所は空けてあります。")
+                                .arg(m_model.FittingProblems())
+                                .arg(sheet.Shortfall));
+    LabelShortfall->setGeometry(m_builder.CellWidth * col + sheet::SheetLeft,
+        m_builder.CellHeight * row + sheet::SheetTop, std::max<int>(m_builder.CellWidth, 160),
+        m_builder.CellHeight / 2);
+    // Under the settings panel while it is open, as the figures are.
+    LabelShortfall->stackUnder(GroupBoxStart);
+}
+
+void TFormQuorvel::showLesson()
+{
+    const TOptions &options = m_model.Options();
+    const TPattern &pattern = m_model.Sheet().Layout();
+    const auto enable = [](QComboBox *box, int item, bool on) {
+        if (auto *items = qobject_cast<QStandardItemModel *>(box->model()))
+            items->item(item)->setEnabled(on);
+    };
+    for (int i = 0; i < CarriesCount; ++i)
+        enable(ComboBoxCarries, i, CarriesExist(pattern, static_cast<ECarries>(i)));
+    for (int i = 0; i < ZeroCount; ++i)
+        enable(ComboBoxMultiplicandZero, i, ZeroExists(pattern, static_cast<EZero>(i)));
+    ComboBoxCarries->setCurrentIndex(options.Carries);
+    ComboBoxMultiplicandZero->setCurrentIndex(options.MultiplicandZero);
+    CheckBoxCarryBoxes->setChecked(options.CarryBoxes);
+    CheckBoxScore->setChecked(options.Score);
 }
 
 void TFormQuorvel::showSheetCode()
@@ -143,15 +188,14 @@ void TFormQuorvel::createAtCell(int col, int row)
 void TFormQuorvel::Sakusei(QObject *)
 {
     const std::vector<TProblemDigits> problems
-        = TableProblems(m_model.Sheet().Table, m_builder.GridRows * m_builder.GridCols, m_builder.Digits());
-    auto problem = problems.begin();
-    for (int i = 1; i <= m_builder.GridRows; ++i) {
-        for (int j = 1; j <= m_builder.GridCols; ++j) {
-            m_builder.Take(*problem++);
-            updateCellSize();
-            createAtCell(j, i);
-        }
+        = TableProblems(m_model.Sheet().Table, m_model.Sheet().Problems(), m_builder.Digits());
+    for (size_t k = 0; k < problems.size(); ++k) {
+        m_builder.Take(problems[k]);
+        updateCellSize();
+        createAtCell(
+            static_cast<int>(k) % m_builder.GridCols + 1, static_cast<int>(k) / m_builder.GridCols + 1);
     }
+    showShortfall();
 }
 
 void TFormQuorvel::Sakujo(QObject *)
@@ -217,6 +261,7 @@ void TFormQuorvel::showModel(bool anotherSheet)
     CheckBoxPrintCode->setChecked(options.PrintCode);
     SpinEditSheets->setValue(options.Sheets);
     m_printer->Prefer(options.Printer, options.Paper);
+    showLesson();
     // The figures are made again only for another sheet.
     if (anotherSheet) {
         RadioGroupDangumi->SetItemIndex(options.Pattern);
@@ -276,6 +321,28 @@ void TFormQuorvel::SpinEditSheetsChange(QObject *)
     remember(EOption::Sheets);
 }
 
+void TFormQuorvel::ComboBoxLessonChange(QObject *)
+{
+    m_model.SetLesson({static_cast<ECarries>(ComboBoxCarries->currentIndex()),
+        static_cast<EZero>(ComboBoxMultiplicandZero->currentIndex())});
+    layOutSheet();
+    remember(EOption::Carries);
+    remember(EOption::MultiplicandZero);
+}
+
+void TFormQuorvel::CheckBoxCarryBoxesClick(QObject *sender)
+{
+    m_model.SetCarryBoxes(CheckBoxCarryBoxes->isChecked());
+    rebuild(sender);
+    remember(EOption::CarryBoxes);
+}
+
+void TFormQuorvel::CheckBoxScoreClick(QObject *)
+{
+    m_model.SetScore(CheckBoxScore->isChecked());
+    remember(EOption::Score);
+}
+
 void TFormQuorvel::SpinEditFontSizeChange(QObject *sender)
 {
     m_model.SetFontSize(SpinEditFontSize->value());
@@ -311,6 +378,8 @@ bool TFormQuorvel::BuildFromCode(const QString &code)
     m_model.SetSheets(SpinEditSheets->value());
     showModel(true);
     remember(EOption::Pattern);
+    remember(EOption::Carries);
+    remember(EOption::MultiplicandZero);
     return true;
 }
 

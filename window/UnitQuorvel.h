@@ -11,6 +11,7 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -104,6 +105,9 @@ public:
     void ButtonFromCodeClick(QObject *sender);
     void CheckBoxPrintCodeClick(QObject *sender);
     void SpinEditSheetsChange(QObject *sender);
+    void ComboBoxLessonChange(QObject *sender);
+    void CheckBoxCarryBoxesClick(QObject *sender);
+    void CheckBoxScoreClick(QObject *sender);
 
     // Selects pattern index (from 0) as a click on its item would.
     void SelectPattern(int index);
@@ -149,6 +153,13 @@ public:
     QPushButton *ButtonFromCode;
     QLabel *LabelSheets;
     QSpinBox *SpinEditSheets;
+    QLabel *LabelCarries;
+    QComboBox *ComboBoxCarries;
+    QLabel *LabelMultiplicandZero;
+    QComboBox *ComboBoxMultiplicandZero;
+    QCheckBox *CheckBoxCarryBoxes;
+    QCheckBox *CheckBoxScore;
+    QLabel *LabelShortfall;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -174,6 +185,10 @@ private:
     // again when the model holds another sheet.
     void showModel(bool anotherSheet);
     void showSheetCode();
+    // The lesson's choices as the model holds them, those the pattern lacks disabled.
+    void showLesson();
+    // Says so in the first empty place when fewer problems fit than the sheet has places.
+    void showShortfall();
     // Keeps an option as a person set it, for the next start.
     void remember(EOption option);
     void rememberPdfFolder();

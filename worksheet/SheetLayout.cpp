@@ -14,7 +14,7 @@ namespace {
 
 // The controls at their designed places: the open settings panel reaches
 // furthest right and down.
-constexpr QSize ControlsExtent(264 + 377, 56 + 347);
+constexpr QSize ControlsExtent(SettingsPanel.right() + 1, SettingsPanel.bottom() + 1);
 
 // The largest value this far that a window can sensibly have; the search for
 // the minimum starts here.

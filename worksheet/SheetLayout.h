@@ -4,6 +4,7 @@
 #include "Patterns.h"
 
 #include <QMargins>
+#include <QRect>
 #include <QSize>
 
 // Where the sheet's figures go for a window of a given size, as plain functions.
@@ -13,6 +14,10 @@ namespace sheet {
 constexpr int DesignedLeft = 1;
 constexpr int DesignedTop = 1;
 constexpr QSize DesignedOuterSize(1036, 766);
+
+// The settings panel, open at start over the sheet; its right column holds
+// the lesson's choices.
+constexpr QRect SettingsPanel(264, 56, 537, 347);
 
 // Figures start this far from the window's left and top edges.
 constexpr int SheetLeft = 32;

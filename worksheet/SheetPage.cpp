@@ -66,9 +66,9 @@ QFont DateNameFont()
 
 QRect FigureBox(const TSheet &sheet, int k)
 {
-    if (k < 1 || k > sheet.Count())
+    if (k < 1 || k > sheet.Problems())
         return {};
-    const std::vector<TProblemDigits> problems = TableProblems(sheet.Table, sheet.Count());
+    const std::vector<TProblemDigits> problems = TableProblems(sheet.Table, sheet.Problems());
     const hissan::TFigure figure = figureOf(sheet, problems[static_cast<size_t>(k - 1)], false);
     return {cellCorner(sheet, k), QSize(figure.Width(), figure.Height())};
 }
@@ -86,7 +86,7 @@ TPage pageOf(const TSheet &sheet, bool answers)
 {
     TPage page {sheet.Layout().Title, sheet.PrintedCode, {}};
     int k = 0;
-    for (const TProblemDigits &problem : TableProblems(sheet.Table, sheet.Count())) {
+    for (const TProblemDigits &problem : TableProblems(sheet.Table, sheet.Problems())) {
         ++k;
         page.Figures.emplace_back(cellCorner(sheet, k), figureOf(sheet, problem, answers));
     }

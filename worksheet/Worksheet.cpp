@@ -34,6 +34,8 @@ void TWorksheet::SetOptions(const TOptions &options)
     const bool resize = options.Sheets != m_options.Sheets;
     m_options = options;
     m_sheet.ShowRuledLine = options.Cells;
+    m_sheet.CarryBoxes = options.CarryBoxes;
+    m_sheet.ScoreBox = options.Score;
     if (redraw)
         NewSheet(options.Pattern);
     else if (resize)
@@ -44,6 +46,18 @@ void TWorksheet::SetCells(bool on)
 {
     m_options.Cells = on;
     m_sheet.ShowRuledLine = on;
+}
+
+void TWorksheet::SetCarryBoxes(bool on)
+{
+    m_options.CarryBoxes = on;
+    m_sheet.CarryBoxes = on;
+}
+
+void TWorksheet::SetScore(bool on)
+{
+    m_options.Score = on;
+    m_sheet.ScoreBox = on;
 }
 
 void TWorksheet::SetSheets(int count)
@@ -137,6 +151,8 @@ QList<TSheet> TWorksheet::ClassSet() const
     for (const sheetcode::TSheetId &id : m_others) {
         TSheet sheet = SheetOf(id, m_options.Cells);
         sheet.FontSize = m_sheet.FontSize;
+        sheet.CarryBoxes = m_sheet.CarryBoxes;
+        sheet.ScoreBox = m_sheet.ScoreBox;
         sheet.PrintedCode = m_options.PrintCode ? sheetcode::Encode(id) : QString();
         sheets << sheet;
     }

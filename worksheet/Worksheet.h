@@ -37,6 +37,8 @@ public:
     void SetCells(bool on);
     void SetAnswers(bool on) { m_options.Answers = on; }
     void SetPrintCode(bool on) { m_options.PrintCode = on; }
+    void SetCarryBoxes(bool on);
+    void SetScore(bool on);
     // Keeps the class set's first sheets and draws new ones to make up the number.
     void SetSheets(int count);
     void SetPrinter(const QString &name, const QPageSize &paper);

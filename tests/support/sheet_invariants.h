@@ -115,7 +115,8 @@ inline QString sheetProblem(const TFormQuorvel &form)
     if (form.LabelHyoudai->text() != pattern.Title)
         return QStringLiteral("title %1 for pattern %2").arg(form.LabelHyoudai->text()).arg(p);
 
-    const int count = sheet.GridRows * sheet.GridCols;
+    // Places after the last problem stay empty when fewer fit the lesson.
+    const int count = form.Sheet().Problems();
     const auto figures = figuresOf(form);
     if (figures.size() != count)
         return QStringLiteral("%1 figures for a %2-problem sheet").arg(figures.size()).arg(count);
