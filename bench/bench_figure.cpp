@@ -18,6 +18,8 @@
 #include <QRandomGenerator>
 #include <QWidget>
 
+#include "worksheet/Lesson.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -206,6 +208,28 @@ void BM_RepaintAnswerPage28(benchmark::State &state)
 BENCHMARK(BM_RepaintAnswerPage28)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// Every problem of 3 by 3 digits (531,441) sorted by a lesson: what a sheet
+// of a lesson that few problems fit works out once per run, when draws of
+// the whole pattern keep missing.
+void BM_FittingProblemsOf3By3(benchmark::State &state)
+{
+    const TLesson lesson = TLesson::FromIndex(static_cast<int>(state.range(0)));
+    size_t fitting = 0;
+    for (auto _ : state) {
+        const std::vector<TFactors> problems = FittingProblems(Patterns()[0], lesson);
+        fitting = problems.size();
+        benchmark::DoNotOptimize(problems.data());
+    }
+    state.counters["fitting"] = static_cast<double>(fitting);
+}
+BENCHMARK(BM_FittingProblemsOf3By3)
+    ->ArgName("lesson")
+    ->Arg(TLesson {ECarries::None, EZero::None}.Index())
+    ->Arg(TLesson {ECarries::Multiply, EZero::None}.Index())
+    ->Arg(TLesson {ECarries::Add, EZero::None}.Index())
+    ->Arg(TLesson {ECarries::Any, EZero::Tens}.Index())
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

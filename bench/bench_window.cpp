@@ -9,6 +9,7 @@
 #include "window/UnitQuorvel.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -91,7 +92,8 @@ BENCHMARK(BM_StartUpToPaintedSheet)->UseManualTime()->Unit(benchmark::kMilliseco
 // A new sheet of pattern 14 by the renew button's handler, until its 28
 // figures stand painted at their final size: what the user waits for after
 // the click, every paint included. The settings panel, open or closed, lies
-// over some of the figures.
+// over some of the figures. The carrying choice (0 any, 1 none, 2 while
+// multiplying) decides which problems fit; none leaves 5 places empty.
 void BM_Renew28Figures(benchmark::State &state)
 {
     TFormQuorvel form;
@@ -100,6 +102,8 @@ void BM_Renew28Figures(benchmark::State &state)
     form.RadioGroupDangumi->Button(14)->click();
     if (state.range(0) == 0)
         form.ButtonRadioGroupBoxStartClose->click();
+    form.ComboBoxCarries->setCurrentIndex(static_cast<int>(state.range(1)));
+    form.ComboBoxLessonChange(form.ComboBoxCarries);
     settle(form);
     // The first pattern item stands for the settings panel: it is painted
     // whenever the part of the window under the panel is.
@@ -116,11 +120,18 @@ void BM_Renew28Figures(benchmark::State &state)
         state.ResumeTiming();
     }
     const auto renews = static_cast<double>(state.iterations());
-    state.counters["paints_per_figure"] = static_cast<double>(paints) / (28.0 * renews);
+    state.counters["paints_per_figure"]
+        = static_cast<double>(paints) / (static_cast<double>(form.Sheet().Problems()) * renews);
     state.counters["panel_paints"] = static_cast<double>(panelPaints) / renews;
     state.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(BM_Renew28Figures)->ArgName("panel_open")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Renew28Figures)
+    ->ArgNames({"panel_open", "carries"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->Unit(benchmark::kMillisecond);
 
 // In a child process started for it: the window to its first paint, then
 // one byte to the parent through standard output.

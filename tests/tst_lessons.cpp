@@ -41,6 +41,14 @@ bool carriesFit(int multiplicand, int multiplier, ECarries choice)
     return false;
 }
 
+std::set<TProblemDigits> digitsOf(const std::vector<TFactors> &problems)
+{
+    std::set<TProblemDigits> digits;
+    for (const TFactors &f : problems)
+        digits.insert(f.Digits());
+    return digits;
+}
+
 QString lessonName(TLesson lesson)
 {
     static const char *const carries[] = {"any", "none", "multiply", "add"};
@@ -139,9 +147,9 @@ void TstLessons::everyFittingProblemOfEveryPattern()
                         expected.insert(d);
                 }
             }
-            const std::vector<TProblemDigits> &fitting = LessonProblems(p, lesson);
-            const std::set<TProblemDigits> got(fitting.begin(), fitting.end());
-            QVERIFY2(got.size() == fitting.size(), qPrintable(pattern.Title + u' ' + lessonName(lesson)));
+            const std::set<TProblemDigits> got = digitsOf(LessonProblems(p, lesson));
+            const size_t fitting = LessonProblems(p, lesson).size();
+            QVERIFY2(got.size() == fitting, qPrintable(pattern.Title + u' ' + lessonName(lesson)));
             QVERIFY2(got == expected,
                 qPrintable(QStringLiteral("%1 %2: %3 fit, %4 expected")
                                .arg(pattern.Title, lessonName(lesson))
@@ -207,15 +215,14 @@ void TstLessons::sheetsHoldDifferentFittingProblems()
     QFETCH(int, pattern);
     QFETCH(TLesson, lesson);
 
-    const std::vector<TProblemDigits> &fitting = LessonProblems(pattern, lesson);
-    const std::set<TProblemDigits> fits(fitting.begin(), fitting.end());
+    const std::set<TProblemDigits> fits = digitsOf(LessonProblems(pattern, lesson));
     const TPattern &p = Patterns()[static_cast<size_t>(pattern)];
     const auto places = static_cast<size_t>(p.GridCols * p.GridRows);
     for (uint64_t seed = 0; seed < 50; ++seed) {
         const sheetcode::TSheetId id {sheetcode::LessonVersion, pattern, seed, lesson.Index()};
         const TSheet sheet = SheetOf(id, true);
         const std::vector<TProblemDigits> problems = ProblemsOf(id);
-        QCOMPARE(problems.size(), std::min(places, fitting.size()));
+        QCOMPARE(problems.size(), std::min(places, fits.size()));
         QCOMPARE(sheet.Problems(), static_cast<int>(problems.size()));
         const std::set<TProblemDigits> different(problems.begin(), problems.end());
         QCOMPARE(different.size(), problems.size());

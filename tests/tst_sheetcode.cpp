@@ -211,25 +211,25 @@ void TstSheetCode::codesKeepTheirProblems_data()
     QTest::newRow("JQUY-8WQ6 no carries")
         << "JQUY-8WQ6" << TSheetId {2, 0, 0, lesson(ECarries::None, EZero::None)}
         << QStringList {
-               "113×112", "111×314", "212×121", "112×111", "215×111", "231×211", "211×122", "111×232"};
+               "111×315", "122×111", "211×232", "121×113", "132×111", "111×152", "141×111", "211×412"};
     QTest::newRow("JVYZ-ANWA multiplying carries, zero tens")
         << "JVYZ-ANWA" << TSheetId {2, 6, 99, lesson(ECarries::Multiply, EZero::Tens)}
-        << QStringList {"402×8", "701×5", "503×3", "906×4", "203×7", "307×8", "107×3", "607×9", "407×3",
-               "504×9", "707×6", "904×6", "307×3", "107×6", "708×3", "502×5", "509×5", "905×4", "805×6",
-               "108×3"};
+        << QStringList {"408×2", "604×7", "901×2", "609×6", "502×2", "404×3", "106×6", "601×9", "603×5",
+               "309×2", "204×5", "308×9", "506×5", "801×2", "806×6", "504×2", "407×4", "201×8", "506×6",
+               "609×4"};
     QTest::newRow("BDAE-MDV5 adding carries, zero ones")
         << "BDAE-MDV5" << TSheetId {2, 1, 5, lesson(ECarries::Add, EZero::Ones)}
         << QStringList {
-               "320×730", "520×930", "180×190", "440×160", "830×620", "110×730", "870×920", "760×990"};
+               "970×110", "760×990", "320×430", "390×560", "140×360", "660×170", "680×840", "680×610"};
     QTest::newRow("S9FJ-25XC fewer than the places")
         << "S9FJ-25XC" << TSheetId {2, 14, 7, lesson(ECarries::None, EZero::None)}
-        << QStringList {"1×1", "1×8", "1×2", "1×6", "1×9", "3×2", "2×1", "3×3", "4×2", "1×5", "2×2", "3×1",
-               "1×3", "4×1", "9×1", "2×3", "8×1", "1×7", "7×1", "6×1", "5×1", "2×4", "1×4"};
+        << QStringList {"1×9", "1×6", "7×1", "4×1", "5×1", "2×2", "8×1", "2×1", "1×3", "1×4", "4×2", "1×1",
+               "9×1", "2×4", "2×3", "1×8", "1×2", "6×1", "1×5", "3×2", "1×7", "3×3", "3×1"};
     QTest::newRow("RNRT-U5PV the largest seed")
         << "RNRT-U5PV"
         << TSheetId {2, 11, sheetcode::LessonSeedCount - 1, lesson(ECarries::Multiply, EZero::Ones)}
-        << QStringList {"80×53", "50×21", "80×85", "50×67", "60×14", "30×66", "20×56", "70×33", "50×61",
-               "60×45", "90×91", "40×17"};
+        << QStringList {"40×81", "60×61", "50×52", "30×18", "90×44", "50×44", "50×83", "60×95", "30×63",
+               "60×58", "80×52", "20×26"};
 }
 
 void TstSheetCode::codesKeepTheirProblems()

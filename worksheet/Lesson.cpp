@@ -30,17 +30,29 @@ std::vector<int> factors(const std::array<int, 3> &low, const std::array<int, 3>
     return values;
 }
 
-TProblemDigits digitsOf(int multiplicand, int multiplier)
-{
-    return {multiplicand % 10, multiplicand / 10 % 10, multiplicand / 100, multiplier % 10,
-        multiplier / 10 % 10, multiplier / 100};
-}
-
 // What multiplying a by each one digit does, worked out once per multiplicand.
 struct TRowFacts {
-    std::array<bool, 10> Carries {}; // a digit product of 10 or more
+    unsigned Carries = 0; // bit b: a digit product of a x b makes 10 or more
     std::array<int, 10> DigitSum {}; // of the row a x b
 };
+
+// The digit sums of 0 to 999; larger numbers add those of their thousands.
+const std::array<int, 1000> &digitSums()
+{
+    static const std::array<int, 1000> sums = [] {
+        std::array<int, 1000> table {};
+        for (int n = 0; n < 1000; ++n)
+            table[static_cast<size_t>(n)] = digitSum(n);
+        return table;
+    }();
+    return sums;
+}
+
+int bigDigitSum(int n)
+{
+    const std::array<int, 1000> &sums = digitSums();
+    return sums[static_cast<size_t>(n % 1000)] + sums[static_cast<size_t>(n / 1000 % 1000)];
+}
 
 TRowFacts rowFacts(int a)
 {
@@ -48,48 +60,71 @@ TRowFacts rowFacts(int a)
     for (int b = 1; b <= 9; ++b) {
         // With no carry coming in, each digit product must stay below 10,
         // and then none ever comes in.
-        for (int rest = a; rest > 0; rest /= 10)
-            facts.Carries[static_cast<size_t>(b)]
-                = facts.Carries[static_cast<size_t>(b)] || rest % 10 * b >= 10;
-        facts.DigitSum[static_cast<size_t>(b)] = digitSum(a * b);
+        for (int rest = a; rest > 0; rest /= 10) {
+            if (rest % 10 * b >= 10)
+                facts.Carries |= 1U << b;
+        }
+        facts.DigitSum[static_cast<size_t>(b)] = bigDigitSum(a * b);
     }
     return facts;
 }
 
-bool fits(const TRowFacts &facts, int multiplicand, int multiplier, ECarries carries)
+// A multiplier's non-zero digits: one row each.
+struct TMultiplierFacts {
+    int Value = 0;
+    unsigned Digits = 0; // bit b for each digit b
+    std::array<int, 3> Rows {};
+    int RowCount = 0;
+};
+
+TMultiplierFacts multiplierFacts(int m)
+{
+    TMultiplierFacts facts;
+    facts.Value = m;
+    for (int rest = m; rest > 0; rest /= 10) {
+        if (rest % 10 == 0)
+            continue;
+        facts.Digits |= 1U << (rest % 10);
+        facts.Rows[static_cast<size_t>(facts.RowCount++)] = rest % 10;
+    }
+    return facts;
+}
+
+bool fits(const TRowFacts &a, int multiplicand, const TMultiplierFacts &m, ECarries carries)
 {
     if (carries == ECarries::Any)
         return true;
-    bool anyMultiply = false;
-    int rows = 0;
-    int rowDigits = 0;
-    for (int rest = multiplier; rest > 0; rest /= 10) {
-        const auto b = static_cast<size_t>(rest % 10);
-        if (b == 0)
-            continue;
-        ++rows;
-        anyMultiply = anyMultiply || facts.Carries[b];
-        rowDigits += facts.DigitSum[b];
-    }
+    const bool anyMultiply = (a.Carries & m.Digits) != 0;
+    if (carries == ECarries::None && anyMultiply)
+        return false;
+    if (carries == ECarries::Multiply && !anyMultiply)
+        return false;
     // Each carry while adding takes 9 off the digits' sum, so the rows add
     // without one exactly when the total's digits sum to theirs.
-    const bool anyAdd = rows > 1 && digitSum(multiplicand * multiplier) != rowDigits;
-    switch (carries) {
-    case ECarries::Any:
-        return true;
-    case ECarries::None:
-        return !anyMultiply && !anyAdd;
-    case ECarries::Multiply:
-        return anyMultiply && !anyAdd;
-    case ECarries::Add:
-        return anyAdd;
-    }
-    return false;
+    int rowDigits = 0;
+    for (int row = 0; row < m.RowCount; ++row)
+        rowDigits += a.DigitSum[static_cast<size_t>(m.Rows[static_cast<size_t>(row)])];
+    const bool anyAdd = m.RowCount > 1 && bigDigitSum(multiplicand * m.Value) != rowDigits;
+    return carries == ECarries::Add ? anyAdd : !anyAdd;
 }
+
+} // namespace
 
 // In order of multiplier, then multiplicand: the order is part of what a
 // code names, so it never changes.
-std::vector<TProblemDigits> enumerate(const TPattern &pattern, TLesson lesson)
+bool Fits(TFactors problem, ECarries carries)
+{
+    return fits(
+        rowFacts(problem.Multiplicand), problem.Multiplicand, multiplierFacts(problem.Multiplier), carries);
+}
+
+TProblemDigits TFactors::Digits() const
+{
+    return {Multiplicand % 10, Multiplicand / 10 % 10, Multiplicand / 100, Multiplier % 10,
+        Multiplier / 10 % 10, Multiplier / 100};
+}
+
+std::vector<TFactors> FittingProblems(const TPattern &pattern, TLesson lesson)
 {
     std::array<int, 3> low {}, high {};
     for (size_t place = 0; place < 3; ++place) {
@@ -111,17 +146,18 @@ std::vector<TProblemDigits> enumerate(const TPattern &pattern, TLesson lesson)
     facts.reserve(multiplicands.size());
     for (const int a : multiplicands)
         facts.push_back(rowFacts(a));
-    std::vector<TProblemDigits> problems;
-    for (const int m : multipliers) {
+    std::vector<TFactors> problems;
+    problems.reserve(multiplicands.size() * multipliers.size());
+    for (const int value : multipliers) {
+        const TMultiplierFacts m = multiplierFacts(value);
         for (size_t i = 0; i < multiplicands.size(); ++i) {
             if (fits(facts[i], multiplicands[i], m, lesson.Carries))
-                problems.push_back(digitsOf(multiplicands[i], m));
+                problems.push_back({static_cast<uint16_t>(multiplicands[i]), static_cast<uint16_t>(value)});
         }
     }
+    problems.shrink_to_fit();
     return problems;
 }
-
-} // namespace
 
 TLesson TLesson::FromIndex(int index)
 {
@@ -171,15 +207,15 @@ TLesson FittedLesson(const TPattern &pattern, TLesson lesson)
     return lesson;
 }
 
-const std::vector<TProblemDigits> &LessonProblems(int pattern, TLesson lesson)
+const std::vector<TFactors> &LessonProblems(int pattern, TLesson lesson)
 {
     static std::mutex guard;
-    static std::array<std::unique_ptr<const std::vector<TProblemDigits>>, PatternCount * LessonCount> kept;
+    static std::array<std::unique_ptr<const std::vector<TFactors>>, PatternCount * LessonCount> kept;
     pattern = std::clamp(pattern, 0, PatternCount - 1);
     const std::lock_guard<std::mutex> lock(guard);
     auto &problems = kept[static_cast<size_t>(pattern * LessonCount + lesson.Index())];
     if (!problems)
-        problems = std::make_unique<const std::vector<TProblemDigits>>(
-            enumerate(Patterns()[static_cast<size_t>(pattern)], lesson));
+        problems = std::make_unique<const std::vector<TFactors>>(
+            FittingProblems(Patterns()[static_cast<size_t>(pattern)], lesson));
     return *problems;
 }

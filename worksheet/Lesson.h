@@ -54,6 +54,29 @@ bool LessonExists(const TPattern &pattern, TLesson lesson);
 // to its first.
 TLesson FittedLesson(const TPattern &pattern, TLesson lesson);
 
-// Every problem of the pattern that fits the lesson, once each, in a fixed
-// order. Worked out at the first ask and kept.
-const std::vector<TProblemDigits> &LessonProblems(int pattern, TLesson lesson);
+// One problem's factors, small enough that a pattern's half million fit in
+// two megabytes.
+struct TFactors {
+    uint16_t Multiplicand;
+    uint16_t Multiplier;
+    TProblemDigits Digits() const;
+
+    friend bool operator==(TFactors a, TFactors b)
+    {
+        return a.Multiplicand == b.Multiplicand && a.Multiplier == b.Multiplier;
+    }
+    // The order of the fitting problems: by multiplier, then multiplicand.
+    friend bool operator<(TFactors a, TFactors b)
+    {
+        return a.Multiplier != b.Multiplier ? a.Multiplier < b.Multiplier : a.Multiplicand < b.Multiplicand;
+    }
+};
+
+// Whether the problem's carries are what the choice asks for.
+bool Fits(TFactors problem, ECarries carries);
+
+// Every problem of the pattern that fits the lesson, once each, in
+// ascending order.
+std::vector<TFactors> FittingProblems(const TPattern &pattern, TLesson lesson);
+// The same, worked out at the first ask and kept.
+const std::vector<TFactors> &LessonProblems(int pattern, TLesson lesson);

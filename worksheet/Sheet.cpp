@@ -4,6 +4,7 @@
 #include "DigitSource.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -70,32 +71,49 @@ std::vector<TProblemDigits> DrawProblems(const TPattern &pattern, int count, TDi
 
 std::vector<TProblemDigits> DrawLessonProblems(int pattern, TLesson lesson, int count, TDigitSource &source)
 {
-    const std::vector<TProblemDigits> &fitting = LessonProblems(pattern, lesson);
-    const auto n = static_cast<int>(fitting.size());
-    count = std::clamp(count, 0, n);
-    // The first count steps of a shuffle of the indices 0 to n - 1, keeping
-    // only the places a step has swapped.
-    std::vector<std::pair<int, int>> swapped;
-    const auto at = [&swapped](int i) {
-        const auto found = std::find_if(
-            swapped.begin(), swapped.end(), [i](const auto &entry) { return entry.first == i; });
-        return found == swapped.end() ? i : found->second;
-    };
-    const auto put = [&swapped](int i, int value) {
-        const auto found = std::find_if(
-            swapped.begin(), swapped.end(), [i](const auto &entry) { return entry.first == i; });
-        if (found == swapped.end())
-            swapped.emplace_back(i, value);
-        else
-            found->second = value;
-    };
+    pattern = std::clamp(pattern, 0, PatternCount - 1);
+    // Where a digit is drawn from 1 to 9; the other places hold 0.
+    std::array<bool, 6> drawn = Patterns()[static_cast<size_t>(pattern)].Drawn;
+    if (lesson.Zero == EZero::Ones)
+        drawn[0] = false;
+    if (lesson.Zero == EZero::Tens)
+        drawn[1] = false;
+    // Draws of the whole pattern find a problem of most lessons in a few
+    // tries; the rare lessons fall back to the list of every fitting problem.
+    constexpr int MaxDrawsPerProblem = 200;
+    std::vector<TFactors> taken;
     std::vector<TProblemDigits> problems;
-    problems.reserve(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) {
-        const int j = k + source.Uniform(n - k);
-        const int chosen = at(j);
-        put(j, at(k));
-        problems.push_back(fitting[static_cast<size_t>(chosen)]);
+        std::optional<TFactors> found;
+        for (int attempt = 0; attempt < MaxDrawsPerProblem && !found; ++attempt) {
+            TProblemDigits d {};
+            for (size_t place = 0; place < d.size(); ++place)
+                d[place] = drawn[place] ? source.Uniform(9) + 1 : 0;
+            const TFactors factors {
+                static_cast<uint16_t>(Multiplicand(d)), static_cast<uint16_t>(Multiplier(d))};
+            if (Fits(factors, lesson.Carries)
+                && std::find(taken.begin(), taken.end(), factors) == taken.end())
+                found = factors;
+        }
+        if (!found) {
+            // The r-th fitting problem not yet on the sheet: the list is in
+            // order, so each taken one is found by halving.
+            const std::vector<TFactors> &fitting = LessonProblems(pattern, lesson);
+            const auto left = static_cast<int>(fitting.size() - taken.size());
+            if (left <= 0)
+                break;
+            std::vector<size_t> takenAt;
+            for (const TFactors &t : taken)
+                takenAt.push_back(static_cast<size_t>(
+                    std::lower_bound(fitting.begin(), fitting.end(), t) - fitting.begin()));
+            std::sort(takenAt.begin(), takenAt.end());
+            auto index = static_cast<size_t>(source.Uniform(left));
+            for (const size_t at : takenAt)
+                index += at <= index ? 1 : 0;
+            found = fitting[index];
+        }
+        taken.push_back(*found);
+        problems.push_back(found->Digits());
     }
     return problems;
 }

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# A 2-page PDF (one sheet and its key) from the command line, with and without
+# the lesson's choices, timed as whole processes in interleaved rounds so
+# that the machine's load falls on both alike. Prints each one's median.
+#
+#   bench/cli-pdf.sh [QUORVEL]    (default: build/app/quorvel)
+#
+# ROUNDS=N sets the number of timed rounds (default 15), after one warm-up.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+quorvel=$(realpath "${1:-$(dirname "$here")/build/app/quorvel}")
+rounds=${ROUNDS:-15}
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+declare -A cases=(
+    [plain]=""
+    [carries_none]="--carries none"
+    [carries_add_zero_tens]="--carries add --multiplicand-zero tens --carry-boxes --score"
+)
+declare -A times=()
+for round in $(seq 0 "$rounds"); do
+    for name in "${!cases[@]}"; do
+        start=$(date +%s%N)
+        # shellcheck disable=SC2086
+        "$quorvel" --pdf "$out/$name.pdf" ${cases[$name]} >/dev/null
+        end=$(date +%s%N)
+        [ "$round" -eq 0 ] || times[$name]+="$(((end - start) / 1000)) "
+    done
+done
+for name in plain carries_none carries_add_zero_tens; do
+    # shellcheck disable=SC2086
+    median=$(printf '%s\n' ${times[$name]} | sort -n | awk '{a[NR] = $1} END {printf "%.1f", a[int((NR + 1) / 2)] / 1000}')
+    printf '%-24s median %7s ms over %d runs\n' "$name" "$median" "$rounds"
+done
