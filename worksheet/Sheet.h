@@ -15,6 +15,7 @@ struct TSheet {
     int Pattern = 0;
     bool ShowRuledLine = true;
     int FontSize = 30;
+    bool CarryBoxes = false; // small boxes in each figure for the carries
     // Printed in the page's bottom-right corner, so that a key matches its
     // sheet; nothing when empty.
     QString PrintedCode;

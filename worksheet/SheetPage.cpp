@@ -29,6 +29,7 @@ hissan::TFigure figureOf(const TSheet &sheet, const TProblemDigits &digits, bool
     figure.SetVL2_100(static_cast<uint8_t>(digits[5]));
     figure.SetShowRuledLine(sheet.ShowRuledLine);
     figure.SetShowAnswer(answers);
+    figure.SetShowCarryBoxes(sheet.CarryBoxes);
     return figure;
 }
 
