@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The helps a sheet can ask for, on its pages drawn alone: figures with carry
-// boxes still whole in their cells, for every pattern.
+// The helps a sheet can ask for, on its pages drawn alone: the score box in
+// the problem page's heading, and figures with carry boxes still whole in
+// their cells, for every pattern.
 #include "figure/FigureGeometry.h"
 #include "worksheet/Patterns.h"
 #include "worksheet/SheetLayout.h"
@@ -15,12 +16,13 @@
 
 namespace {
 
-TSheet sheetOf(int pattern, bool carryBoxes)
+TSheet sheetOf(int pattern, bool carryBoxes, bool scoreBox)
 {
     const sheetcode::TSheetId id {1, pattern, 20240611};
     TSheet sheet = SheetOf(id, true);
     sheet.PrintedCode = sheetcode::Encode(id);
     sheet.CarryBoxes = carryBoxes;
+    sheet.ScoreBox = scoreBox;
     return sheet;
 }
 
@@ -55,9 +57,95 @@ class TstSheetPage : public QObject
     Q_OBJECT
 
 private slots:
+    void scoreBoxOnProblemPagesOnly_data();
+    void scoreBoxOnProblemPagesOnly();
+    void scoreBoxClearOfHeadingAndFigures();
     void figuresWithCarryBoxesFitTheirCells_data();
     void figuresWithCarryBoxesFitTheirCells();
 };
+
+void TstSheetPage::scoreBoxOnProblemPagesOnly_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<bool>("carryBoxes");
+    QTest::newRow("3 x 3 digits") << 0 << false;
+    QTest::newRow("3 x 3 digits with carry boxes") << 0 << true;
+    QTest::newRow("28 figures with carry boxes") << 14 << true;
+    QTest::newRow("16 figures") << 3 << false;
+}
+
+// With the switch, the problem page has a solid box with 点 small in its
+// bottom-right corner, where the page without it has nothing; nothing else
+// on the page changes, and the answer page stays as it was.
+void TstSheetPage::scoreBoxOnProblemPagesOnly()
+{
+    QFETCH(int, pattern);
+    QFETCH(bool, carryBoxes);
+
+    const TSheet without = sheetOf(pattern, carryBoxes, false);
+    const TSheet with = sheetOf(pattern, carryBoxes, true);
+    const QImage plain = pageImage(without, 0);
+    const QImage scored = pageImage(with, 0);
+    const QRect box = sheetpage::ScoreBox;
+
+    // Its place, with a margin, is empty on a page without it.
+    QVERIFY(!HasInk(plain, box.adjusted(-4, -4, 4, 4)));
+    QCOMPARE(DifferentPixels(scored, plain, pageRect, 0), DifferentPixels(scored, plain, box, 0));
+
+    QStringList failures;
+    for (int x = box.left(); x <= box.right(); ++x)
+        for (const int y : {box.top(), box.bottom()})
+            if (qGray(scored.pixel(x, y)) > 64)
+                failures << QStringLiteral("(%1,%2)").arg(x).arg(y);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (const int x : {box.left(), box.right()})
+            if (qGray(scored.pixel(x, y)) > 64)
+                failures << QStringLiteral("(%1,%2)").arg(x).arg(y);
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("outline missing at ") + failures.join(u' ')));
+    // Just inside the outline, nothing: the line is one pixel thin.
+    QVERIFY(!HasInk(scored, QRect(box.left() + 1, box.top() + 1, box.width() - 2, 1)));
+    QVERIFY(!HasInk(scored, QRect(box.left() + 1, box.top() + 1, 1, box.height() - 2)));
+
+    // The label in the bottom-right corner, and the rest of the box left for the score.
+    const QRect label = InkBounds(scored, box.adjusted(1, 1, -1, -1));
+    QVERIFY(!label.isEmpty());
+    QVERIFY2(sheetpage::ScoreLabelBox.contains(label),
+        qPrintable(QStringLiteral("label ink at %1,%2 %3 x %4")
+                       .arg(label.x())
+                       .arg(label.y())
+                       .arg(label.width())
+                       .arg(label.height())));
+    QVERIFY(label.left() > box.center().x() && label.top() > box.center().y());
+    QVERIFY(label.height() >= 8);
+
+    // Answer pages have none.
+    QCOMPARE(pageImage(with, 1), pageImage(without, 1));
+}
+
+// For every pattern, with carry boxes or without, the score box lies on the
+// page apart from the heading's texts, the code and every figure's box, even
+// a figure of the pattern's largest problem.
+void TstSheetPage::scoreBoxClearOfHeadingAndFigures()
+{
+    const QRect box = sheetpage::ScoreBox;
+    QVERIFY(pageRect.contains(box));
+    QVERIFY(!box.intersects(sheetpage::CodeBox));
+    for (int pattern = 0; pattern < PatternCount; ++pattern) {
+        for (const bool carryBoxes : {false, true}) {
+            const TSheet sheet = sheetOf(pattern, carryBoxes, true);
+            const QString where
+                = QStringLiteral("pattern %1%2").arg(pattern).arg(carryBoxes ? ", carry boxes" : "");
+            for (const QRect &text : headingRects(sheet))
+                QVERIFY2(!box.intersects(text), qPrintable(where));
+            const QSize largest = sheet::LargestFigure(sheet.Layout(), sheet.FontSize, carryBoxes);
+            for (int k = 1; k <= sheet.Count(); ++k) {
+                const QRect figure = sheetpage::FigureBox(sheet, k);
+                QVERIFY2(!box.intersects(figure), qPrintable(where));
+                QVERIFY2(!box.intersects(QRect(figure.topLeft(), largest)), qPrintable(where));
+            }
+        }
+    }
+}
 
 void TstSheetPage::figuresWithCarryBoxesFitTheirCells_data()
 {
@@ -73,8 +161,8 @@ void TstSheetPage::figuresWithCarryBoxesFitTheirCells()
 {
     QFETCH(int, pattern);
 
-    const TSheet plain = sheetOf(pattern, false);
-    const TSheet boxed = sheetOf(pattern, true);
+    const TSheet plain = sheetOf(pattern, false, false);
+    const TSheet boxed = sheetOf(pattern, true, false);
     const QSize smaller = sheet::LargestFigure(boxed.Layout(), boxed.FontSize);
     const QSize largest = sheet::LargestFigure(boxed.Layout(), boxed.FontSize, true);
     QCOMPARE(largest.width(), smaller.width());
