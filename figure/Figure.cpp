@@ -90,6 +90,11 @@ bool TFigure::SetShowAnswer(bool value)
     return change(FShowAnswer, value);
 }
 
+bool TFigure::SetShowCarryBoxes(bool value)
+{
+    return change(FShowCarryBoxes, value);
+}
+
 bool TFigure::SetFontSize(uint8_t value)
 {
     return change(FFontSize, value);
@@ -226,13 +231,48 @@ void TFigure::workOut()
         FProduct, std::array<uint8_t *, 6> {&FPD_1, &FPD_10, &FPD_100, &FPD_1000, &FPD_10000, &FPD_100000});
 
     FWidth = FigureWidth(FFontSize, FProduct, FMultiplicand, FMultiplier);
-    if (const auto height = FigureHeight(FFontSize, FVL2_1, FVL2_10, FVL2_100))
+    if (const auto height = FigureHeight(FFontSize, FVL2_1, FVL2_10, FVL2_100, FShowCarryBoxes))
         FHeight = std::max(0, *height);
-    FRows = ComputeRows(FFontSize, FVL2_1, FVL2_10, FVL2_100);
+    FRows = ComputeRows(FFontSize, FVL2_1, FVL2_10, FVL2_100, FShowCarryBoxes);
+    FCarries = FShowCarryBoxes ? WorkCarries(FMultiplicand, FMultiplier) : TCarries {};
 
     forEachMark([this](const TMark &mark) {
         if (!mark.Working || FShowAnswer)
             this->*rectField(mark.Slot) = mark.Text;
+    });
+}
+
+template <typename Visit> void TFigure::forEachCarryBox(Visit &&visit) const
+{
+    // The multiplying carries of several rows would overwrite each other (a
+    // pupil rubs them out row by row), so with several rows only the adding
+    // carries are written.
+    const uint8_t multiplierDigits[3] = {FVL2_1, FVL2_10, FVL2_100};
+    // The one row's multiplier digit: the first that is not zero.
+    size_t row = 0;
+    while (row < 2 && multiplierDigits[row] == 0)
+        ++row;
+    const bool oneRow = FCarries.Rows == 1;
+    const PlaceRange places = MultiplyBoxPlaces(FMultiplicand);
+    for (int place = places.First; place <= places.Last; ++place)
+        visit(CarryBoxRect(FWidth, FFontSize, place, MultiplyBoxTop),
+            oneRow ? FCarries.Multiply[row][static_cast<size_t>(place)] : uint8_t {0});
+    const PlaceRange columns = AddBoxColumns(FMultiplicand, FMultiplier);
+    const int addTop = AddBoxTop(FFontSize, FRows);
+    for (int column = columns.First; column <= columns.Last; ++column)
+        visit(CarryBoxRect(FWidth, FFontSize, column, addTop), FCarries.Add[static_cast<size_t>(column)]);
+}
+
+void TFigure::drawCarryBoxes(TCanvas &canvas) const
+{
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 1;
+    canvas.Font.Size = CarryFontSize(FFontSize);
+    const int textHeight = TCanvas::PixelHeight(canvas.Font.Size);
+    forEachCarryBox([&](const TRect &box, uint8_t carry) {
+        canvas.Rectangle(box.Left, box.Top, box.Right, box.Bottom);
+        if (FShowAnswer && carry != 0)
+            canvas.DrawTextA(digitText(carry), -1, CarryTextRect(box, textHeight), DT_CENTER);
     });
 }
 
@@ -262,6 +302,8 @@ void TFigure::Draw(TCanvas &canvas, QColor background) const
         canvas.MoveToEx(0, y);
         canvas.LineTo(FWidth, y);
     }
+    if (FShowCarryBoxes)
+        drawCarryBoxes(canvas);
 }
 
 } // namespace hissan

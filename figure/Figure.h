@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Carries.h"
 #include "FigureGeometry.h"
 #include "platform/Types.h"
 
@@ -62,6 +63,11 @@ public:
     uint8_t VL2_100() const { return FVL2_100; }
     bool ShowRuledLine() const { return FShowRuledLine; }
     bool ShowAnswer() const { return FShowAnswer; }
+    // Small boxes for the carries: over the multiplicand, and with two or more
+    // partial products just above the product's rule. With answers, the
+    // carries of multiplying are written in them when there is one partial
+    // product, and those of adding when there are more.
+    bool ShowCarryBoxes() const { return FShowCarryBoxes; }
     uint8_t FontSize() const { return FFontSize; }
 
     // Digit writes clamp to 9. Each write returns whether it changed the value:
@@ -74,6 +80,7 @@ public:
     bool SetVL2_100(uint8_t value);
     bool SetShowRuledLine(bool value);
     bool SetShowAnswer(bool value);
+    bool SetShowCarryBoxes(bool value);
     bool SetFontSize(uint8_t value);
 
     // Values as the last changing write (or the constructor) left them.
@@ -107,6 +114,9 @@ private:
         bool Working; // a partial-product or product digit: shown only with answers
     };
     template <typename Visit> void forEachMark(Visit &&visit) const;
+    // Visits each carry box with the carry to write in it: 0 for none.
+    template <typename Visit> void forEachCarryBox(Visit &&visit) const;
+    void drawCarryBoxes(TCanvas &canvas) const;
     static TRect TFigure::*rectField(Cell cell);
     // Stores a changed value and works everything out again; whether it changed.
     template <typename T> bool change(T &field, T value);
@@ -132,6 +142,9 @@ private:
     uint32_t FProduct = 209934;
     bool FShowRuledLine = true;
     bool FShowAnswer = true;
+    bool FShowCarryBoxes = false;
+    // Worked out only while the carry boxes show.
+    TCarries FCarries;
     uint8_t FFontSize = 32;
     int FWidth = 212;
     int FHeight = 276;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FigureGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hissan {
@@ -18,9 +19,7 @@ uint16_t u16(int value)
     return static_cast<uint16_t>(value);
 }
 
-} // namespace
-
-RowGeometry ComputeRows(int fontSize, uint8_t vl2_1, uint8_t vl2_10, uint8_t vl2_100)
+RowGeometry baseRows(int fontSize, uint8_t vl2_1, uint8_t vl2_10, uint8_t vl2_100)
 {
     const int F = fontSize;
     RowGeometry g {};
@@ -84,6 +83,47 @@ RowGeometry ComputeRows(int fontSize, uint8_t vl2_1, uint8_t vl2_10, uint8_t vl2
     return g;
 }
 
+// The rows below the boxes over the multiplicand, then the product row and its
+// rule below the boxes for adding, which stand a gap below the last partial
+// product's cells (whose bottom line is its bottom - 2) and a gap above the rule.
+RowGeometry withCarryBoxes(RowGeometry g, int fontSize, uint8_t vl2_1, uint8_t vl2_10, uint8_t vl2_100)
+{
+    const int side = CarryBoxSide(fontSize);
+    const int gap = CarryBoxGap(fontSize);
+    for (uint16_t *edge : {&g.Row1Top, &g.Row1Bottom, &g.Row2Top, &g.Row2Bottom, &g.Row3Top, &g.Row3Bottom,
+             &g.Row4Top, &g.Row4Bottom, &g.Row5Top, &g.Row5Bottom, &g.Row6Top, &g.Row6Bottom})
+        *edge = u16(*edge + side + gap);
+    g.Rule1Y += side + gap;
+    g.Rule2Y += side + gap;
+
+    const uint8_t digits[3] = {vl2_1, vl2_10, vl2_100};
+    const uint16_t bottoms[3] = {g.Row3Bottom, g.Row4Bottom, g.Row5Bottom};
+    int written = 0;
+    int lastBottom = 0;
+    for (int n = 0; n < 3; ++n) {
+        if (digits[n] == 0)
+            continue;
+        ++written;
+        lastBottom = std::max(lastBottom, static_cast<int>(bottoms[n]));
+    }
+    if (written < 2)
+        return g;
+    const int rule = lastBottom - 2 + 1 + gap + side + gap;
+    const int down = rule - g.Rule2Y;
+    g.Row6Top = u16(g.Row6Top + down);
+    g.Row6Bottom = u16(g.Row6Bottom + down);
+    g.Rule2Y = rule;
+    return g;
+}
+
+} // namespace
+
+RowGeometry ComputeRows(int fontSize, uint8_t vl2_1, uint8_t vl2_10, uint8_t vl2_100, bool carryBoxes)
+{
+    const RowGeometry g = baseRows(fontSize, vl2_1, vl2_10, vl2_100);
+    return carryBoxes ? withCarryBoxes(g, fontSize, vl2_1, vl2_10, vl2_100) : g;
+}
+
 TRect TextRect(int width, int fontSize, int place, uint16_t top, uint16_t bottom)
 {
     return {width - (place + 1) * fontSize - 10, top, width - place * fontSize - 10, bottom};
@@ -131,19 +171,79 @@ int FigureWidth(int fontSize, uint32_t product, uint16_t multiplicand, uint16_t 
     return fontSize * columns + 20;
 }
 
-std::optional<int> FigureHeight(int fontSize, uint8_t vl2_1, uint8_t vl2_10, uint8_t vl2_100)
+std::optional<int> FigureHeight(int fontSize, uint8_t vl2_1, uint8_t vl2_10, uint8_t vl2_100, bool carryBoxes)
 {
+    const RowGeometry base = baseRows(fontSize, vl2_1, vl2_10, vl2_100);
+    const int grown
+        = carryBoxes ? withCarryBoxes(base, fontSize, vl2_1, vl2_10, vl2_100).Rule2Y - base.Rule2Y : 0;
     const int nonZero = (vl2_1 != 0) + (vl2_10 != 0) + (vl2_100 != 0);
     switch (nonZero) {
     case 3:
-        return rows(fontSize, 6) - 12;
+        return rows(fontSize, 6) - 12 + grown;
     case 2:
-        return rows(fontSize, 5) - 12;
+        return rows(fontSize, 5) - 12 + grown;
     case 1:
-        return rows(fontSize, 3) - 6;
+        return rows(fontSize, 3) - 6 + grown;
     default:
         return std::nullopt;
     }
+}
+
+int CarryBoxSide(int fontSize)
+{
+    return RoundHalfEven(fontSize * 2 / 3.0);
+}
+
+int CarryBoxGap(int fontSize)
+{
+    return std::max(1, CarryBoxSide(fontSize) / 5);
+}
+
+int CarryFontSize(int fontSize)
+{
+    // A character of p points is 4p/3 pixels high: the box's inside less a pixel at the top and bottom.
+    return std::max(1, (CarryBoxSide(fontSize) - 4) * 3 / 4);
+}
+
+int AddBoxTop(int fontSize, const RowGeometry &rows)
+{
+    return rows.Rule2Y - CarryBoxGap(fontSize) - CarryBoxSide(fontSize);
+}
+
+TRect CarryBoxRect(int width, int fontSize, int place, int top)
+{
+    const int side = CarryBoxSide(fontSize);
+    const int left = width - (place + 1) * fontSize - 10 + (fontSize - side) / 2;
+    return {left, top, left + side, top + side};
+}
+
+TRect CarryTextRect(const TRect &box, int textHeight)
+{
+    const int top = box.Top + (box.Bottom - box.Top - textHeight) / 2;
+    return {box.Left + 1, top, box.Right - 1, top + textHeight};
+}
+
+PlaceRange MultiplyBoxPlaces(uint16_t multiplicand)
+{
+    return {1, DigitCount(multiplicand) - 1};
+}
+
+PlaceRange AddBoxColumns(uint16_t multiplicand, uint16_t multiplier)
+{
+    const int digits[3] = {multiplier % 10, multiplier / 10 % 10, multiplier / 100 % 10};
+    PlaceRange columns;
+    int written = 0;
+    for (int n = 0; n < 3; ++n) {
+        if (digits[n] == 0)
+            continue;
+        if (++written == 2)
+            columns.First = n + 1;
+        // A partial product has up to four digits, one more than a factor.
+        const int partial = multiplicand * digits[n];
+        const int length = partial >= 1000 ? 4 : DigitCount(static_cast<uint16_t>(partial));
+        columns.Last = std::max(columns.Last, n + length - 1);
+    }
+    return written < 2 ? PlaceRange {} : columns;
 }
 
 } // namespace hissan

@@ -24,7 +24,11 @@ struct RowGeometry {
 };
 
 // Base rows, then the lower rows moved up for each zero digit of the multiplier.
-RowGeometry ComputeRows(int fontSize, uint8_t vl2_1, uint8_t vl2_10, uint8_t vl2_100);
+// With carry boxes every row moves down below the boxes over the multiplicand,
+// and with two or more partial products the product row and its rule move
+// down again below the boxes for the carries of adding.
+RowGeometry ComputeRows(
+    int fontSize, uint8_t vl2_1, uint8_t vl2_10, uint8_t vl2_100, bool carryBoxes = false);
 
 // The rectangle a digit's text is drawn into: place 0 is the ones column, whose
 // right edge lies 10 pixels inside the figure's right edge.
@@ -42,7 +46,42 @@ TRect SignRect(int width, int fontSize, int place, uint16_t top, uint16_t bottom
 // The width for a product: one column per product digit plus 20, at least three
 // columns, and four when either factor has three digits.
 int FigureWidth(int fontSize, uint32_t product, uint16_t multiplicand, uint16_t multiplier);
-// The height for the multiplier's digits; none when all three are zero.
-std::optional<int> FigureHeight(int fontSize, uint8_t vl2_1, uint8_t vl2_10, uint8_t vl2_100);
+// The height for the multiplier's digits; none when all three are zero. Carry
+// boxes add as much as they move the product's rule down.
+std::optional<int> FigureHeight(
+    int fontSize, uint8_t vl2_1, uint8_t vl2_10, uint8_t vl2_100, bool carryBoxes = false);
+
+// Carry boxes: small square boxes in which a pupil writes carries, one row
+// over the multiplicand for multiplying, one just above the product's rule
+// for adding. A box is centred on its column.
+int CarryBoxSide(int fontSize);
+// The space between a row of boxes and the lines above and below it.
+int CarryBoxGap(int fontSize);
+// The point size of a carry digit: its characters fit a box with room to spare.
+int CarryFontSize(int fontSize);
+// The top of the boxes over the multiplicand: the figure's top edge.
+constexpr int MultiplyBoxTop = 0;
+// The top of the boxes above the product's rule, for rows with carry boxes.
+int AddBoxTop(int fontSize, const RowGeometry &rows);
+// The box over column place (0 for the ones) with its top edge at top.
+TRect CarryBoxRect(int width, int fontSize, int place, int top);
+// Where a carry digit of the given pixel height is written: centred in the
+// box, inside its outline.
+TRect CarryTextRect(const TRect &box, int textHeight);
+
+// Places First to Last, both included; none when First is greater.
+struct PlaceRange {
+    int First = 1;
+    int Last = 0;
+};
+// The multiplicand's places that take a carry while multiplying: the tens up
+// to its highest digit. The carry out of the highest digit is written in the
+// partial product itself.
+PlaceRange MultiplyBoxPlaces(uint16_t multiplicand);
+// The product's columns that can take a carry while the partial products are
+// added: from the column left of where the second partial product starts (the
+// columns right of it hold one digit each) up to the highest column a partial
+// product reaches. None with fewer than two partial products.
+PlaceRange AddBoxColumns(uint16_t multiplicand, uint16_t multiplier);
 
 } // namespace hissan

@@ -54,6 +54,11 @@ void THissanSeki::SetShowAnswer(bool value)
     if (FFigure.SetShowAnswer(value))
         figureChanged();
 }
+void THissanSeki::SetShowCarryBoxes(bool value)
+{
+    if (FFigure.SetShowCarryBoxes(value))
+        figureChanged();
+}
 void THissanSeki::SetFontSize(uint8_t value)
 {
     if (FFigure.SetFontSize(value))

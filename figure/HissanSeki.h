@@ -25,6 +25,7 @@ class THissanSeki : public TGraphicControl
     Q_PROPERTY(quint8 VL2_100 READ VL2_100 WRITE SetVL2_100)
     Q_PROPERTY(bool ShowRuledLine READ ShowRuledLine WRITE SetShowRuledLine)
     Q_PROPERTY(bool ShowAnswer READ ShowAnswer WRITE SetShowAnswer)
+    Q_PROPERTY(bool ShowCarryBoxes READ ShowCarryBoxes WRITE SetShowCarryBoxes)
     Q_PROPERTY(quint8 FontSize READ FontSize WRITE SetFontSize)
 
 public:
@@ -40,6 +41,7 @@ public:
     uint8_t VL2_100() const { return FFigure.VL2_100(); }
     bool ShowRuledLine() const { return FFigure.ShowRuledLine(); }
     bool ShowAnswer() const { return FFigure.ShowAnswer(); }
+    bool ShowCarryBoxes() const { return FFigure.ShowCarryBoxes(); }
     uint8_t FontSize() const { return FFigure.FontSize(); }
 
     // Digit writes clamp to 9; a write of the stored value does nothing at all.
@@ -51,6 +53,7 @@ public:
     void SetVL2_100(uint8_t value);
     void SetShowRuledLine(bool value);
     void SetShowAnswer(bool value);
+    void SetShowCarryBoxes(bool value);
     void SetFontSize(uint8_t value);
 
     // Values as the last changing write (or the constructor) left them.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 using namespace hissan;
 
@@ -15,6 +16,14 @@ std::array<int, 12> rowValues(const RowGeometry &g)
 {
     return {g.Row1Top, g.Row1Bottom, g.Row2Top, g.Row2Bottom, g.Row3Top, g.Row3Bottom, g.Row4Top,
         g.Row4Bottom, g.Row5Top, g.Row5Bottom, g.Row6Top, g.Row6Bottom};
+}
+
+int digitCount(int value)
+{
+    int count = 1;
+    for (; value >= 10; value /= 10)
+        ++count;
+    return count;
 }
 
 const char *const rowNames[12] = {"Row1Top", "Row1Bottom", "Row2Top", "Row2Bottom", "Row3Top", "Row3Bottom",
@@ -47,6 +56,13 @@ private slots:
     void figureWidth();
     void figureHeight_data();
     void figureHeight();
+    void rowsWithCarryBoxes_data();
+    void rowsWithCarryBoxes();
+    void carryBoxRectangles_data();
+    void carryBoxRectangles();
+    void carryBoxPlaces_data();
+    void carryBoxPlaces();
+    void carryBoxesClearOfEverythingElse();
 };
 
 void TstFigureGeometry::roundsHalvesToEven_data()
@@ -343,6 +359,229 @@ void TstFigureGeometry::figureHeight()
         QVERIFY(h.has_value());
         QCOMPARE(*h, height);
     }
+}
+
+void TstFigureGeometry::rowsWithCarryBoxes_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<QVector<int>>("rows"); // Row1Top .. Row6Bottom
+    QTest::addColumn<int>("rule1");
+    QTest::addColumn<int>("rule2");
+    QTest::addColumn<int>("height");
+
+    // At F 30 a box is 20 high with gaps of 4: the rows move down 24. The last
+    // partial product's bottom line (bottom - 2) is 4 above the adding boxes,
+    // which are 4 above the rule: the rule lies 1 + 4 + 20 + 4 = 29 below that line.
+    // Three rows: row 5's line at 240 - 2 = 238, the rule at 267 instead of
+    // 214 + 24 = 238, so the product row and the height move 29 more.
+    QTest::newRow("F 30, three rows")
+        << 30 << 456 << QVector<int> {25, 68, 67, 111, 110, 154, 153, 197, 196, 240, 268, 312} << 109 << 267
+        << 258 + 24 + 29;
+    // Zero hundreds: row 4 (197) is the last partial product; the rule at 195 + 29
+    // = 224 instead of 167 + 24 = 191.
+    QTest::newRow("F 30, zero hundreds")
+        << 30 << 56 << QVector<int> {25, 68, 67, 111, 110, 154, 153, 197, 196, 240, 225, 269} << 109 << 224
+        << 213 + 24 + 33;
+    // Zero ones: row 5 stands where row 4 was; the rule at 224 instead of 169 + 24 = 193.
+    QTest::newRow("F 30, zero ones") << 30 << 450
+                                     << QVector<int> {25, 68, 67, 111, 110, 154, 110, 154, 153, 197, 225, 269}
+                                     << 109 << 224 << 213 + 24 + 31;
+    // One row: no boxes for adding, everything only 24 lower.
+    QTest::newRow("F 30, one row") << 30 << 4
+                                   << QVector<int> {25, 68, 67, 111, 110, 154, 153, 197, 153, 197, 110, 154}
+                                   << 109 << 109 << 129 + 24;
+    // At F 21 a box is Round(14) = 14 high with gaps of 14 / 5 = 2: the rows move
+    // down 16; row 5's line at 165 - 2 = 163, the rule 1 + 2 + 14 + 2 = 19 below
+    // it at 182 instead of 147 + 16 = 163.
+    QTest::newRow("F 21, three rows")
+        << 21 << 456 << QVector<int> {17, 47, 46, 76, 75, 105, 104, 135, 134, 165, 183, 213} << 74 << 182
+        << 177 + 16 + 19;
+}
+
+void TstFigureGeometry::rowsWithCarryBoxes()
+{
+    QFETCH(int, fontSize);
+    QFETCH(int, multiplier);
+    QFETCH(QVector<int>, rows);
+    QFETCH(int, rule1);
+    QFETCH(int, rule2);
+    QFETCH(int, height);
+
+    const auto ones = uint8_t(multiplier % 10);
+    const auto tens = uint8_t(multiplier / 10 % 10);
+    const auto hundreds = uint8_t(multiplier / 100);
+    const RowGeometry g = ComputeRows(fontSize, ones, tens, hundreds, true);
+    const auto values = rowValues(g);
+    for (int i = 0; i < 12; ++i)
+        QVERIFY2(values[i] == rows[i],
+            qPrintable(QStringLiteral("%1 is %2, expected %3").arg(rowNames[i]).arg(values[i]).arg(rows[i])));
+    QCOMPARE(g.Rule1Y, rule1);
+    QCOMPARE(g.Rule2Y, rule2);
+    QCOMPARE(FigureHeight(fontSize, ones, tens, hundreds, true), std::optional<int>(height));
+
+    // Every row keeps its own height; only the rows' places change.
+    const auto without = rowValues(ComputeRows(fontSize, ones, tens, hundreds));
+    for (int i = 0; i < 12; i += 2)
+        QCOMPARE(values[i + 1] - values[i], without[i + 1] - without[i]);
+}
+
+void TstFigureGeometry::carryBoxRectangles_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<TRect>("box");
+    QTest::addColumn<int>("carryFont");
+    QTest::addColumn<TRect>("text");
+
+    // F 30: 20 wide, centred on the column 170 - 60 - 10 = 100 to 130. A 12
+    // point digit is 16 pixels high: 2 below the top edge, 2 above the bottom.
+    QTest::newRow("F 30, tens over the multiplicand")
+        << 30 << 170 << 1 << 0 << TRect {105, 0, 125, 20} << 12 << TRect {106, 2, 124, 18};
+    QTest::newRow("F 30, hundreds") << 30 << 170 << 2 << 0 << TRect {75, 0, 95, 20} << 12
+                                    << TRect {76, 2, 94, 18};
+    QTest::newRow("F 30, ten-thousands above the rule")
+        << 30 << 200 << 4 << 243 << TRect {45, 243, 65, 263} << 12 << TRect {46, 245, 64, 261};
+    // F 21: Round(14) = 14 wide, (21 - 14) / 2 = 3 into the column 104 - 42 -
+    // 10 = 52; a 7 point digit (10 * 3 / 4) is 9 pixels high.
+    QTest::newRow("F 21, tens") << 21 << 104 << 1 << 0 << TRect {55, 0, 69, 14} << 7 << TRect {56, 2, 68, 11};
+    // F 40: Round(26.7) = 27 wide, (40 - 27) / 2 = 6 into the column 260 - 80 -
+    // 10 = 170; 17 points (23 * 3 / 4) are 23 pixels, 2 below the top.
+    QTest::newRow("F 40, tens") << 40 << 260 << 1 << 0 << TRect {176, 0, 203, 27} << 17
+                                << TRect {177, 2, 202, 25};
+}
+
+void TstFigureGeometry::carryBoxRectangles()
+{
+    QFETCH(int, fontSize);
+    QFETCH(int, width);
+    QFETCH(int, place);
+    QFETCH(int, top);
+    QFETCH(TRect, box);
+    QFETCH(int, carryFont);
+    QFETCH(TRect, text);
+
+    QCOMPARE(CarryBoxRect(width, fontSize, place, top), box);
+    QCOMPARE(CarryFontSize(fontSize), carryFont);
+    QCOMPARE(CarryTextRect(box, (carryFont * 96 + 36) / 72), text);
+}
+
+void TstFigureGeometry::carryBoxPlaces_data()
+{
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<QPoint>("multiplying"); // first and last place; none when first > last
+    QTest::addColumn<QPoint>("adding");
+
+    const QPoint none(1, 0);
+    // The carry out of the multiplicand's highest digit goes straight into the partial product.
+    QTest::newRow("7 x 8") << 7 << 8 << none << none;
+    QTest::newRow("52 x 3") << 52 << 3 << QPoint(1, 1) << none;
+    QTest::newRow("123 x 400: one row") << 123 << 400 << QPoint(1, 2) << none;
+    // 738, 615 and 492 from columns 0, 1 and 2: column 1 holds two digits, so
+    // column 2 is the first that a carry can reach; 492 reaches column 4.
+    QTest::newRow("123 x 456") << 123 << 456 << QPoint(1, 2) << QPoint(2, 4);
+    QTest::newRow("999 x 999") << 999 << 999 << QPoint(1, 2) << QPoint(2, 5);
+    // 615 at 0 and 492 at 2: the second row starts in column 2.
+    QTest::newRow("123 x 405") << 123 << 405 << QPoint(1, 2) << QPoint(3, 4);
+    QTest::newRow("123 x 450") << 123 << 450 << QPoint(1, 2) << QPoint(3, 4);
+    QTest::newRow("123 x 45") << 123 << 45 << QPoint(1, 2) << QPoint(2, 3);
+    // 99 from column 0 and 11 from column 1: the carry of 9 + 1 reaches column 2.
+    QTest::newRow("11 x 19") << 11 << 19 << QPoint(1, 1) << QPoint(2, 2);
+    // 1 and 1 in columns 0 and 1: nothing to add into.
+    QTest::newRow("1 x 11") << 1 << 11 << none << QPoint(2, 1);
+}
+
+void TstFigureGeometry::carryBoxPlaces()
+{
+    QFETCH(int, multiplicand);
+    QFETCH(int, multiplier);
+    QFETCH(QPoint, multiplying);
+    QFETCH(QPoint, adding);
+
+    const PlaceRange m = MultiplyBoxPlaces(uint16_t(multiplicand));
+    QCOMPARE(QPoint(m.First, m.Last), multiplying);
+    const PlaceRange a = AddBoxColumns(uint16_t(multiplicand), uint16_t(multiplier));
+    QCOMPARE(QPoint(a.First, a.Last), adding);
+}
+
+// Every box lies inside the figure, clear of every digit's cell, the sign,
+// both rules and the other boxes, for every multiplier and factors of every
+// length, at the sizes a sheet uses.
+void TstFigureGeometry::carryBoxesClearOfEverythingElse()
+{
+    const auto overlap = [](const TRect &a, const TRect &b) {
+        return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+    };
+    int checked = 0;
+    for (int F = 20; F <= 40; ++F) {
+        for (const int multiplicand : {0, 7, 10, 52, 99, 105, 123, 999}) {
+            for (int multiplier = 1; multiplier <= 999; ++multiplier) {
+                const int m[3] = {multiplier % 10, multiplier / 10 % 10, multiplier / 100};
+                const RowGeometry g = ComputeRows(F, uint8_t(m[0]), uint8_t(m[1]), uint8_t(m[2]), true);
+                const int width = FigureWidth(
+                    F, uint32_t(multiplicand * multiplier), uint16_t(multiplicand), uint16_t(multiplier));
+                const int height = *FigureHeight(F, uint8_t(m[0]), uint8_t(m[1]), uint8_t(m[2]), true);
+                QVERIFY(height > *FigureHeight(F, uint8_t(m[0]), uint8_t(m[1]), uint8_t(m[2])));
+
+                // Everything else the figure draws: cells, the sign and the rules.
+                std::vector<TRect> others;
+                const auto cells = [&](uint16_t top, uint16_t bottom, int lowest, int value) {
+                    for (int place = lowest; place < lowest + digitCount(value); ++place)
+                        others.push_back(RuledRect(width, F, place, top, bottom));
+                };
+                cells(g.Row1Top, g.Row1Bottom, 0, multiplicand);
+                cells(g.Row2Top, g.Row2Bottom, 0, multiplier);
+                others.push_back(SignRect(width, F, SignPlace(uint16_t(multiplicand), uint16_t(multiplier)),
+                    g.Row2Top, g.Row2Bottom));
+                const uint16_t tops[3] = {g.Row3Top, g.Row4Top, g.Row5Top};
+                const uint16_t bottoms[3] = {g.Row3Bottom, g.Row4Bottom, g.Row5Bottom};
+                for (int n = 0; n < 3; ++n) {
+                    if (m[n] != 0)
+                        cells(tops[n], bottoms[n], n, multiplicand * m[n]);
+                }
+                if (m[0] == 0)
+                    cells(tops[0], bottoms[0], 0, 0);
+                // The product's row, across the whole width.
+                others.push_back({0, g.Row6Top - 1, width, g.Row6Bottom - 1});
+                for (const int y : {g.Rule1Y, g.Rule2Y})
+                    others.push_back({0, y, width, y + 1});
+
+                std::vector<TRect> boxes;
+                const PlaceRange places = MultiplyBoxPlaces(uint16_t(multiplicand));
+                for (int place = places.First; place <= places.Last; ++place)
+                    boxes.push_back(CarryBoxRect(width, F, place, MultiplyBoxTop));
+                const PlaceRange columns = AddBoxColumns(uint16_t(multiplicand), uint16_t(multiplier));
+                for (int column = columns.First; column <= columns.Last; ++column)
+                    boxes.push_back(CarryBoxRect(width, F, column, AddBoxTop(F, g)));
+
+                for (size_t i = 0; i < boxes.size(); ++i) {
+                    const TRect &box = boxes[i];
+                    const QString where = QStringLiteral("F %1, %2 x %3, box %4")
+                                              .arg(F)
+                                              .arg(multiplicand)
+                                              .arg(multiplier)
+                                              .arg(i);
+                    QVERIFY2(box.Left >= 0 && box.Top >= 0 && box.Right <= width && box.Bottom <= height,
+                        qPrintable(where + QStringLiteral(" outside the figure")));
+                    for (const TRect &other : others)
+                        QVERIFY2(!overlap(box, other),
+                            qPrintable(where
+                                + QStringLiteral(" on (%1,%2)-(%3,%4)")
+                                      .arg(other.Left)
+                                      .arg(other.Top)
+                                      .arg(other.Right)
+                                      .arg(other.Bottom)));
+                    for (size_t j = 0; j < i; ++j)
+                        QVERIFY2(!overlap(box, boxes[j]), qPrintable(where));
+                    ++checked;
+                }
+            }
+        }
+    }
+    QVERIFY(checked > 0);
 }
 
 QTEST_GUILESS_MAIN(TstFigureGeometry)

@@ -331,6 +331,81 @@ QList<QRect> textRectangles(int F, int multiplicand, int multiplier)
     return rects;
 }
 
+// The carry boxes a figure of the problem has, left to right: over the
+// multiplicand, then above the product's rule.
+struct CarryBoxes {
+    QList<TRect> Multiplying;
+    QList<TRect> Adding;
+};
+
+CarryBoxes carryBoxesOf(int F, int multiplicand, int multiplier)
+{
+    const int width = hissan::FigureWidth(
+        F, uint32_t(multiplicand * multiplier), uint16_t(multiplicand), uint16_t(multiplier));
+    const hissan::RowGeometry g = hissan::ComputeRows(
+        F, uint8_t(multiplier % 10), uint8_t(multiplier / 10 % 10), uint8_t(multiplier / 100), true);
+    CarryBoxes boxes;
+    const hissan::PlaceRange places = hissan::MultiplyBoxPlaces(uint16_t(multiplicand));
+    for (int place = places.Last; place >= places.First; --place)
+        boxes.Multiplying << hissan::CarryBoxRect(width, F, place, hissan::MultiplyBoxTop);
+    const hissan::PlaceRange columns = hissan::AddBoxColumns(uint16_t(multiplicand), uint16_t(multiplier));
+    for (int column = columns.Last; column >= columns.First; --column)
+        boxes.Adding << hissan::CarryBoxRect(width, F, column, hissan::AddBoxTop(F, g));
+    return boxes;
+}
+
+// Empty when the box is drawn at `box` of the image, read at `offset`: a solid
+// one-pixel outline, nothing on the pixels around it, and inside either
+// nothing or the carry as a lone text of the carry size shows it (exactly, or
+// on paper with its ink within a pixel).
+QString boxProblem(const QImage &image, QPoint offset, const TRect &box, QChar carry, int F, bool exact)
+{
+    const QRect outline = toQRect(box).translated(offset);
+    const QString where = QStringLiteral("box at (%1,%2)").arg(box.Left).arg(box.Top);
+    for (int x = outline.left(); x <= outline.right(); ++x)
+        for (const int y : {outline.top(), outline.bottom()})
+            if (image.pixel(x, y) != black)
+                return where
+                    + QStringLiteral(": (%1,%2) of the outline is %3")
+                          .arg(x)
+                          .arg(y)
+                          .arg(hex(image.pixel(x, y)));
+    for (int y = outline.top(); y <= outline.bottom(); ++y)
+        for (const int x : {outline.left(), outline.right()})
+            if (image.pixel(x, y) != black)
+                return where
+                    + QStringLiteral(": (%1,%2) of the outline is %3")
+                          .arg(x)
+                          .arg(y)
+                          .arg(hex(image.pixel(x, y)));
+    const QRect around = outline.adjusted(-1, -1, 1, 1);
+    if (InkPixels(image, around) != InkPixels(image, outline))
+        return where + QStringLiteral(" has ink just outside it");
+
+    const QRect inside = outline.adjusted(1, 1, -1, -1);
+    if (carry == u' ')
+        return HasInk(image, inside) ? where + QStringLiteral(" should be empty") : QString();
+    const int points = hissan::CarryFontSize(F);
+    const TRect text = hissan::CarryTextRect(box, TCanvas::PixelHeight(points));
+    const QImage alone = textAlone(QSize(box.Right + 1, box.Bottom + 1), text, QString(carry), points);
+    const QRect expected = InkBounds(alone, toQRect(box).adjusted(1, 1, -1, -1));
+    const QRect seen = InkBounds(image, inside).translated(-offset);
+    if (expected.isEmpty() || seen.isEmpty())
+        return where + QStringLiteral(" should show %1").arg(carry);
+    if (exact) {
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (image.pixel(x, y) != alone.pixel(x - offset.x(), y - offset.y()))
+                    return where + QStringLiteral(": (%1,%2) is not the %3's").arg(x).arg(y).arg(carry);
+        return {};
+    }
+    for (const auto &[a, b] : {std::pair(expected.left(), seen.left()), std::pair(expected.top(), seen.top()),
+             std::pair(expected.right(), seen.right()), std::pair(expected.bottom(), seen.bottom())})
+        if (std::abs(a - b) > 1)
+            return where + QStringLiteral(": the %1's ink edge at %2, expected %3").arg(carry).arg(b).arg(a);
+    return {};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CellList)
@@ -367,6 +442,11 @@ private slots:
     void sizeFollowsDigits_data();
     void sizeFollowsDigits();
     void anyFontSizeAndDigitsPaint();
+    void carryBoxes_data();
+    void carryBoxes();
+    void carryBoxesMoveTheRowsDown_data();
+    void carryBoxesMoveTheRowsDown();
+    void carryBoxesSwitchedOffLeaveNoTrace();
 };
 
 void TstHissanSeki::paintedFigure_data()
@@ -1310,6 +1390,205 @@ void TstHissanSeki::paperFigureCoversTheScreensPixels()
                 qPrintable(
                     where + QStringLiteral(": ink edge at %1 on the screen, %2 on paper").arg(a).arg(b)));
     }
+}
+
+void TstHissanSeki::carryBoxes_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<bool>("ruled");
+    QTest::addColumn<bool>("answers");
+    // What each row of boxes shows, left to right; a space is an empty box.
+    QTest::addColumn<QString>("multiplying");
+    QTest::addColumn<QString>("adding");
+
+    // One partial product: its multiplying carries, and no boxes for adding.
+    // 7 x 3 = 21 carries 2 into the tens.
+    QTest::newRow("27 x 3") << 30 << 27 << 3 << true << true << "2"
+                            << "";
+    // 2 x 3 = 6 carries nothing; the 1 of 5 x 3 = 15 is the product's hundreds.
+    QTest::newRow("52 x 3: nothing to carry into the tens") << 30 << 52 << 3 << true << true << " "
+                                                            << "";
+    // 7 x 6 = 42 carries 4 into the tens, 8 x 6 + 4 = 52 carries 5 into the hundreds.
+    QTest::newRow("987 x 6") << 30 << 987 << 6 << true << true << "54"
+                             << "";
+    QTest::newRow("987 x 600: the hundreds digit's carries") << 30 << 987 << 600 << true << true << "54"
+                                                             << "";
+    QTest::newRow("987 x 6, no cells") << 30 << 987 << 6 << false << true << "54"
+                                       << "";
+    QTest::newRow("987 x 6, answers hidden") << 30 << 987 << 6 << true << false << "  "
+                                             << "";
+    // A one-digit multiplicand has no box: its carry is the product's tens.
+    QTest::newRow("7 x 8") << 30 << 7 << 8 << true << true << ""
+                           << "";
+    // 105 x 6: 5 x 6 = 30 carries 3 into the tens, 0 x 6 + 3 = 3 none into the hundreds.
+    QTest::newRow("105 x 6") << 30 << 105 << 6 << true << true << " 3"
+                             << "";
+
+    // Several rows: the adding carries; the multiplying boxes stay empty.
+    // 738 + 6150 + 49200: 7 + 1 + 2 = 10 carries into the thousands, 6 + 9 + 1 = 16 into the ten-thousands.
+    QTest::newRow("123 x 456") << 30 << 123 << 456 << true << true << "  "
+                               << "11 ";
+    QTest::newRow("123 x 456, answers hidden") << 30 << 123 << 456 << true << false << "  "
+                                               << "   ";
+    // 891 + 8910: 9 + 1 = 10 and 8 + 9 + 1 = 18 carry into the hundreds and the thousands.
+    QTest::newRow("99 x 99") << 30 << 99 << 99 << true << true << " "
+                             << "11";
+    // 2415 + 138000: 2 + 8 = 10 carries into the ten-thousands.
+    QTest::newRow("345 x 407: zero tens") << 30 << 345 << 407 << true << true << "  "
+                                          << " 1 ";
+    // 6150 + 49200: 1 + 2 = 3, 6 + 9 = 15 carries into the ten-thousands.
+    QTest::newRow("123 x 450: zero ones") << 30 << 123 << 450 << true << true << "  "
+                                          << "1 ";
+    // 8991 three times: 9 + 1 = 10, 9 + 9 + 1 + 1 = 20, 8 + 9 + 9 + 2 = 28 and
+    // 8 + 9 + 2 = 19 carry 1, 2, 2 and 1 into the hundreds to the hundred-thousands.
+    QTest::newRow("999 x 999") << 30 << 999 << 999 << true << true << "  "
+                               << "1221";
+    QTest::newRow("99 x 99 at 21 points") << 21 << 99 << 99 << true << true << " "
+                                          << "11";
+    QTest::newRow("987 x 6 at 40 points") << 40 << 987 << 6 << true << true << "54"
+                                          << "";
+}
+
+// The boxes where the geometry puts them, each with its carry or empty, on the
+// screen and on paper, and nothing else in the rows the boxes take.
+void TstHissanSeki::carryBoxes()
+{
+    QFETCH(int, fontSize);
+    QFETCH(int, multiplicand);
+    QFETCH(int, multiplier);
+    QFETCH(bool, ruled);
+    QFETCH(bool, answers);
+    QFETCH(QString, multiplying);
+    QFETCH(QString, adding);
+
+    auto window = whiteWindow(QSize(360, 420));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    THissanSeki *figure = makeFigure(*window, fontSize, multiplicand, multiplier, ruled, answers);
+    const QSize without = figure->geometry().size();
+    figure->SetShowCarryBoxes(true);
+    QVERIFY(figure->ShowCarryBoxes());
+    const uint8_t m[3] = {uint8_t(multiplier % 10), uint8_t(multiplier / 10 % 10), uint8_t(multiplier / 100)};
+    const QSize size(without.width(), *hissan::FigureHeight(fontSize, m[0], m[1], m[2], true));
+    QVERIFY(size.height() > without.height());
+    QCOMPARE(figure->geometry(), QRect(origin, size));
+    settle();
+
+    const CarryBoxes boxes = carryBoxesOf(fontSize, multiplicand, multiplier);
+    QCOMPARE(boxes.Multiplying.size(), multiplying.size());
+    QCOMPARE(boxes.Adding.size(), adding.size());
+    QList<std::pair<TRect, QChar>> expected;
+    for (qsizetype i = 0; i < boxes.Multiplying.size(); ++i)
+        expected << std::pair(boxes.Multiplying.at(i), multiplying.at(i));
+    for (qsizetype i = 0; i < boxes.Adding.size(); ++i)
+        expected << std::pair(boxes.Adding.at(i), adding.at(i));
+
+    const QImage screen = render(*window);
+    const QImage paper = drawn(figure->Figure(), TCanvas::Target::Paper);
+    for (const auto &[box, carry] : expected) {
+        const QString onScreen = boxProblem(screen, origin, box, carry, fontSize, true);
+        QVERIFY2(onScreen.isEmpty(), qPrintable(onScreen));
+        const QString onPaper = boxProblem(paper, QPoint(), box, carry, fontSize, false);
+        QVERIFY2(onPaper.isEmpty(), qPrintable(QStringLiteral("paper: ") + onPaper));
+    }
+
+    // The rows the boxes take hold nothing but the boxes: above the
+    // multiplicand's cells, and between the last partial product's cells and
+    // the product's rule.
+    const hissan::RowGeometry g = hissan::ComputeRows(fontSize, m[0], m[1], m[2], true);
+    QList<QRect> bands {QRect(0, 0, size.width(), g.Row1Top - 1)};
+    const int rows = (m[0] != 0) + (m[1] != 0) + (m[2] != 0);
+    if (rows >= 2) {
+        const uint16_t bottoms[3] = {g.Row3Bottom, g.Row4Bottom, g.Row5Bottom};
+        int lastLine = 0;
+        for (int n = 0; n < 3; ++n)
+            if (m[n] != 0)
+                lastLine = std::max(lastLine, bottoms[n] - 2);
+        bands << QRect(0, lastLine + 1, size.width(), g.Rule2Y - lastLine - 1);
+    }
+    for (const QRect &band : bands) {
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x) {
+                const bool inBox = std::any_of(expected.begin(), expected.end(),
+                    [&](const auto &b) { return toQRect(b.first).contains(x, y); });
+                if (!inBox)
+                    QVERIFY2(screen.pixel(origin.x() + x, origin.y() + y) == white,
+                        qPrintable(QStringLiteral("(%1,%2) is not white").arg(x).arg(y)));
+            }
+    }
+}
+
+void TstHissanSeki::carryBoxesMoveTheRowsDown_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<bool>("ruled");
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("123 x 456") << 30 << 123 << 456 << true << true;
+    QTest::newRow("123 x 456, answers hidden") << 30 << 123 << 456 << true << false;
+    QTest::newRow("999 x 999, no cells") << 30 << 999 << 999 << false << true;
+    QTest::newRow("123 x 450: zero ones") << 30 << 123 << 450 << true << true;
+    QTest::newRow("123 x 405: zero tens") << 30 << 123 << 405 << true << true;
+    QTest::newRow("123 x 45: zero hundreds") << 30 << 123 << 45 << true << true;
+    QTest::newRow("123 x 4: one row") << 30 << 123 << 4 << true << true;
+    QTest::newRow("7 x 8") << 30 << 7 << 8 << true << true;
+    QTest::newRow("7 x 56 at 21 points") << 21 << 7 << 56 << true << true;
+}
+
+// Apart from the boxes' rows, a figure with carry boxes is the figure without
+// them, pixel for pixel: the factors and the partial products lower by the
+// boxes over the multiplicand, the product's rule and row lower again by the
+// boxes for adding, and nothing more below.
+void TstHissanSeki::carryBoxesMoveTheRowsDown()
+{
+    QFETCH(int, fontSize);
+    QFETCH(int, multiplicand);
+    QFETCH(int, multiplier);
+    QFETCH(bool, ruled);
+    QFETCH(bool, answers);
+
+    hissan::TFigure boxed = plainFigure(fontSize, multiplicand, multiplier, ruled, answers);
+    const hissan::TFigure plain = boxed;
+    QVERIFY(!boxed.ShowCarryBoxes());
+    QVERIFY(boxed.SetShowCarryBoxes(true));
+    QVERIFY(!boxed.SetShowCarryBoxes(true));
+    QCOMPARE(boxed.Width(), plain.Width());
+
+    const uint8_t m[3] = {uint8_t(multiplier % 10), uint8_t(multiplier / 10 % 10), uint8_t(multiplier / 100)};
+    const hissan::RowGeometry before = hissan::ComputeRows(fontSize, m[0], m[1], m[2]);
+    const hissan::RowGeometry after = hissan::ComputeRows(fontSize, m[0], m[1], m[2], true);
+    const int top = after.Row1Top - before.Row1Top;
+    QVERIFY(top > 0);
+    QCOMPARE(boxed.Height() - plain.Height(), after.Rule2Y - before.Rule2Y);
+
+    const QImage withBoxes = drawn(boxed, TCanvas::Target::Screen);
+    const QImage withoutBoxes = drawn(plain, TCanvas::Target::Screen);
+    const int width = plain.Width();
+    QCOMPARE(withBoxes.copy(0, top, width, before.Rule2Y), withoutBoxes.copy(0, 0, width, before.Rule2Y));
+    const int below = plain.Height() - before.Rule2Y;
+    QCOMPARE(
+        withBoxes.copy(0, after.Rule2Y, width, below), withoutBoxes.copy(0, before.Rule2Y, width, below));
+}
+
+// Switched on and off again, the figure is the one that never had the boxes.
+void TstHissanSeki::carryBoxesSwitchedOffLeaveNoTrace()
+{
+    auto window = whiteWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    THissanSeki *figure = makeFigure(*window, 30, 123, 456);
+    const QImage before = render(*window);
+    const QRect geometry = figure->geometry();
+    figure->SetShowCarryBoxes(true);
+    settle();
+    QVERIFY(render(*window) != before);
+    figure->SetShowCarryBoxes(false);
+    QCOMPARE(figure->geometry(), geometry);
+    settle();
+    QCOMPARE(render(*window), before);
 }
 
 QTEST_MAIN(TstHissanSeki)

@@ -16,6 +16,8 @@ class TstLayout : public QObject
 private slots:
     void cellSize_data();
     void cellSize();
+    void largestFigure_data();
+    void largestFigure();
     void minimumClientSize_data();
     void minimumClientSize();
     void printFitSize_data();
@@ -57,6 +59,40 @@ void TstLayout::cellSize()
     QFETCH(QSize, cell);
 
     QCOMPARE(sheet::CellSize(outer, cols, rows), cell);
+}
+
+void TstLayout::largestFigure_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<bool>("carryBoxes");
+    QTest::addColumn<QSize>("largest");
+
+    // 999 x 999 = 998001: six columns, 6 x 30 + 20 = 200; six rows, 270 - 12 = 258.
+    QTest::newRow("3 x 3 digits") << 0 << false << QSize(200, 258);
+    // Boxes of 20 with gaps of 4: 24 on top; the rule 1 + 4 + 20 + 4 = 29 below
+    // the last partial product's bottom line, 216 + 24 - 2 = 238, at 267
+    // instead of 214 + 24 = 238: 29 more.
+    QTest::newRow("3 x 3 digits, carry boxes") << 0 << true << QSize(200, 258 + 24 + 29);
+    // 999 x 990 = 989010 in five rows, 225 - 12 = 213; the last partial
+    // product's line at 173 + 24 - 2 = 195, the rule at 224 instead of 169 + 24.
+    QTest::newRow("zero ones") << 1 << false << QSize(200, 213);
+    QTest::newRow("zero ones, carry boxes") << 1 << true << QSize(200, 213 + 24 + 31);
+    QTest::newRow("zero tens, carry boxes") << 2 << true << QSize(200, 213 + 24 + 31);
+    // 999 x 99 = 98901: five columns, 170; the rule at 224 instead of 167 + 24.
+    QTest::newRow("3 x 2 digits") << 4 << false << QSize(170, 213);
+    QTest::newRow("3 x 2 digits, carry boxes") << 4 << true << QSize(170, 213 + 24 + 33);
+    // 9 x 9 = 81: three columns, 110; three rows, 135 - 6 = 129, and no adding.
+    QTest::newRow("1 x 1 digit") << 14 << false << QSize(110, 129);
+    QTest::newRow("1 x 1 digit, carry boxes") << 14 << true << QSize(110, 129 + 24);
+}
+
+void TstLayout::largestFigure()
+{
+    QFETCH(int, pattern);
+    QFETCH(bool, carryBoxes);
+    QFETCH(QSize, largest);
+
+    QCOMPARE(sheet::LargestFigure(Patterns()[size_t(pattern)], 30, carryBoxes), largest);
 }
 
 void TstLayout::minimumClientSize_data()

@@ -46,7 +46,7 @@ QSize CellSize(QSize outer, int cols, int rows)
     return {std::max(0, outer.width() - SheetLeft) / cols, std::max(0, outer.height() - SheetTop) / rows};
 }
 
-QSize LargestFigure(const TPattern &pattern, int fontSize)
+QSize LargestFigure(const TPattern &pattern, int fontSize, bool carryBoxes)
 {
     // Every drawn digit a nine gives the longest product; the height depends
     // only on which multiplier digits are zero.
@@ -56,7 +56,7 @@ QSize LargestFigure(const TPattern &pattern, int fontSize)
     const auto multiplier = static_cast<uint16_t>(Multiplier(nines));
     const int width = hissan::FigureWidth(
         fontSize, static_cast<uint32_t>(multiplicand) * multiplier, multiplicand, multiplier);
-    const int height = hissan::FigureHeight(fontSize, digit(3), digit(4), digit(5)).value_or(0);
+    const int height = hissan::FigureHeight(fontSize, digit(3), digit(4), digit(5), carryBoxes).value_or(0);
     return {width, height};
 }
 

@@ -26,8 +26,9 @@ constexpr int SheetTop = 48;
 // One grid cell of a window whose outer size is outer; never negative.
 QSize CellSize(QSize outer, int cols, int rows);
 
-// The largest figure that a problem of the pattern can give at a font size.
-QSize LargestFigure(const TPattern &pattern, int fontSize);
+// The largest figure that a problem of the pattern can give at a font size,
+// with or without carry boxes.
+QSize LargestFigure(const TPattern &pattern, int fontSize, bool carryBoxes = false);
 
 // The smallest client area in which every pattern's figures stand side by
 // side without overlapping and inside the window, with the window's frame

@@ -29,6 +29,7 @@ hissan::TFigure figureOf(const TSheet &sheet, const TProblemDigits &digits, bool
     figure.SetVL2_100(static_cast<uint8_t>(digits[5]));
     figure.SetShowRuledLine(sheet.ShowRuledLine);
     figure.SetShowAnswer(answers);
+    figure.SetShowCarryBoxes(sheet.CarryBoxes);
     return figure;
 }
 
@@ -50,6 +51,18 @@ void drawHeading(QPainter &painter, QPoint place, const QFont &font, const QStri
     painter.drawText(QRect(place, size), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
+// A thin solid outline as the figures' boxes have, with the label inside.
+void drawScoreBox(QPainter &painter)
+{
+    TCanvas canvas(painter, TCanvas::Target::Paper);
+    canvas.Pen.Style = psSolid;
+    canvas.Brush.Color = Qt::white;
+    canvas.Rectangle(ScoreBox.left(), ScoreBox.top(), ScoreBox.right() + 1, ScoreBox.bottom() + 1);
+    painter.setFont(ScoreLabelFont());
+    painter.setPen(Qt::black);
+    painter.drawText(ScoreLabelBox, Qt::AlignRight | Qt::AlignBottom, ScoreLabel);
+}
+
 } // namespace
 
 QFont HeadingFont()
@@ -62,6 +75,11 @@ QFont DateNameFont()
     QFont font = japanese::GothicFont(29);
     font.setUnderline(true);
     return font;
+}
+
+QFont ScoreLabelFont()
+{
+    return japanese::GothicFont(14);
 }
 
 QRect FigureBox(const TSheet &sheet, int k)
@@ -79,12 +97,13 @@ namespace {
 struct TPage {
     QString Title;
     QString Code;
+    bool ScoreBox;
     std::vector<std::pair<QPoint, hissan::TFigure>> Figures;
 };
 
 TPage pageOf(const TSheet &sheet, bool answers)
 {
-    TPage page {sheet.Layout().Title, sheet.PrintedCode, {}};
+    TPage page {sheet.Layout().Title, sheet.PrintedCode, sheet.ScoreBox && !answers, {}};
     int k = 0;
     for (const TProblemDigits &problem : TableProblems(sheet.Table, sheet.Problems())) {
         ++k;
@@ -100,6 +119,8 @@ void draw(QPainter &painter, const TPage &page)
     drawHeading(painter, ProgramNamePlace, HeadingFont(), ProgramName);
     drawHeading(painter, TitlePlace, HeadingFont(), page.Title);
     drawHeading(painter, DateNamePlace, DateNameFont(), DateNameLine);
+    if (page.ScoreBox)
+        drawScoreBox(painter);
 
     if (!page.Code.isEmpty()) {
         painter.setFont(japanese::GothicFont(10));

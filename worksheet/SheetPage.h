@@ -31,6 +31,14 @@ constexpr QPoint DateNamePlace(440, 8);
 QFont HeadingFont();
 QFont DateNameFont();
 
+// A box for the score on a problem page whose sheet asks for one: beside the
+// date and name line, left of it, where the heading has room above the
+// figures; 点 is written small in its bottom-right corner inside.
+constexpr QRect ScoreBox(336, 4, 96, 40);
+inline const QString ScoreLabel = QStringLiteral("点");
+constexpr QRect ScoreLabelBox = ScoreBox.adjusted(2, 2, -3, -3);
+QFont ScoreLabelFont();
+
 // Where a sheet's code is printed: small, in the bottom-right corner that no
 // figure reaches.
 constexpr QRect CodeBox(Size.width() - 128, Size.height() - 20, 120, 16);
@@ -39,7 +47,8 @@ constexpr QRect CodeBox(Size.width() - 128, Size.height() - 20, 120, 16);
 QRect FigureBox(const TSheet &sheet, int k);
 
 // The paper pages of the sheets: every problem page, then, when wanted,
-// every answer page in the same order. The figures are worked out here,
+// every answer page in the same order. A problem page has the score box when
+// its sheet asks for it; an answer page never has one. The figures are worked out here,
 // once; drawing a page only draws them, as vector lines and text, with its
 // top-left at the painter's origin and one unit a pixel of the designed window.
 TPages Pages(const QList<TSheet> &sheets, bool answers);

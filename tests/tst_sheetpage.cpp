@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: MIT
+// The helps a sheet can ask for, on its pages drawn alone: the score box in
+// the problem page's heading, and figures with carry boxes still whole in
+// their cells, for every pattern.
+#include "figure/FigureGeometry.h"
+#include "worksheet/Patterns.h"
+#include "worksheet/SheetLayout.h"
+#include "worksheet/SheetPage.h"
+
+#include "ink.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+TSheet sheetOf(int pattern, bool carryBoxes, bool scoreBox)
+{
+    const sheetcode::TSheetId id {1, pattern, 20240611};
+    TSheet sheet = SheetOf(id, true);
+    sheet.PrintedCode = sheetcode::Encode(id);
+    sheet.CarryBoxes = carryBoxes;
+    sheet.ScoreBox = scoreBox;
+    return sheet;
+}
+
+// Page index of the sheet's problem page (0) and answer page (1), at one pixel a unit.
+QImage pageImage(const TSheet &sheet, int index)
+{
+    const TPages pages = sheetpage::Pages({sheet}, true);
+    QImage image(pages.Size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    pages.Draw(painter, index);
+    return image;
+}
+
+// The heading's texts where the page lays them out: each as large as its text.
+QList<QRect> headingRects(const TSheet &sheet)
+{
+    const auto rect = [](QPoint place, const QFont &font, const QString &text) {
+        return QRect(place, QFontMetrics(font).size(Qt::TextSingleLine, text));
+    };
+    return {rect(sheetpage::ProgramNamePlace, sheetpage::HeadingFont(), sheetpage::ProgramName),
+        rect(sheetpage::TitlePlace, sheetpage::HeadingFont(), sheet.Layout().Title),
+        rect(sheetpage::DateNamePlace, sheetpage::DateNameFont(), sheetpage::DateNameLine)};
+}
+
+const QRect pageRect(QPoint(0, 0), sheetpage::Size);
+
+} // namespace
+
+class TstSheetPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scoreBoxOnProblemPagesOnly_data();
+    void scoreBoxOnProblemPagesOnly();
+    void scoreBoxClearOfHeadingAndFigures();
+    void figuresWithCarryBoxesFitTheirCells_data();
+    void figuresWithCarryBoxesFitTheirCells();
+};
+
+void TstSheetPage::scoreBoxOnProblemPagesOnly_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<bool>("carryBoxes");
+    QTest::newRow("3 x 3 digits") << 0 << false;
+    QTest::newRow("3 x 3 digits with carry boxes") << 0 << true;
+    QTest::newRow("28 figures with carry boxes") << 14 << true;
+    QTest::newRow("16 figures") << 3 << false;
+}
+
+// With the switch, the problem page has a solid box with 点 small in its
+// bottom-right corner, where the page without it has nothing; nothing else
+// on the page changes, and the answer page stays as it was.
+void TstSheetPage::scoreBoxOnProblemPagesOnly()
+{
+    QFETCH(int, pattern);
+    QFETCH(bool, carryBoxes);
+
+    const TSheet without = sheetOf(pattern, carryBoxes, false);
+    const TSheet with = sheetOf(pattern, carryBoxes, true);
+    const QImage plain = pageImage(without, 0);
+    const QImage scored = pageImage(with, 0);
+    const QRect box = sheetpage::ScoreBox;
+
+    // Its place, with a margin, is empty on a page without it.
+    QVERIFY(!HasInk(plain, box.adjusted(-4, -4, 4, 4)));
+    QCOMPARE(DifferentPixels(scored, plain, pageRect, 0), DifferentPixels(scored, plain, box, 0));
+
+    QStringList failures;
+    for (int x = box.left(); x <= box.right(); ++x)
+        for (const int y : {box.top(), box.bottom()})
+            if (qGray(scored.pixel(x, y)) > 64)
+                failures << QStringLiteral("(%1,%2)").arg(x).arg(y);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (const int x : {box.left(), box.right()})
+            if (qGray(scored.pixel(x, y)) > 64)
+                failures << QStringLiteral("(%1,%2)").arg(x).arg(y);
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("outline missing at ") + failures.join(u' ')));
+    // Just inside the outline, nothing: the line is one pixel thin.
+    QVERIFY(!HasInk(scored, QRect(box.left() + 1, box.top() + 1, box.width() - 2, 1)));
+    QVERIFY(!HasInk(scored, QRect(box.left() + 1, box.top() + 1, 1, box.height() - 2)));
+
+    // The label in the bottom-right corner, and the rest of the box left for the score.
+    const QRect label = InkBounds(scored, box.adjusted(1, 1, -1, -1));
+    QVERIFY(!label.isEmpty());
+    QVERIFY2(sheetpage::ScoreLabelBox.contains(label),
+        qPrintable(QStringLiteral("label ink at %1,%2 %3 x %4")
+                       .arg(label.x())
+                       .arg(label.y())
+                       .arg(label.width())
+                       .arg(label.height())));
+    QVERIFY(label.left() > box.center().x() && label.top() > box.center().y());
+    QVERIFY(label.height() >= 8);
+
+    // Answer pages have none.
+    QCOMPARE(pageImage(with, 1), pageImage(without, 1));
+}
+
+// For every pattern, with carry boxes or without, the score box lies on the
+// page apart from the heading's texts, the code and every figure's box, even
+// a figure of the pattern's largest problem.
+void TstSheetPage::scoreBoxClearOfHeadingAndFigures()
+{
+    const QRect box = sheetpage::ScoreBox;
+    QVERIFY(pageRect.contains(box));
+    QVERIFY(!box.intersects(sheetpage::CodeBox));
+    for (int pattern = 0; pattern < PatternCount; ++pattern) {
+        for (const bool carryBoxes : {false, true}) {
+            const TSheet sheet = sheetOf(pattern, carryBoxes, true);
+            const QString where
+                = QStringLiteral("pattern %1%2").arg(pattern).arg(carryBoxes ? ", carry boxes" : "");
+            for (const QRect &text : headingRects(sheet))
+                QVERIFY2(!box.intersects(text), qPrintable(where));
+            const QSize largest = sheet::LargestFigure(sheet.Layout(), sheet.FontSize, carryBoxes);
+            for (int k = 1; k <= sheet.Count(); ++k) {
+                const QRect figure = sheetpage::FigureBox(sheet, k);
+                QVERIFY2(!box.intersects(figure), qPrintable(where));
+                QVERIFY2(!box.intersects(QRect(figure.topLeft(), largest)), qPrintable(where));
+            }
+        }
+    }
+}
+
+void TstSheetPage::figuresWithCarryBoxesFitTheirCells_data()
+{
+    QTest::addColumn<int>("pattern");
+    for (int p = 0; p < PatternCount; ++p)
+        QTest::addRow("pattern %d, %s", p + 1, qPrintable(Patterns()[size_t(p)].Title)) << p;
+}
+
+// The largest figure of the pattern, carry boxes and all, stands in each cell
+// of the designed page apart from its neighbours, the heading and the code;
+// the figures drawn keep their ink inside their boxes, and show the boxes.
+void TstSheetPage::figuresWithCarryBoxesFitTheirCells()
+{
+    QFETCH(int, pattern);
+
+    const TSheet plain = sheetOf(pattern, false, false);
+    const TSheet boxed = sheetOf(pattern, true, false);
+    const QSize smaller = sheet::LargestFigure(boxed.Layout(), boxed.FontSize);
+    const QSize largest = sheet::LargestFigure(boxed.Layout(), boxed.FontSize, true);
+    QCOMPARE(largest.width(), smaller.width());
+    QVERIFY(largest.height() > smaller.height());
+
+    QList<QRect> cells;
+    for (int k = 1; k <= boxed.Count(); ++k) {
+        const QRect figure = sheetpage::FigureBox(boxed, k);
+        const QRect without = sheetpage::FigureBox(plain, k);
+        QCOMPARE(figure.topLeft(), without.topLeft());
+        QCOMPARE(figure.width(), without.width());
+        QVERIFY(figure.height() > without.height());
+        QVERIFY(figure.width() <= largest.width() && figure.height() <= largest.height());
+        cells << QRect(figure.topLeft(), largest);
+    }
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const QRect &cell = cells.at(i);
+        const QString where = QStringLiteral("figure %1").arg(i + 1);
+        QVERIFY2(pageRect.contains(cell), qPrintable(where));
+        QVERIFY2(cell.top() >= sheet::SheetTop, qPrintable(where));
+        QVERIFY2(!cell.intersects(sheetpage::CodeBox), qPrintable(where));
+        for (const QRect &text : headingRects(boxed))
+            QVERIFY2(!cell.intersects(text), qPrintable(where));
+        for (qsizetype j = 0; j < i; ++j)
+            QVERIFY2(!cell.intersects(cells.at(j)), qPrintable(where + QStringLiteral(" and %1").arg(j + 1)));
+    }
+
+    for (const int index : {0, 1}) {
+        QImage page = pageImage(boxed, index);
+        // Each figure shows the box over its multiplicand's tens, or, with a
+        // one-digit multiplicand, nothing above its cells.
+        for (int k = 1; k <= boxed.Count(); ++k) {
+            const QRect figure = sheetpage::FigureBox(boxed, k);
+            const TRect tens
+                = hissan::CarryBoxRect(figure.width(), boxed.FontSize, 1, hissan::MultiplyBoxTop);
+            const QRect onPage(figure.x() + tens.Left, figure.y() + tens.Top, tens.Right - tens.Left,
+                tens.Bottom - tens.Top);
+            if (boxed.Layout().Drawn[1])
+                QVERIFY2(InkPixels(page, onPage) >= 4 * (onPage.width() - 1), qPrintable(QString::number(k)));
+            else
+                QVERIFY2(!HasInk(page, QRect(figure.topLeft(), QSize(figure.width(), onPage.height()))),
+                    qPrintable(QString::number(k)));
+        }
+        // Below the heading, no ink outside the figures' boxes and the code.
+        QPainter blank(&page);
+        for (int k = 1; k <= boxed.Count(); ++k)
+            blank.fillRect(sheetpage::FigureBox(boxed, k), Qt::white);
+        blank.fillRect(sheetpage::CodeBox, Qt::white);
+        blank.end();
+        const QRect stray = InkBounds(page, QRect(0, sheet::SheetTop, page.width(), page.height()));
+        QVERIFY2(stray.isEmpty(),
+            qPrintable(QStringLiteral("page %1: ink at %2,%3").arg(index + 1).arg(stray.x()).arg(stray.y())));
+    }
+}
+
+QTEST_MAIN(TstSheetPage)
+#include "tst_sheetpage.moc"
