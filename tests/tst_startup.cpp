@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,11 +89,17 @@ void TstStartup::checkDefaults()
     QVERIFY(m_form->CheckBoxPrintAnswer->isChecked());
     QVERIFY(m_form->CheckBoxPrintCode->isChecked());
     QCOMPARE(m_form->SpinEditSheets->value(), 1);
+    QCOMPARE(m_form->ComboBoxCarries->currentText(), QStringLiteral("指定なし"));
+    QCOMPARE(m_form->ComboBoxMultiplicandZero->currentText(), QStringLiteral("なし"));
+    QVERIFY(!m_form->CheckBoxCarryBoxes->isChecked());
+    QVERIFY(!m_form->CheckBoxScore->isChecked());
+    QCOMPARE(m_form->SheetId().Version, sheetcode::PlainVersion);
     QCOMPARE(m_form->ClassSet().size(), 1);
     QCOMPARE(figuresOf(*m_form).size(), 8);
     for (const THissanSeki *f : figuresOf(*m_form)) {
         QVERIFY(f->ShowRuledLine());
         QVERIFY(!f->ShowAnswer());
+        QVERIFY(!f->ShowCarryBoxes());
     }
     QCOMPARE(QFileInfo(m_form->ProposedPdfPath()).absolutePath(),
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
@@ -116,6 +123,12 @@ void TstStartup::choicesAreRememberedAcrossRuns()
     m_form->CheckBoxPrintAnswer->click();
     m_form->CheckBoxPrintCode->click();
     m_form->SpinEditSheets->setValue(7);
+    m_form->ComboBoxCarries->setCurrentIndex(int(ECarries::Multiply));
+    m_form->ComboBoxLessonChange(m_form->ComboBoxCarries);
+    m_form->ComboBoxMultiplicandZero->setCurrentIndex(int(EZero::Ones));
+    m_form->ComboBoxLessonChange(m_form->ComboBoxMultiplicandZero);
+    m_form->CheckBoxCarryBoxes->click();
+    m_form->CheckBoxScore->click();
     QTemporaryDir folder;
     QVERIFY(m_form->SavePdf(QDir(folder.path()).filePath(QStringLiteral("a.pdf"))));
     QVERIFY(QFile::exists(settingsFile()));
@@ -130,8 +143,16 @@ void TstStartup::choicesAreRememberedAcrossRuns()
     QCOMPARE(m_form->SpinEditSheets->value(), 7);
     QCOMPARE(m_form->ClassSet().size(), 7);
     QCOMPARE(figuresOf(*m_form).size(), 10);
-    for (const THissanSeki *f : figuresOf(*m_form))
+    for (const THissanSeki *f : figuresOf(*m_form)) {
         QVERIFY(!f->ShowRuledLine());
+        QVERIFY(f->ShowCarryBoxes());
+    }
+    QCOMPARE(m_form->ComboBoxCarries->currentIndex(), int(ECarries::Multiply));
+    QCOMPARE(m_form->ComboBoxMultiplicandZero->currentIndex(), int(EZero::Ones));
+    QVERIFY(m_form->CheckBoxCarryBoxes->isChecked());
+    QVERIFY(m_form->CheckBoxScore->isChecked());
+    QCOMPARE(m_form->Sheet().Lesson, (TLesson {ECarries::Multiply, EZero::Ones}));
+    QVERIFY(m_form->ClassSet().constLast().ScoreBox);
     QCOMPARE(QFileInfo(m_form->ProposedPdfPath()).absolutePath(), folder.path());
     // The sheet is one drawn for the pattern, as its code says.
     QCOMPARE(problemTexts(ProblemsOf(m_form->SheetId())), tableProblems(*m_form));
@@ -142,6 +163,11 @@ void TstStartup::choicesAreRememberedAcrossRuns()
     m_form->CheckBoxPrintAnswer->click();
     m_form->CheckBoxPrintCode->click();
     m_form->SpinEditSheets->setValue(1);
+    m_form->ComboBoxCarries->setCurrentIndex(0);
+    m_form->ComboBoxMultiplicandZero->setCurrentIndex(0);
+    m_form->ComboBoxLessonChange(m_form->ComboBoxCarries);
+    m_form->CheckBoxCarryBoxes->click();
+    m_form->CheckBoxScore->click();
     start();
     folder.remove();
     CHECKED(checkDefaults());

@@ -849,9 +849,15 @@ void TstWindow::lessonChoicesChooseTheProblems()
     clickCheckBox(m_form->CheckBoxScore);
     QVERIFY(m_form->Model().Options().Score);
     QVERIFY(m_form->Model().Sheet().ScoreBox);
+    const int plainHeight = m_form->Figure(1)->Height();
     clickCheckBox(m_form->CheckBoxCarryBoxes);
     QVERIFY(m_form->Model().Options().CarryBoxes);
     QVERIFY(m_form->Model().ClassSet().constFirst().CarryBoxes);
+    // The figures on the window get their boxes, and grow to hold them.
+    for (const THissanSeki *f : figuresOf(*m_form))
+        QVERIFY(f->ShowCarryBoxes());
+    QVERIFY(m_form->Figure(1)->Height() > plainHeight);
+    checkSheetMatchesTable();
 }
 
 QTEST_MAIN(TstWindow)

@@ -48,7 +48,7 @@ void TFormQuorvel::adoptFrame()
 
 void TFormQuorvel::updateMinimumSize()
 {
-    setMinimumSize(sheet::MinimumClientSize(m_model.FontSize(), m_frame));
+    setMinimumSize(sheet::MinimumClientSize(m_model.FontSize(), m_frame, m_model.Options().CarryBoxes));
 }
 
 void TFormQuorvel::relayout()

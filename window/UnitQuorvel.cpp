@@ -222,6 +222,7 @@ void TFormQuorvel::CreateComponent(
     figure->SetVL2_10(static_cast<uint8_t>(m_builder.Lower10));
     figure->SetVL2_100(static_cast<uint8_t>(m_builder.Lower100));
     figure->SetShowRuledLine(ruledLine);
+    figure->SetShowCarryBoxes(m_model.Options().CarryBoxes);
     figure->SetShowAnswer(answer);
     figure->SetHint(name);
     figure->SetShowHint(true);
@@ -243,12 +244,20 @@ void TFormQuorvel::rebuild(QObject *sender)
 void TFormQuorvel::ShowOptions(const TOptions &options, const QList<sheetcode::TSheetId> &codes)
 {
     const sheetcode::TSheetId shown = m_model.SheetId();
+    const bool boxes = m_model.Options().CarryBoxes;
     m_model.SetOptions(options);
     if (!codes.isEmpty()) {
         m_model.ShowSheets(codes);
         m_model.SetSheets(options.Sheets);
     }
-    showModel(!(m_model.SheetId() == shown));
+    const bool anotherSheet = !(m_model.SheetId() == shown);
+    showModel(anotherSheet);
+    // The same sheet's figures get or lose their carry boxes.
+    if (m_model.Options().CarryBoxes != boxes) {
+        updateMinimumSize();
+        if (!anotherSheet)
+            rebuild(this);
+    }
 }
 
 void TFormQuorvel::showModel(bool anotherSheet)
@@ -333,6 +342,7 @@ void TFormQuorvel::ComboBoxLessonChange(QObject *)
 void TFormQuorvel::CheckBoxCarryBoxesClick(QObject *sender)
 {
     m_model.SetCarryBoxes(CheckBoxCarryBoxes->isChecked());
+    updateMinimumSize();
     rebuild(sender);
     remember(EOption::CarryBoxes);
 }

@@ -60,14 +60,14 @@ QSize LargestFigure(const TPattern &pattern, int fontSize, bool carryBoxes)
     return {width, height};
 }
 
-QSize MinimumClientSize(int fontSize, QMargins frame)
+QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes)
 {
     const int frameWidth = frame.left() + frame.right();
     const int frameHeight = frame.top() + frame.bottom();
     // Each pattern's largest figure, worked out once for the whole search.
     std::array<QSize, PatternCount> largest;
     std::transform(Patterns().begin(), Patterns().end(), largest.begin(),
-        [fontSize](const TPattern &p) { return LargestFigure(p, fontSize); });
+        [fontSize, carryBoxes](const TPattern &p) { return LargestFigure(p, fontSize, carryBoxes); });
     const auto allFit = [&largest](int length, int frameLength, int start, bool across) {
         for (size_t i = 0; i < largest.size(); ++i) {
             const TPattern &p = Patterns()[i];

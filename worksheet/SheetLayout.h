@@ -33,6 +33,6 @@ QSize LargestFigure(const TPattern &pattern, int fontSize, bool carryBoxes = fal
 // The smallest client area in which every pattern's figures stand side by
 // side without overlapping and inside the window, with the window's frame
 // as it is, and the settings panel and the buttons fit in.
-QSize MinimumClientSize(int fontSize, QMargins frame);
+QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes = false);
 
 } // namespace sheet
