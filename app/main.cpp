@@ -11,6 +11,39 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+const char NoDisplay[] = "quorvel: no display was found to open the window on; "
+                         "--pdf FILE and --print work without one\n";
+
+// What Qt says while it looks for the display, held back until it is found.
+QStringList &heldMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
+// Qt gives up on a display it cannot reach with a fatal message that
+// advises reinstalling; the program says plainly what is missing instead,
+// without the plugin's chatter before it.
+void noDisplayHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        heldMessages() << message;
+        return;
+    }
+    std::fputs(NoDisplay, stderr);
+    std::_Exit(TRequest::Failed);
+}
+
+bool displayNamed()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication::setOrganizationName(QStringLiteral("Quorvel"));
@@ -47,7 +80,17 @@ int main(int argc, char *argv[])
         std::fflush(nullptr);
         std::_Exit(status);
     }
+    if (window && !displayNamed()) {
+        std::fputs(NoDisplay, stderr);
+        return TRequest::Failed;
+    }
+    const QtMessageHandler standard = window ? qInstallMessageHandler(noDisplayHandler) : nullptr;
     QApplication app(argc, argv);
+    if (window) {
+        qInstallMessageHandler(standard);
+        for (const QString &message : std::as_const(heldMessages()))
+            qWarning("%s", qPrintable(message));
+    }
     if (!window)
         return RunWithoutWindow(request);
 

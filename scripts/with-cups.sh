@@ -136,6 +136,8 @@ TempDir $service/tmp
 ErrorLog $service/log/error_log
 AccessLog $service/log/access_log
 PageLog $service/log/page_log
+# The machine's /run/cups/printcap belongs to its own print service.
+Printcap $service/run/printcap
 SystemGroup root
 EOF
 

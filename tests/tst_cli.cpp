@@ -60,6 +60,8 @@ private slots:
     void badInvocations_data();
     void badInvocations();
     void helpAndVersion();
+    void windowWithoutADisplay_data();
+    void windowWithoutADisplay();
     void pdfOfRandomSheets_data();
     void pdfOfRandomSheets();
     void codesGiveTheirSheets();
@@ -139,6 +141,45 @@ void TstCli::helpAndVersion()
                  "--no-cells", "--no-answers", "--no-code"})
             QVERIFY2(help.Out.contains(QLatin1String(option)), option);
     }
+}
+
+void TstCli::windowWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("set"); // NAME=value
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("no display at all") << QStringList() << QStringList();
+    QTest::newRow("no display, with options")
+        << QStringList() << QStringList {"--pattern", "3", "--sheets", "2"};
+    QTest::newRow("an X display nobody serves") << QStringList {"DISPLAY=:97"} << QStringList();
+    QTest::newRow("a Wayland display nobody serves")
+        << QStringList {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=quorvel-none"} << QStringList();
+}
+
+void TstCli::windowWithoutADisplay()
+{
+    QFETCH(QStringList, set);
+    QFETCH(QStringList, arguments);
+
+    TestProcess::Options options;
+    options.Environment = TestProcess::Without(
+        {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")});
+    QTemporaryDir config;
+    options.Environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    for (const QString &variable : set)
+        options.Environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    const TestProcess::Result result = TestProcess::Run(QStringLiteral(QUORVEL_BINARY), arguments, options);
+    QVERIFY(result.Finished);
+    QCOMPARE(result.ExitCode, 1);
+    QCOMPARE(result.Out, QString());
+    // One plain line that says what is missing and what works without it.
+    QCOMPARE(result.Err.count(u'\n'), 1);
+    QVERIFY2(result.Err.contains(QStringLiteral("no display"))
+            && result.Err.contains(QStringLiteral("--pdf FILE"))
+            && result.Err.contains(QStringLiteral("--print")),
+        qPrintable(result.Err));
+    QVERIFY2(!result.Err.contains(QStringLiteral("einstall")), qPrintable(result.Err));
+    QCOMPARE(QDir(config.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 void TstCli::pdfOfRandomSheets_data()

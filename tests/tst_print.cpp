@@ -1308,6 +1308,22 @@ private slots:
     }
 
     // The printer and paper chosen in the set-up are those of the next run.
+    // The tests' print service keeps its list of printers in its own
+    // folder: the machine's /run/cups/printcap is its own service's.
+    void printcapStaysInTheServiceFolder()
+    {
+        QVERIFY(PrintService::Reachable());
+        const QString run = QFileInfo(qEnvironmentVariable("CUPS_SERVER")).absolutePath();
+        const QByteArray service = QFileInfo(run).absolutePath().toUtf8();
+        QFile printcap(run + QStringLiteral("/printcap"));
+        QTRY_VERIFY_WITH_TIMEOUT(printcap.exists(), 15000);
+        QVERIFY(printcap.open(QIODevice::ReadOnly));
+        QVERIFY(printcap.readAll().contains("PDF"));
+        QFile machine(QStringLiteral("/run/cups/printcap"));
+        if (machine.open(QIODevice::ReadOnly))
+            QVERIFY(!machine.readAll().contains(service));
+    }
+
     void printerAndPaperAreRemembered()
     {
         REQUIRE_PRINT_SERVICE();
