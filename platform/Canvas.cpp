@@ -152,6 +152,39 @@ TOutline outlineOf(int x, int y, int w, int h)
     return outline;
 }
 
+void fillRun(QPainter &painter, const TRun &run, const TCanvas::TPen &pen, QColor brush, bool underlay)
+{
+    // Whole pixels filled rather than a cosmetic pen stroked: at a device
+    // pixel ratio of 2 a pixel of the drawing is 2 x 2 device pixels, and the
+    // dots grow with it, where a pen would stay one device pixel thin.
+    const auto pixels = [&run](int from, int count) {
+        const QPoint a = run.First + run.Step * from;
+        const QPoint b = run.First + run.Step * (from + count - 1);
+        return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+            QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+    };
+    const QPoint span = run.Last - run.First;
+    const int length = std::max(std::abs(span.x()), std::abs(span.y())) + 1;
+    if (pen.Style != psDot || length == 1) {
+        painter.fillRect(pixels(0, length), pen.Color);
+        return;
+    }
+    // The gaps between the dots show the brush colour, as on an opaque canvas.
+    if (underlay)
+        painter.fillRect(pixels(0, length), brush);
+    // 3 on, 3 off, the pattern at Offset on the first pixel.
+    for (int i = 0; i < length;) {
+        const int phase = (run.Offset + i) % 6;
+        if (phase >= 3) {
+            i += 6 - phase;
+            continue;
+        }
+        const int on = std::min(3 - phase, length - i);
+        painter.fillRect(pixels(i, on), pen.Color);
+        i += on;
+    }
+}
+
 } // namespace
 
 TCanvas::TCanvas(QPainter &painter, Target target)
@@ -191,22 +224,9 @@ void TCanvas::applyPen(QPainter &painter) const
 void TCanvas::drawBox(QPainter &painter, int x, int y, int w, int h) const
 {
     painter.fillRect(QRect(x, y, w, h), Brush.Color);
-    applyPen(painter);
     const TOutline outline = outlineOf(x, y, w, h);
-    if (outline.Count == 1) {
-        painter.drawLine(outline.Runs[0].First, outline.Runs[0].Last);
-        return;
-    }
-    for (int i = 0; i < outline.Count; ++i) {
-        const TRun &run = outline.Runs[i];
-        QPen pen = painter.pen();
-        pen.setDashOffset(run.Offset);
-        painter.setPen(pen);
-        if (run.First == run.Last)
-            painter.drawPoint(run.First);
-        else
-            painter.drawLine(run.First, run.Last);
-    }
+    for (int i = 0; i < outline.Count; ++i)
+        fillRun(painter, outline.Runs[i], Pen, Brush.Color, false);
 }
 
 void TCanvas::drawPaperBox(int x, int y, int w, int h)
@@ -299,11 +319,14 @@ void TCanvas::LineTo(int X, int Y)
             const QPointF direction(static_cast<qreal>(dx) / major, static_cast<qreal>(dy) / major);
             drawPaperRun(QPoint(m_penX, m_penY), QPoint(endX, endY), direction, 0, true);
         } else {
-            applyPen(m_painter);
-            if (endX == m_penX && endY == m_penY)
-                m_painter.drawPoint(m_penX, m_penY);
-            else
+            const QPoint step((endX > m_penX) - (endX < m_penX), (endY > m_penY) - (endY < m_penY));
+            if (step.x() == 0 || step.y() == 0) {
+                fillRun(
+                    m_painter, {QPoint(m_penX, m_penY), QPoint(endX, endY), step, 0}, Pen, Brush.Color, true);
+            } else {
+                applyPen(m_painter);
                 m_painter.drawLine(m_penX, m_penY, endX, endY);
+            }
         }
     }
     m_penX = X;

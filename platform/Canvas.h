@@ -60,6 +60,7 @@ public:
 private:
     void applyPen(QPainter &painter) const;
     void drawBox(QPainter &painter, int x, int y, int w, int h) const;
+
     void drawPaperBox(int x, int y, int w, int h);
     void drawPaperRun(QPoint first, QPoint last, QPointF direction, int dashOffset, bool underlay);
     void drawPaperText(const QFont &font, const QString &line, const QRect &box, const QRect &clip);

@@ -35,6 +35,23 @@ QImage paint(const std::function<void(TCanvas &)> &draw, QRgb background = white
     return image;
 }
 
+// Paints on the screen target of a high-density surface: an image of ratio
+// times the pixels, its device pixel ratio set as a window's backing store
+// has it. The result is read in device pixels.
+QImage paintAtRatio(const std::function<void(TCanvas &)> &draw, QRgb background, QSize size, int ratio)
+{
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(background);
+    {
+        QPainter painter(&image);
+        TCanvas canvas(painter, Target::Screen);
+        draw(canvas);
+    }
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
 const char *targetName(Target target)
 {
     return target == Target::Screen ? "screen" : "paper";
@@ -98,6 +115,9 @@ private slots:
     void paperShapesScaleWithThePainter_data();
     void paperShapesScaleWithThePainter();
     void paperTextScalesWithThePainter();
+    void screenShapesGrowWithTheDevicePixelRatio_data() { paperShapesScaleWithThePainter_data(); }
+    void screenShapesGrowWithTheDevicePixelRatio();
+    void screenTextIsDrawnAtTheDeviceResolution();
 };
 
 void TstCanvas::rectangleOutlinesAndFills_data()
@@ -518,6 +538,46 @@ void TstCanvas::paperTextScalesWithThePainter()
                 for (int dx = 0; dx < scale; ++dx)
                     mixed = mixed || scaled.pixel(x + dx, y + dy) != scaled.pixel(x, y);
             mixedBlocks += mixed;
+        }
+    }
+    QVERIFY(mixedBlocks > 10);
+}
+
+// At a device pixel ratio of 2 every pixel of an outline, a line and its
+// dots becomes 2 x 2 device pixels: rules look as heavy as at 1.
+void TstCanvas::screenShapesGrowWithTheDevicePixelRatio()
+{
+    QFETCH(Drawing, draw);
+    const QImage once = paint(draw, blue, QSize(40, 30));
+    QVERIFY(!BoundsOtherThan(once, blue).isEmpty());
+    for (const int ratio : {2, 3}) {
+        const QImage dense = paintAtRatio(draw, blue, QSize(40, 30), ratio);
+        QCOMPARE(dense, once.scaled(once.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+}
+
+// Characters on a high-density screen come from glyphs drawn at its
+// resolution: the opaque box doubles exactly, the glyph is finer than
+// 2 x 2 blocks of the one at ratio 1.
+void TstCanvas::screenTextIsDrawnAtTheDeviceResolution()
+{
+    const Drawing draw = [](TCanvas &c) {
+        c.Font.Size = 30;
+        c.Brush.Color = QColor(white);
+        c.DrawTextA(QStringLiteral("8"), -1, {10, 4, 60, 60}, DT_CENTER);
+    };
+    const QImage once = paint(draw, blue, QSize(80, 70));
+    const QImage dense = paintAtRatio(draw, blue, QSize(80, 70), 2);
+    const QRect box = BoundsOtherThan(once, blue);
+    QCOMPARE(BoundsOtherThan(dense, blue), QRect(box.topLeft() * 2, box.size() * 2));
+    QVERIFY(dense != once.scaled(once.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const QRect glyph = InkBounds(dense);
+    int mixedBlocks = 0;
+    for (int y = glyph.top() / 2 * 2; y <= glyph.bottom(); y += 2) {
+        for (int x = glyph.left() / 2 * 2; x <= glyph.right(); x += 2) {
+            const QRgb corner = dense.pixel(x, y);
+            mixedBlocks += dense.pixel(x + 1, y) != corner || dense.pixel(x, y + 1) != corner
+                || dense.pixel(x + 1, y + 1) != corner;
         }
     }
     QVERIFY(mixedBlocks > 10);
