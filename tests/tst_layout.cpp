@@ -18,6 +18,8 @@ private slots:
     void cellSize();
     void largestFigure_data();
     void largestFigure();
+    void rowsKeepClearOfTheButtons_data();
+    void rowsKeepClearOfTheButtons();
     void minimumClientSize_data();
     void minimumClientSize();
     void printFitSize_data();
@@ -95,6 +97,46 @@ void TstLayout::largestFigure()
     QCOMPARE(sheet::LargestFigure(Patterns()[size_t(pattern)], 30, carryBoxes), largest);
 }
 
+void TstLayout::rowsKeepClearOfTheButtons_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<int>("client");
+    QTest::addColumn<QList<int>>("tops");
+
+    // The designed window: the rows of the grid, clear of the buttons already.
+    QTest::newRow("designed, two rows") << 2 << 359 << 258 << 738 << QList<int> {48, 407};
+    QTest::newRow("designed, four rows") << 4 << 179 << 129 << 738 << QList<int> {48, 227, 406, 585};
+    // Shorter: the second row would lie under the buttons and goes below them.
+    QTest::newRow("short, two rows") << 2 << 305 << 258 << 659 << QList<int> {48, 401};
+    // Four rows, the third beside the buttons: the last two below them,
+    // closing up to end inside the client area.
+    QTest::newRow("short, four rows") << 4 << 152 << 129 << 659 << QList<int> {48, 200, 401, 530};
+    // Carry boxes make the second of four rows reach the buttons; the rows
+    // below them close up from 245 to (1000 - 401 - 153) / 2 = 223.
+    QTest::newRow("tall, four rows with boxes") << 4 << 245 << 153 << 1000 << QList<int> {48, 401, 624, 847};
+}
+
+void TstLayout::rowsKeepClearOfTheButtons()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cell);
+    QFETCH(int, figure);
+    QFETCH(int, client);
+    QFETCH(QList<int>, tops);
+
+    QList<int> got;
+    for (int row = 0; row < rows; ++row)
+        got << sheet::RowTop(row, rows, cell, figure, client);
+    QCOMPARE(got, tops);
+    for (int row = 0; row < rows; ++row) {
+        const int top = got.at(row);
+        QVERIFY2(top + figure <= sheet::ButtonRow.top() || top > sheet::ButtonRow.bottom(),
+            qPrintable(QStringLiteral("row %1 at %2 under the buttons").arg(row).arg(top)));
+    }
+}
+
 void TstLayout::minimumClientSize_data()
 {
     QTest::addColumn<int>("fontSize");
@@ -102,24 +144,27 @@ void TstLayout::minimumClientSize_data()
     QTest::addColumn<QSize>("minimum");
 
     // Widest: five figures of 3 x 2 or 2 x 3 digits, 5 columns of 30 + 20 = 170
-    // each: 32 + 5 x 170 = 882. Tallest: two figures of six rows, 270 - 12 = 258
-    // each: 48 + 2 x 258 = 564.
-    QTest::newRow("font 30, no frame") << 30 << QMargins() << QSize(882, 564);
+    // each: 32 + 5 x 170 = 882. Tallest: the lower of two figures of six rows,
+    // 270 - 12 = 258, must start below the buttons (376 + 25 = 401), as must
+    // the last two of four one-row figures (129) wherever the grid puts the
+    // third row beside the buttons: 401 + 258 = 659 = 401 + 2 x 129.
+    QTest::newRow("font 30, no frame") << 30 << QMargins() << QSize(882, 659);
     // With a frame the cells come from the larger outer size, but the figures
     // must still stand inside the client area: five cells of (886 + 2 - 32) / 5
-    // = 171 put the last figure at 32 + 4 x 171 = 716, ending at 886; four rows
-    // of (645 + 28 - 48) / 4 = 156 put the last at 48 + 3 x 156 = 516, ending
-    // at 516 + 129 = 645.
-    QTest::newRow("font 30, openbox frame") << 30 << QMargins(1, 23, 1, 5) << QSize(886, 645);
+    // = 171 put the last figure at 32 + 4 x 171 = 716, ending at 886. The
+    // height is the lower figures' below the buttons, as without a frame.
+    QTest::newRow("font 30, openbox frame") << 30 << QMargins(1, 23, 1, 5) << QSize(886, 659);
     // A client width w gives cells c = (w + 8 - 32) / 5 (rounded down); the last
     // figure ends at 32 + 4c + 170 <= w, that is c + r >= 178 where
     // w = 5c + r + 24. Every width from 910 (c = 177, r = 1) on fits; 909
-    // (c = 177, r = 0) does not. No frame above or below: the height stays 564.
-    QTest::newRow("font 30, frame at the sides only") << 30 << QMargins(4, 0, 4, 0) << QSize(910, 564);
-    // The settings panel, 264 + 537 by 56 + 347, fits at the smallest font.
-    QTest::newRow("font 20") << 20 << QMargins() << QSize(801, 403);
-    // 5 x (40 x 5 + 20) + 32 and 2 x (360 - 12) + 48.
-    QTest::newRow("font 40") << 40 << QMargins() << QSize(1132, 744);
+    // (c = 177, r = 0) does not.
+    QTest::newRow("font 30, frame at the sides only") << 30 << QMargins(4, 0, 4, 0) << QSize(910, 659);
+    // The settings panel, 264 + 537 wide, fits at the smallest font; the lower
+    // figure of six rows, 180 - 12 = 168, starts below the buttons: 401 + 168.
+    QTest::newRow("font 20") << 20 << QMargins() << QSize(801, 569);
+    // 5 x (40 x 5 + 20) + 32 wide; figures of six rows, 360 - 12 = 348, reach
+    // the buttons from the first row on: both rows below them, 401 + 2 x 348.
+    QTest::newRow("font 40") << 40 << QMargins() << QSize(1132, 1097);
 }
 
 void TstLayout::minimumClientSize()

@@ -147,9 +147,8 @@ void TFormQuorvel::showShortfall()
     LabelShortfall->setText(QStringLiteral("この条件に合う問題は%1問だけです。残りの%2か所は空けてあります。")
                                 .arg(m_model.FittingProblems())
                                 .arg(sheet.Shortfall));
-    LabelShortfall->setGeometry(m_builder.CellWidth * col + sheet::SheetLeft,
-        m_builder.CellHeight * row + sheet::SheetTop, std::max<int>(m_builder.CellWidth, 160),
-        m_builder.CellHeight / 2);
+    LabelShortfall->setGeometry(m_builder.CellWidth * col + sheet::SheetLeft, rowTop(row),
+        std::max<int>(m_builder.CellWidth, 160), m_builder.CellHeight / 2);
     // Under the settings panel while it is open, as the figures are.
     LabelShortfall->stackUnder(GroupBoxStart);
 }
@@ -178,11 +177,19 @@ void TFormQuorvel::showSheetCode()
     EditSheetCode->setCursorPosition(0);
 }
 
+int TFormQuorvel::rowTop(int row) const
+{
+    const int figureHeight
+        = sheet::LargestFigure(m_model.Sheet().Layout(), m_model.FontSize(), m_model.Options().CarryBoxes)
+              .height();
+    return sheet::RowTop(row, m_builder.GridRows, m_builder.CellHeight, figureHeight,
+        layoutOuterSize().shrunkBy(m_frame).height());
+}
+
 void TFormQuorvel::createAtCell(int col, int row)
 {
-    CreateComponent(col, row, m_builder.CellWidth * (col - 1) + sheet::SheetLeft,
-        m_builder.CellHeight * (row - 1) + sheet::SheetTop, 148, 139, m_model.Options().Cells,
-        m_builder.ShowAnswerFlag);
+    CreateComponent(col, row, m_builder.CellWidth * (col - 1) + sheet::SheetLeft, rowTop(row - 1), 148, 139,
+        m_model.Options().Cells, m_builder.ShowAnswerFlag);
 }
 
 void TFormQuorvel::Sakusei(QObject *)

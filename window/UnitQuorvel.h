@@ -192,6 +192,8 @@ private:
     // Keeps an option as a person set it, for the next start.
     void remember(EOption option);
     void rememberPdfFolder();
+    // The top of the figures in grid row row (from 0), clear of the buttons.
+    int rowTop(int row) const;
     // The figure of the problem being built, at its grid cell.
     void createAtCell(int col, int row);
     void showError(const QString &objectName, const QString &message);

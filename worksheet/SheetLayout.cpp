@@ -20,12 +20,25 @@ constexpr QSize ControlsExtent(SettingsPanel.right() + 1, SettingsPanel.bottom()
 // the minimum starts here.
 constexpr int Largest = 8192;
 
-// Whether n figures of extent figure fit in a row of client length length,
-// where the cells come from the outer length (client plus frame).
-bool fits(int length, int frame, int start, int n, int figure)
+// Whether n figures of extent figure fit across a client width, where the
+// cells come from the outer width (client plus frame).
+bool fitsAcross(int length, int frame, int n, int figure)
 {
-    const int cell = std::max(0, length + frame - start) / n;
-    return cell >= figure && start + (n - 1) * cell + figure <= length;
+    const int cell = std::max(0, length + frame - SheetLeft) / n;
+    return cell >= figure && SheetLeft + (n - 1) * cell + figure <= length;
+}
+
+// The same down a client height, the rows kept clear of the buttons.
+bool fitsDown(int length, int frame, int n, int figure)
+{
+    const int cell = std::max(0, length + frame - SheetTop) / n;
+    if (cell < figure)
+        return false;
+    for (int row = 1; row < n; ++row) {
+        if (RowTop(row, n, cell, figure, length) - RowTop(row - 1, n, cell, figure, length) < figure)
+            return false;
+    }
+    return RowTop(n - 1, n, cell, figure, length) + figure <= length;
 }
 
 // The smallest length from which on every longer length fits every pattern.
@@ -38,6 +51,22 @@ template <typename Fits> int smallestFromWhichOn(Fits fitsAll)
 }
 
 } // namespace
+
+int RowTop(int row, int rows, int cellHeight, int figureHeight, int clientHeight)
+{
+    const int belowButtons = ButtonRow.bottom() + 1;
+    const auto gridTop = [cellHeight](int i) { return SheetTop + i * cellHeight; };
+    int first = 0;
+    while (
+        first < rows && !(gridTop(first) < belowButtons && gridTop(first) + figureHeight > ButtonRow.top()))
+        ++first;
+    if (row < first)
+        return gridTop(row);
+    const int after = rows - 1 - first;
+    const int spacing
+        = after > 0 ? std::min(cellHeight, (clientHeight - belowButtons - figureHeight) / after) : cellHeight;
+    return belowButtons + (row - first) * spacing;
+}
 
 QSize CellSize(QSize outer, int cols, int rows)
 {
@@ -68,18 +97,18 @@ QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes)
     std::array<QSize, PatternCount> largest;
     std::transform(Patterns().begin(), Patterns().end(), largest.begin(),
         [fontSize, carryBoxes](const TPattern &p) { return LargestFigure(p, fontSize, carryBoxes); });
-    const auto allFit = [&largest](int length, int frameLength, int start, bool across) {
+    const auto allFit = [&largest](int length, int frameLength, bool across) {
         for (size_t i = 0; i < largest.size(); ++i) {
             const TPattern &p = Patterns()[i];
-            const bool fit = across ? fits(length, frameLength, start, p.GridCols, largest[i].width())
-                                    : fits(length, frameLength, start, p.GridRows, largest[i].height());
+            const bool fit = across ? fitsAcross(length, frameLength, p.GridCols, largest[i].width())
+                                    : fitsDown(length, frameLength, p.GridRows, largest[i].height());
             if (!fit)
                 return false;
         }
         return true;
     };
-    const int width = smallestFromWhichOn([&](int w) { return allFit(w, frameWidth, SheetLeft, true); });
-    const int height = smallestFromWhichOn([&](int h) { return allFit(h, frameHeight, SheetTop, false); });
+    const int width = smallestFromWhichOn([&](int w) { return allFit(w, frameWidth, true); });
+    const int height = smallestFromWhichOn([&](int h) { return allFit(h, frameHeight, false); });
     return QSize(width, height).expandedTo(ControlsExtent);
 }
 

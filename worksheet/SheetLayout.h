@@ -19,12 +19,22 @@ constexpr QSize DesignedOuterSize(1036, 766);
 // the lesson's choices.
 constexpr QRect SettingsPanel(264, 56, 537, 347);
 
+// The buttons along the sheet's left edge, at their designed places: no
+// figure of the window may lie under them.
+constexpr QRect ButtonRow(16, 376, 325, 25);
+
 // Figures start this far from the window's left and top edges.
 constexpr int SheetLeft = 32;
 constexpr int SheetTop = 48;
 
 // One grid cell of a window whose outer size is outer; never negative.
 QSize CellSize(QSize outer, int cols, int rows);
+
+// The top of the window's figures in grid row row (from 0) of rows, in a
+// client area clientHeight high: the grid's row; or, from the first row whose
+// figures would reach under the buttons on, below the buttons, the rows
+// closing up so that the last still ends inside the client area.
+int RowTop(int row, int rows, int cellHeight, int figureHeight, int clientHeight);
 
 // The largest figure that a problem of the pattern can give at a font size,
 // with or without carry boxes.

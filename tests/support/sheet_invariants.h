@@ -13,6 +13,7 @@
 #include "window/UnitQuorvel.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 
 #include <algorithm>
@@ -133,11 +134,25 @@ inline QString sheetProblem(const TFormQuorvel &form)
                 .arg(upper)
                 .arg(lower)
                 .arg(form.StringGrid1->Cell(k, 1), form.StringGrid1->Cell(k, 2));
+        // At its grid cell, or moved down below the buttons.
         const int i = (k - 1) / sheet.GridCols + 1;
         const int j = (k - 1) % sheet.GridCols + 1;
-        if (figure->Left() != sheet.CellWidth * (j - 1) + 32
-            || figure->Top() != sheet.CellHeight * (i - 1) + 48)
-            return QStringLiteral("figure %1 at %2,%3").arg(k).arg(figure->Left()).arg(figure->Top());
+        const QRect box(figure->Left(), figure->Top(), figure->Width(), figure->Height());
+        if (box.left() != sheet.CellWidth * (j - 1) + 32
+            || (box.top() != sheet.CellHeight * (i - 1) + 48 && box.top() < 401))
+            return QStringLiteral("figure %1 at %2,%3").arg(k).arg(box.left()).arg(box.top());
+        for (const QWidget *button : {static_cast<const QWidget *>(form.ButtonPrintOut),
+                 static_cast<const QWidget *>(form.ButtonPrinterSetup),
+                 static_cast<const QWidget *>(form.ButtonKoushin),
+                 static_cast<const QWidget *>(form.ButtonStart)}) {
+            if (button->isVisible() && button->geometry().intersects(box))
+                return QStringLiteral("figure %1 under %2").arg(k).arg(button->objectName());
+        }
+        for (int other = 1; other < k; ++other) {
+            const THissanSeki *o = form.Figure(other);
+            if (o && QRect(o->Left(), o->Top(), o->Width(), o->Height()).intersects(box))
+                return QStringLiteral("figure %1 over figure %2").arg(k).arg(other);
+        }
     }
     return {};
 }
