@@ -5,12 +5,23 @@
 #include "platform/Printer.h"
 #include "worksheet/Worksheet.h"
 
+#include "platform/Japanese.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 
 namespace {
+
+// Every message of the command line is written in English here and read in
+// the run's language.
+QString tr(const char *english)
+{
+    return QCoreApplication::translate("quorvel", english);
+}
 
 void printLine(FILE *stream, const QString &text)
 {
@@ -25,26 +36,89 @@ TRequest usageError(const QString &text)
     return request;
 }
 
+// Why a file could not be written, in the run's language.
+QString fileFailure(const EFileError &error)
+{
+    switch (error.Kind) {
+    case EFileError::EKind::NoFolder:
+        return tr("there is no such folder");
+    case EFileError::EKind::PermissionDenied:
+        return tr("permission denied");
+    case EFileError::EKind::ReadOnly:
+        return tr("the file system is read-only");
+    case EFileError::EKind::DiskFull:
+        return tr("the disk is full");
+    case EFileError::EKind::PdfNotStarted:
+        return tr("the PDF could not be started");
+    case EFileError::EKind::PdfPagesNotWritten:
+        return tr("the PDF's pages could not be written");
+    case EFileError::EKind::Other:
+        break;
+    }
+    return tr("the file could not be saved");
+}
+
+// Why nothing was printed, in the run's language; the printer named where it
+// is what is wrong.
+QString printFailure(const EPrinterError &error)
+{
+    const QString printer = error.Printer.isEmpty() ? tr("(none)") : error.Printer;
+    switch (error.Kind) {
+    case EPrinterError::EKind::ServiceNotRunning:
+        return tr("the print service is not running");
+    case EPrinterError::EKind::ServiceNotAnswering:
+        return tr("the print service does not answer");
+    case EPrinterError::EKind::NoPrinter:
+        return tr("there is no printer to print on");
+    case EPrinterError::EKind::NotFound:
+        return tr("there is no printer named %1").arg(printer);
+    case EPrinterError::EKind::Stopped:
+        return tr("printer %1 is stopped").arg(printer);
+    case EPrinterError::EKind::NotAcceptingJobs:
+        return tr("printer %1 does not accept jobs").arg(printer);
+    case EPrinterError::EKind::NotStarted:
+        return tr("the job could not be started on printer %1").arg(printer);
+    case EPrinterError::EKind::NotSent:
+        return tr("the pages could not be sent to printer %1").arg(printer);
+    case EPrinterError::EKind::Refused:
+        break;
+    }
+    // The service's own words may be in any language: not quoted.
+    return tr("the print service refused the job for printer %1").arg(printer);
+}
+
 } // namespace
+
+void UseRunLanguage()
+{
+    if (QLocale::system().language() != QLocale::Japanese)
+        return;
+    // Qt's own words first (the parser's), then the program's over them.
+    japanese::InstallTranslations();
+    static QTranslator translator;
+    if (translator.isEmpty() && !translator.load(QStringLiteral(":/i18n/quorvel_ja.qm")))
+        return;
+    QCoreApplication::installTranslator(&translator);
+}
 
 TRequest ParseRequest(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Worksheets of long multiplication done in writing."));
+    parser.setApplicationDescription(tr("Worksheets of long multiplication done in writing."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption pdf(
-        QStringLiteral("pdf"), QStringLiteral("Write the pages to a PDF file."), QStringLiteral("FILE"));
-    const QCommandLineOption print(QStringLiteral("print"), QStringLiteral("Print the pages."));
+        QStringLiteral("pdf"), tr("Write the pages to a PDF file."), QStringLiteral("FILE"));
+    const QCommandLineOption print(QStringLiteral("print"), tr("Print the pages."));
     const QCommandLineOption code(QStringLiteral("code"),
-        QStringLiteral("The sheet this code names instead of a random one; may be repeated."),
-        QStringLiteral("CODE"));
+        tr("The sheet this code names instead of a random one; may be repeated."), QStringLiteral("CODE"));
     parser.addOptions({pdf, print, code});
     std::vector<std::pair<const TOption *, QCommandLineOption>> typed;
     for (const TOption &option : OptionTable()) {
         if (option.Flag.isEmpty())
             continue;
-        typed.emplace_back(&option, QCommandLineOption(option.Flag, option.Help, option.ValueName));
+        typed.emplace_back(
+            &option, QCommandLineOption(option.Flag, tr(option.Help.toUtf8().constData()), option.ValueName));
         parser.addOption(typed.back().second);
     }
 
@@ -53,8 +127,14 @@ TRequest ParseRequest(const QStringList &arguments)
     TRequest request;
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         request.Mode = TRequest::EMode::Help;
-        request.Text
-            = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("quorvel"));
+        // The usage line names the program as it was started (or not at all
+        // without an application object): by its name instead.
+        const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1");
+        const QString startedAs = usage.arg(
+            QCoreApplication::instance() ? arguments.value(0) : QStringLiteral("<executable_name>"));
+        request.Text = parser.helpText();
+        if (request.Text.startsWith(startedAs))
+            request.Text.replace(0, startedAs.size(), usage.arg(QStringLiteral("quorvel")));
         return request;
     }
     if (parser.isSet(version)) {
@@ -63,15 +143,14 @@ TRequest ParseRequest(const QStringList &arguments)
         return request;
     }
     if (!parser.positionalArguments().isEmpty())
-        return usageError(
-            QStringLiteral("unexpected argument: ") + parser.positionalArguments().constFirst());
+        return usageError(tr("unexpected argument: %1").arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(pdf) && parser.isSet(print))
-        return usageError(QStringLiteral("--pdf and --print cannot be used together"));
+        return usageError(tr("--pdf and --print cannot be used together"));
     if (parser.isSet(pdf)) {
         request.Mode = TRequest::EMode::Pdf;
         request.PdfPath = parser.value(pdf);
         if (request.PdfPath.isEmpty())
-            return usageError(QStringLiteral("--pdf needs a file name"));
+            return usageError(tr("--pdf needs a file name"));
     } else if (parser.isSet(print)) {
         request.Mode = TRequest::EMode::Print;
     }
@@ -79,7 +158,7 @@ TRequest ParseRequest(const QStringList &arguments)
         if (!parser.isSet(flag))
             continue;
         if (option->Id == EOption::Printer && request.Mode != TRequest::EMode::Print)
-            return usageError(QStringLiteral("--printer needs --print"));
+            return usageError(tr("--printer needs --print"));
         const QString why = TakeTypedValue(*option, request.Options, parser.value(flag));
         if (!why.isEmpty())
             return usageError(why);
@@ -89,12 +168,11 @@ TRequest ParseRequest(const QStringList &arguments)
     const TLesson lesson = LessonOf(request.Options);
     if (!CarriesExist(pattern, lesson.Carries))
         return usageError(
-            QStringLiteral("--carries add needs a pattern with two or more partial products to add, "
-                           "not pattern %1")
+            tr("--carries add needs a pattern with two or more partial products to add, not pattern %1")
                 .arg(request.Options.Pattern + 1));
     if (!ZeroExists(pattern, lesson.Zero))
         return usageError(
-            QStringLiteral("--multiplicand-zero %1 needs a multiplicand of %2 digits, not pattern %3")
+            tr("--multiplicand-zero %1 needs a multiplicand of %2 digits, not pattern %3")
                 .arg(Option(EOption::MultiplicandZero).Names.value(request.Options.MultiplicandZero))
                 .arg(lesson.Zero == EZero::Tens ? 3 : 2)
                 .arg(request.Options.Pattern + 1));
@@ -102,16 +180,15 @@ TRequest ParseRequest(const QStringList &arguments)
         QString why;
         const std::optional<sheetcode::TSheetId> id = ReadCode(text, &why);
         if (!id)
-            return usageError(QStringLiteral("not a sheet code: \"%1\"").arg(text));
+            return usageError(tr("not a sheet code: \"%1\"").arg(text));
         request.Codes << *id;
     }
     const auto codes = static_cast<int>(request.Codes.size());
     if (codes > MaxSheets)
-        return usageError(QStringLiteral("at most %1 sheets, not %2 codes").arg(MaxSheets).arg(codes));
+        return usageError(tr("at most %1 sheets, not %2 codes").arg(MaxSheets).arg(codes));
     if (codes > 0 && request.Given.contains(EOption::Sheets) && request.Options.Sheets < codes)
-        return usageError(QStringLiteral("--sheets %1 is fewer than the %2 codes given")
-                              .arg(request.Options.Sheets)
-                              .arg(codes));
+        return usageError(
+            tr("--sheets %1 is fewer than the %2 codes given").arg(request.Options.Sheets).arg(codes));
     return request;
 }
 
@@ -146,17 +223,16 @@ int RunWithoutWindow(const TRequest &request)
             printer.PrintJobs(worksheet.PrintJobs());
         }
     } catch (const EFileError &error) {
-        printLine(stderr, QStringLiteral("quorvel: cannot write %1: %2").arg(error.Path, error.Reason));
+        printLine(stderr, tr("quorvel: cannot write %1: %2").arg(error.Path, fileFailure(error)));
         return TRequest::Failed;
     } catch (const EPrinterError &error) {
-        printLine(stderr, QStringLiteral("quorvel: cannot print: ") + error.Message().replace(u'\n', u' '));
+        printLine(stderr, tr("quorvel: cannot print: %1").arg(printFailure(error)));
         return TRequest::Failed;
     }
     if (worksheet.Sheet().Shortfall > 0)
         printLine(stderr,
-            QStringLiteral(
-                "quorvel: only %1 different problems fit these choices; %2 places of each sheet are left "
-                "empty")
+            tr("quorvel: only %1 different problems fit these choices; %2 places of each sheet are left "
+               "empty")
                 .arg(worksheet.FittingProblems())
                 .arg(worksheet.Sheet().Shortfall));
     for (const sheetcode::TSheetId &id : worksheet.SheetIds())

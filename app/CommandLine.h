@@ -28,6 +28,11 @@ struct TRequest {
     static constexpr int Usage = 2;
 };
 
+// Makes the command line speak the run's language: Japanese when the locale
+// (LC_ALL, LC_MESSAGES or LANG) is Japanese, English otherwise. For each
+// application object, once it exists: translations go through it.
+void UseRunLanguage();
+
 // Reads the arguments, the program's name first. Touches nothing: no
 // application object, display or print service is needed.
 TRequest ParseRequest(const QStringList &arguments);

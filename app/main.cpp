@@ -6,6 +6,7 @@
 #include "window/UnitQuorvel.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QSettings>
 
 #include <cstdio>
@@ -13,8 +14,13 @@
 
 namespace {
 
-const char NoDisplay[] = "quorvel: no display was found to open the window on; "
-                         "--pdf FILE and --print work without one\n";
+// Said in the run's language, made ready while there is an application
+// object to translate it: the one that fails to find the display is not ready.
+QByteArray &noDisplay()
+{
+    static QByteArray line;
+    return line;
+}
 
 // What Qt says while it looks for the display, held back until it is found.
 QStringList &heldMessages()
@@ -32,7 +38,7 @@ void noDisplayHandler(QtMsgType type, const QMessageLogContext &, const QString 
         heldMessages() << message;
         return;
     }
-    std::fputs(NoDisplay, stderr);
+    std::fputs(noDisplay().constData(), stderr);
     std::_Exit(TRequest::Failed);
 }
 
@@ -50,19 +56,30 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 
-    // Read before the application object exists, so that --help, --version
-    // and a usage error answer without a display.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const TRequest request = ParseRequest(arguments);
-    if (!request.Error.isEmpty()) {
-        std::fprintf(stderr, "quorvel: %s\n", request.Error.toLocal8Bit().constData());
-        return TRequest::Usage;
-    }
-    if (request.Mode == TRequest::EMode::Help || request.Mode == TRequest::EMode::Version) {
-        std::fputs(request.Text.toLocal8Bit().constData(), stdout);
-        return TRequest::Done;
+    // Read before the run's application object exists, so that --help,
+    // --version and a usage error answer without a display. Translations go
+    // through an application object: a plain one serves until then.
+    TRequest request;
+    {
+        QCoreApplication reader(argc, argv);
+        UseRunLanguage();
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        request = ParseRequest(arguments);
+        if (!request.Error.isEmpty()) {
+            std::fprintf(stderr, "quorvel: %s\n", request.Error.toLocal8Bit().constData());
+            return TRequest::Usage;
+        }
+        if (request.Mode == TRequest::EMode::Help || request.Mode == TRequest::EMode::Version) {
+            std::fputs(request.Text.toLocal8Bit().constData(), stdout);
+            return TRequest::Done;
+        }
+        noDisplay() = QCoreApplication::translate("quorvel",
+                          "quorvel: no display was found to open the window on; "
+                          "--pdf FILE and --print work without one")
+                          .toLocal8Bit()
+            + '\n';
     }
 
     EnsureRuntimeDir();
@@ -74,6 +91,7 @@ int main(int argc, char *argv[])
         // A file needs fonts but no widgets.
         japanese::KnowOnlyIpaFaces();
         QGuiApplication app(argc, argv);
+        UseRunLanguage();
         const int status = RunWithoutWindow(request);
         // The file is complete and the codes are out: taking the fonts and
         // plugins down again would only keep a waiting script waiting.
@@ -81,7 +99,7 @@ int main(int argc, char *argv[])
         std::_Exit(status);
     }
     if (window && !displayNamed()) {
-        std::fputs(NoDisplay, stderr);
+        std::fputs(noDisplay().constData(), stderr);
         return TRequest::Failed;
     }
     const QtMessageHandler standard = window ? qInstallMessageHandler(noDisplayHandler) : nullptr;
@@ -91,8 +109,10 @@ int main(int argc, char *argv[])
         for (const QString &message : std::as_const(heldMessages()))
             qWarning("%s", qPrintable(message));
     }
-    if (!window)
+    if (!window) {
+        UseRunLanguage();
         return RunWithoutWindow(request);
+    }
 
     // Ties the window to its menu entry, for the icon on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvel.Quorvel"));

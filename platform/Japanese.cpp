@@ -74,7 +74,15 @@ bool InstallTranslations()
         delete translator;
         return false;
     }
-    return QCoreApplication::installTranslator(translator);
+    if (!QCoreApplication::installTranslator(translator))
+        return false;
+    // What Qt's own translation leaves in English; installed last, so asked first.
+    auto *missing = new QTranslator(QCoreApplication::instance());
+    if (missing->load(QStringLiteral(":/i18n/qt_dialogs_ja.qm")))
+        QCoreApplication::installTranslator(missing);
+    else
+        delete missing;
+    return true;
 }
 
 QString ChooseGothicFace(const QStringList &installed, bool proportional)

@@ -10,8 +10,9 @@ class QFont;
 // in Japanese, and a Japanese Gothic face for its texts.
 namespace japanese {
 
-// Loads Qt's Japanese translations, so that the standard dialogs and buttons
-// are Japanese whatever the locale. Whether they were found.
+// Loads Qt's Japanese translations, and the program's own for what they leave
+// in English, so that the standard dialogs and buttons are Japanese whatever
+// the locale. Whether Qt's were found.
 bool InstallTranslations();
 
 // The Gothic face to use among the installed families: IPA first, then the

@@ -8,10 +8,56 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace {
 
 // Vector pages need no more: text and lines stay sharp at any size.
 constexpr int PdfResolution = 1200;
+
+// What went wrong with a file, from the error the system gave (errno as it
+// was right after the failed call) and the one Qt made of it.
+EFileError::EKind fileErrorKind(int code, QFileDevice::FileError error)
+{
+    if (error == QFileDevice::ResourceError)
+        return EFileError::EKind::DiskFull;
+    switch (code) {
+    case ENOENT:
+    case ENOTDIR:
+        return EFileError::EKind::NoFolder;
+    case EACCES:
+    case EPERM:
+        return EFileError::EKind::PermissionDenied;
+    case EROFS:
+        return EFileError::EKind::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+        return EFileError::EKind::DiskFull;
+    default:
+        return EFileError::EKind::Other;
+    }
+}
+
+QString fileErrorReason(EFileError::EKind kind)
+{
+    switch (kind) {
+    case EFileError::EKind::NoFolder:
+        return QStringLiteral("保存先のフォルダがありません。");
+    case EFileError::EKind::PermissionDenied:
+        return QStringLiteral("このフォルダに保存する権限がありません。");
+    case EFileError::EKind::ReadOnly:
+        return QStringLiteral("保存先は書き込みのできない場所です。");
+    case EFileError::EKind::DiskFull:
+        return QStringLiteral("ディスクに空きがありません。");
+    case EFileError::EKind::PdfNotStarted:
+        return QStringLiteral("PDFを書き始められませんでした。");
+    case EFileError::EKind::PdfPagesNotWritten:
+        return QStringLiteral("PDFのページを書けませんでした。");
+    case EFileError::EKind::Other:
+        break;
+    }
+    return QStringLiteral("保存できませんでした。");
+}
 
 } // namespace
 
@@ -54,23 +100,26 @@ TPages Slice(const TPages &pages, int first, int count)
     return part;
 }
 
-EFileError::EFileError(const QString &path, const QString &reason)
-    : std::runtime_error((path + QStringLiteral(": ") + reason).toStdString())
+EFileError::EFileError(const QString &path, EKind kind)
+    : std::runtime_error((path + QStringLiteral(": ") + fileErrorReason(kind)).toStdString())
     , Path(path)
-    , Reason(reason)
+    , Kind(kind)
+    , Reason(fileErrorReason(kind))
 {
 }
 
 QString EFileError::Message() const
 {
-    return QStringLiteral("ファイル「%1」を保存できませんでした。\n%2").arg(Path, Reason);
+    const QString failed = QStringLiteral("ファイル「%1」を保存できませんでした。").arg(Path);
+    // Nothing more is known than that it failed: said once.
+    return Kind == EKind::Other ? failed : failed + u'\n' + Reason;
 }
 
 void WritePdfFile(const QString &path, const QPageLayout &layout, const QString &title, const TPages &pages)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw EFileError(path, file.errorString());
+        throw EFileError(path, fileErrorKind(errno, file.error()));
     {
         QPdfWriter writer(&file);
         writer.setResolution(PdfResolution);
@@ -80,21 +129,21 @@ void WritePdfFile(const QString &path, const QPageLayout &layout, const QString 
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
-            throw EFileError(path, QStringLiteral("PDFを書き始められませんでした。"));
+            throw EFileError(path, EFileError::EKind::PdfNotStarted);
         }
         const bool whole = PaintPages(painter, writer, pages);
         painter.end();
         if (!whole) {
             file.cancelWriting();
-            throw EFileError(path, QStringLiteral("PDFのページを書けませんでした。"));
+            throw EFileError(path, EFileError::EKind::PdfPagesNotWritten);
         }
     }
     // A write that failed on the way (a full disk) shows here; the file stays as it was.
     if (file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
+        const EFileError::EKind kind = fileErrorKind(0, file.error());
         file.cancelWriting();
-        throw EFileError(path, reason);
+        throw EFileError(path, kind);
     }
     if (!file.commit())
-        throw EFileError(path, file.errorString());
+        throw EFileError(path, fileErrorKind(errno, file.error()));
 }

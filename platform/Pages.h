@@ -39,13 +39,27 @@ bool PaintPages(QPainter &painter, QPagedPaintDevice &device, const TPages &page
 // Pages first to first + count - 1 of pages, as pages of their own.
 TPages Slice(const TPages &pages, int first, int count);
 
-// Raised when a file cannot be written: names the file and why.
+// Raised when a file cannot be written: names the file and why, in the
+// program's own words rather than the system's, which may be in another
+// language than the one the user reads.
 class EFileError : public std::runtime_error
 {
 public:
-    EFileError(const QString &path, const QString &reason);
+    enum class EKind {
+        NoFolder, // the folder is not there, or is a file
+        PermissionDenied,
+        ReadOnly, // the file system takes no writes
+        DiskFull,
+        PdfNotStarted,
+        PdfPagesNotWritten,
+        Other,
+    };
+
+    EFileError(const QString &path, EKind kind);
 
     QString Path;
+    EKind Kind;
+    // Why, in the window's language.
     QString Reason;
     // One line for the user, in the window's language.
     QString Message() const;

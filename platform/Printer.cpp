@@ -16,16 +16,52 @@
 
 #include <algorithm>
 
-EPrinterError::EPrinterError(const QString &printer, const QString &reason)
-    : std::runtime_error((printer + QStringLiteral(": ") + reason).toStdString())
+namespace {
+
+QString printerErrorReason(EPrinterError::EKind kind)
+{
+    switch (kind) {
+    case EPrinterError::EKind::ServiceNotRunning:
+        return QStringLiteral("印刷サービスが動いていません。");
+    case EPrinterError::EKind::ServiceNotAnswering:
+        return QStringLiteral("印刷サービスが応答しません。");
+    case EPrinterError::EKind::NoPrinter:
+        return QStringLiteral("使えるプリンタがありません。");
+    case EPrinterError::EKind::NotFound:
+        return QStringLiteral("このプリンタは見つかりません。");
+    case EPrinterError::EKind::Stopped:
+        return QStringLiteral("プリンタが停止しています。");
+    case EPrinterError::EKind::NotAcceptingJobs:
+        return QStringLiteral("プリンタが印刷ジョブを受け付けていません。");
+    case EPrinterError::EKind::NotStarted:
+        return QStringLiteral("印刷を始められませんでした。");
+    case EPrinterError::EKind::NotSent:
+    case EPrinterError::EKind::Refused:
+        break;
+    }
+    return QStringLiteral("印刷データを送れませんでした。");
+}
+
+} // namespace
+
+EPrinterError::EPrinterError(const QString &printer, EKind kind)
+    : std::runtime_error((printer + QStringLiteral(": ") + printerErrorReason(kind)).toStdString())
     , Printer(printer)
-    , Reason(reason)
+    , Kind(kind)
+    , Reason(printerErrorReason(kind))
 {
 }
 
-EPrinterError EPrinterError::Service(const QString &reason)
+EPrinterError EPrinterError::Refusal(const QString &printer, const QString &refusal)
 {
-    EPrinterError error(QString(), reason);
+    EPrinterError error(printer, EKind::Refused);
+    error.Reason = refusal;
+    return error;
+}
+
+EPrinterError EPrinterError::Service(EKind kind)
+{
+    EPrinterError error(QString(), kind);
     error.AboutPrinter = false;
     return error;
 }
@@ -45,9 +81,9 @@ namespace {
 void requireService(TPrintService::EState state, bool running)
 {
     if (state == TPrintService::EState::NotAnswering)
-        throw EPrinterError::Service(QStringLiteral("印刷サービスが応答しません。"));
+        throw EPrinterError::Service(EPrinterError::EKind::ServiceNotAnswering);
     if (state == TPrintService::EState::NotRunning && running)
-        throw EPrinterError::Service(QStringLiteral("印刷サービスが動いていません。"));
+        throw EPrinterError::Service(EPrinterError::EKind::ServiceNotRunning);
 }
 
 // Qt sends a landscape page to the print service as the portrait paper with
@@ -161,18 +197,18 @@ void TPrinter::checkDestination()
     const QPrinter &printer = Device();
     const QString name = printer.printerName();
     if (printer.outputFormat() != QPrinter::NativeFormat || name.isEmpty())
-        throw EPrinterError(name, QStringLiteral("使えるプリンタがありません。"));
+        throw EPrinterError(name, EPrinterError::EKind::NoPrinter);
 
     const TPrintService::TPrinterState state = service.Printer(name);
     requireService(state.Service, true);
     if (!state.Refusal.isEmpty())
-        throw EPrinterError(name, state.Refusal);
+        throw EPrinterError::Refusal(name, state.Refusal);
     if (!state.Exists)
-        throw EPrinterError(name, QStringLiteral("このプリンタは見つかりません。"));
+        throw EPrinterError(name, EPrinterError::EKind::NotFound);
     if (state.Stopped)
-        throw EPrinterError(name, QStringLiteral("プリンタが停止しています。"));
+        throw EPrinterError(name, EPrinterError::EKind::Stopped);
     if (!state.AcceptingJobs)
-        throw EPrinterError(name, QStringLiteral("プリンタが印刷ジョブを受け付けていません。"));
+        throw EPrinterError(name, EPrinterError::EKind::NotAcceptingJobs);
 }
 
 void TPrinter::SelectPrinter(const QString &name)
@@ -181,11 +217,11 @@ void TPrinter::SelectPrinter(const QString &name)
     const TPrintService::TPrinterState state = service.Printer(name);
     requireService(state.Service, true);
     if (!state.Exists)
-        throw EPrinterError(name, QStringLiteral("このプリンタは見つかりません。"));
+        throw EPrinterError(name, EPrinterError::EKind::NotFound);
     // Qt keeps its old printer when it does not know the name.
     Device().setPrinterName(name);
     if (Device().printerName() != name)
-        throw EPrinterError(name, QStringLiteral("このプリンタは見つかりません。"));
+        throw EPrinterError(name, EPrinterError::EKind::NotFound);
 }
 
 void TPrinter::SetOrientationLandscape()
@@ -214,15 +250,15 @@ void TPrinter::printJob(int pageCount, const std::function<void(QPainter &, QPri
 
     QPainter painter;
     if (!painter.begin(&printer))
-        throw EPrinterError(name, QStringLiteral("印刷を始められませんでした。"));
+        throw EPrinterError(name, EPrinterError::EKind::NotStarted);
     paint(painter, printer);
     if (!painter.end())
-        throw EPrinterError(name, QStringLiteral("印刷データを送れませんでした。"));
+        throw EPrinterError(name, EPrinterError::EKind::NotSent);
 
     // Qt reports a job that the service refused as printed: ask the service.
     const TCupsLibrary *cups = PrintsToFile() ? nullptr : Cups();
     if (cups && cups->CupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw EPrinterError(name, QString::fromUtf8(cups->CupsLastErrorString()));
+        throw EPrinterError::Refusal(name, QString::fromUtf8(cups->CupsLastErrorString()));
 }
 
 void TPrinter::Print(const TPages &pages)
@@ -231,7 +267,7 @@ void TPrinter::Print(const TPages &pages)
         if (!PaintPages(painter, printer, pages)) {
             // Half a job is no job: none is sent.
             printer.abort();
-            throw EPrinterError(PrinterName(), QStringLiteral("印刷データを送れませんでした。"));
+            throw EPrinterError(PrinterName(), EPrinterError::EKind::NotSent);
         }
     });
 }

@@ -17,16 +17,33 @@ class QPrinter;
 class QWidget;
 
 // Raised when the print service cannot take a job or set a printer up: it
-// says why, and names the printer when the printer is what is wrong.
+// says why, and names the printer when the printer is what is wrong. Kind
+// says why in no language, for messages in another language than the window's.
 class EPrinterError : public std::runtime_error
 {
 public:
+    enum class EKind {
+        ServiceNotRunning,
+        ServiceNotAnswering,
+        NoPrinter, // no printer to send jobs to
+        NotFound,
+        Stopped,
+        NotAcceptingJobs,
+        NotStarted, // the job could not begin
+        NotSent, // the pages could not be sent
+        Refused, // the service said no, in its own words (Reason)
+    };
+
     // The printer is what is wrong; an empty name means there is none.
-    EPrinterError(const QString &printer, const QString &reason);
+    EPrinterError(const QString &printer, EKind kind);
+    // The service refused, and refusal is how it said so.
+    static EPrinterError Refusal(const QString &printer, const QString &refusal);
     // The print service as a whole is what is wrong: no printer is named.
-    static EPrinterError Service(const QString &reason);
+    static EPrinterError Service(EKind kind);
 
     QString Printer;
+    EKind Kind;
+    // Why, in the window's language (the service's own words when it refused).
     QString Reason;
     bool AboutPrinter = true;
     // One line for the user, in the window's language.

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libcups2-dev libbenchmark-dev
+    qt6-base-dev qt6-tools-dev qt6-l10n-tools libcups2-dev libbenchmark-dev
     fonts-ipafont-gothic qt6-translations-l10n
 )
 if [ "${1:-all}" != run ]; then

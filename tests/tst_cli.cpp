@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The command line, run as a script would run it: exit status, what goes to
 // standard output and standard error, and the files and print jobs it leaves.
+#include "checked.h"
 #include "print_page.h"
 #include "print_service.h"
 #include "process.h"
@@ -23,12 +24,27 @@ struct Run {
     QString Err;
 };
 
-// The program without a display: no window may be needed.
-Run quorvel(const QStringList &arguments)
+const QString English = QStringLiteral("C");
+const QString Japanese = QStringLiteral("ja_JP.UTF-8");
+
+// The environment of a run in the given locale: LANG alone says it.
+QProcessEnvironment inLocale(QProcessEnvironment environment, const QString &locale)
+{
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), locale);
+    return environment;
+}
+
+// The program without a display: no window may be needed. set holds
+// NAME=value pairs over the environment.
+Run quorvel(const QStringList &arguments, const QString &locale = English, const QStringList &set = {})
 {
     TestProcess::Options options;
-    options.Environment
-        = TestProcess::Without({QStringLiteral("DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")});
+    options.Environment = inLocale(
+        TestProcess::Without({QStringLiteral("DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")}), locale);
+    for (const QString &variable : set)
+        options.Environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     options.TimeoutMs = 60000;
     const TestProcess::Result result = TestProcess::Run(QStringLiteral(QUORVEL_BINARY), arguments, options);
     Run run;
@@ -38,6 +54,67 @@ Run quorvel(const QStringList &arguments)
     run.Out = result.Out;
     run.Err = result.Err;
     return run;
+}
+
+// Kana, kanji and the Japanese punctuation and full-width forms.
+bool isJapanese(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3000 && u <= 0x30ff) || (u >= 0x3400 && u <= 0x4dbf) || (u >= 0x4e00 && u <= 0x9fff)
+        || (u >= 0xff00 && u <= 0xffef);
+}
+
+// Kana or kanji: the letters of a Japanese sentence.
+bool isKanaOrKanji(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3040 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff);
+}
+
+// The values the options take, as --help lists them: "<any|none|...>".
+QStringList optionValues()
+{
+    static const QStringList values = [] {
+        QStringList found;
+        const QString help = quorvel({QStringLiteral("--help")}).Out;
+        for (const QRegularExpressionMatch &match :
+            QRegularExpression(QStringLiteral("<([^>]+)>")).globalMatch(help))
+            found << match.captured(1).split(u'|');
+        return found;
+    }();
+    return values;
+}
+
+// The words an English message says itself, leaving out what it quotes: the
+// arguments, option names and the values they take, and the program's name.
+QStringList sentenceWords(QString english, const QStringList &arguments)
+{
+    english.remove(QRegularExpression(QStringLiteral("--[a-z-]+( [A-Z]+\\b)?")));
+    const QString quoted = (arguments + optionValues()).join(u' ');
+    QStringList words;
+    for (const QRegularExpressionMatch &match :
+        QRegularExpression(QStringLiteral("[A-Za-z]{3,}")).globalMatch(english)) {
+        const QString word = match.captured();
+        if (word != QLatin1String("quorvel") && !quoted.contains(word, Qt::CaseInsensitive))
+            words << word;
+    }
+    return words;
+}
+
+// One message said in both languages: the English one without a single
+// Japanese character, the Japanese one in kana and kanji and without the
+// English one's words.
+void checkLanguages(const QString &english, const QString &japanese, const QStringList &arguments)
+{
+    QVERIFY2(std::none_of(english.begin(), english.end(), isJapanese), qPrintable(english));
+    QVERIFY2(std::any_of(japanese.begin(), japanese.end(), isKanaOrKanji), qPrintable(japanese));
+    const QStringList words = sentenceWords(english, arguments);
+    QVERIFY2(!words.isEmpty(), qPrintable(english));
+    for (const QString &word : words) {
+        const QRegularExpression whole(
+            QStringLiteral("\\b%1\\b").arg(word), QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(!japanese.contains(whole), qPrintable(word + QStringLiteral(": ") + japanese));
+    }
 }
 
 const QRegularExpression CodeLine(QStringLiteral("^[%1]{4}-[%1]{4}$").arg(sheetcode::Alphabet));
@@ -78,37 +155,48 @@ void TstCli::badInvocations_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("named");
+    QTest::addColumn<QStringList>("set"); // NAME=value
 
-    QTest::newRow("unknown option") << QStringList {"--colour"} << 2 << "colour";
-    QTest::newRow("pattern 0") << QStringList {"--pdf", "x.pdf", "--pattern", "0"} << 2 << "--pattern";
-    QTest::newRow("pattern 16") << QStringList {"--pdf", "x.pdf", "--pattern", "16"} << 2 << "--pattern";
+    QTest::newRow("unknown option") << QStringList {"--colour"} << 2 << "colour" << QStringList();
+    QTest::newRow("pattern 0") << QStringList {"--pdf", "x.pdf", "--pattern", "0"} << 2 << "--pattern"
+                               << QStringList();
+    QTest::newRow("pattern 16") << QStringList {"--pdf", "x.pdf", "--pattern", "16"} << 2 << "--pattern"
+                                << QStringList();
     QTest::newRow("pattern not a number")
-        << QStringList {"--pdf", "x.pdf", "--pattern", "two"} << 2 << "--pattern";
-    QTest::newRow("41 sheets") << QStringList {"--pdf", "x.pdf", "--sheets", "41"} << 2 << "--sheets";
-    QTest::newRow("no sheets") << QStringList {"--pdf", "x.pdf", "--sheets", "0"} << 2 << "--sheets";
+        << QStringList {"--pdf", "x.pdf", "--pattern", "two"} << 2 << "--pattern" << QStringList();
+    QTest::newRow("41 sheets") << QStringList {"--pdf", "x.pdf", "--sheets", "41"} << 2 << "--sheets"
+                               << QStringList();
+    QTest::newRow("no sheets") << QStringList {"--pdf", "x.pdf", "--sheets", "0"} << 2 << "--sheets"
+                               << QStringList();
     QTest::newRow("mistyped code") << QStringList {"--pdf", "x.pdf", "--code", "3E5T-Z2QY"} << 2
-                                   << "3E5T-Z2QY";
+                                   << "3E5T-Z2QY" << QStringList();
     QStringList tooManyCodes {"--pdf", "x.pdf"};
     for (int i = 0; i < 41; ++i)
         tooManyCodes << QStringLiteral("--code") << QStringLiteral("3E5T-Z2QX");
-    QTest::newRow("41 codes") << tooManyCodes << 2 << "40";
+    QTest::newRow("41 codes") << tooManyCodes << 2 << "40" << QStringList();
     QTest::newRow("fewer sheets than codes")
         << QStringList {"--pdf", "x.pdf", "--code", "3E5T-Z2QX", "--code", "NMVC-HB36", "--sheets", "1"} << 2
-        << "--sheets";
-    QTest::newRow("adding carries with one row")
-        << QStringList {"--pdf", "x.pdf", "--pattern", "7", "--carries", "add"} << 2 << "--carries";
-    QTest::newRow("a tens zero in a one-digit multiplicand") << QStringList {"--pdf", "x.pdf", "--pattern",
-        "15", "--multiplicand-zero", "tens"} << 2 << "--multiplicand-zero";
+        << "--sheets" << QStringList();
+    QTest::newRow("adding carries with one row") << QStringList {"--pdf", "x.pdf", "--pattern", "7",
+        "--carries", "add"} << 2 << "--carries" << QStringList();
+    QTest::newRow("a tens zero in a one-digit multiplicand")
+        << QStringList {"--pdf", "x.pdf", "--pattern", "15", "--multiplicand-zero", "tens"} << 2
+        << "--multiplicand-zero" << QStringList();
     QTest::newRow("an unknown carrying")
-        << QStringList {"--pdf", "x.pdf", "--carries", "lots"} << 2 << "--carries";
-    QTest::newRow("pdf and print") << QStringList {"--pdf", "x.pdf", "--print"} << 2 << "--print";
+        << QStringList {"--pdf", "x.pdf", "--carries", "lots"} << 2 << "--carries" << QStringList();
+    QTest::newRow("pdf and print") << QStringList {"--pdf", "x.pdf", "--print"} << 2 << "--print"
+                                   << QStringList();
     QTest::newRow("printer without print")
-        << QStringList {"--pdf", "x.pdf", "--printer", "PDF"} << 2 << "--printer";
-    QTest::newRow("a stray argument") << QStringList {"--pdf", "x.pdf", "sheet"} << 2 << "sheet";
-    QTest::newRow("unwritable path") << QStringList {"--pdf", "no/such/folder/x.pdf"} << 1
-                                     << "no/such/folder";
+        << QStringList {"--pdf", "x.pdf", "--printer", "PDF"} << 2 << "--printer" << QStringList();
+    QTest::newRow("a stray argument")
+        << QStringList {"--pdf", "x.pdf", "sheet"} << 2 << "sheet" << QStringList();
+    QTest::newRow("unwritable path") << QStringList {"--pdf", "no/such/folder/x.pdf"} << 1 << "no/such/folder"
+                                     << QStringList();
     QTest::newRow("no such printer") << QStringList {"--print", "--printer", "NoSuchQueue"} << 1
-                                     << "NoSuchQueue";
+                                     << "NoSuchQueue" << QStringList();
+    // The service as a whole is what is wrong: there is nothing to name.
+    QTest::newRow("no print service")
+        << QStringList {"--print"} << 1 << "" << QStringList {"CUPS_SERVER=/nonexistent/quorvel/cups.sock"};
 }
 
 void TstCli::badInvocations()
@@ -116,16 +204,22 @@ void TstCli::badInvocations()
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, named);
+    QFETCH(QStringList, set);
 
     QDir::setCurrent(m_dir.path());
-    const Run run = quorvel(arguments);
-    QCOMPARE(run.Status, status);
-    QCOMPARE(run.Out, QString());
-    // One line that names what is wrong.
-    QCOMPARE(run.Err.count(u'\n'), 1);
-    QVERIFY2(run.Err.contains(named), qPrintable(run.Err));
-    // And nothing written.
-    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList());
+    QStringList said;
+    for (const QString &locale : {English, Japanese}) {
+        const Run run = quorvel(arguments, locale, set);
+        QCOMPARE(run.Status, status);
+        QCOMPARE(run.Out, QString());
+        // One line that names what is wrong.
+        QCOMPARE(run.Err.count(u'\n'), 1);
+        QVERIFY2(run.Err.contains(named), qPrintable(run.Err));
+        // And nothing written.
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList());
+        said << run.Err;
+    }
+    checkLanguages(said.at(0), said.at(1), arguments);
 }
 
 void TstCli::helpAndVersion()
@@ -140,6 +234,17 @@ void TstCli::helpAndVersion()
         for (const char *option : {"--pdf", "--print", "--printer", "--pattern", "--sheets", "--code",
                  "--no-cells", "--no-answers", "--no-code"})
             QVERIFY2(help.Out.contains(QLatin1String(option)), option);
+        QVERIFY2(std::none_of(help.Out.begin(), help.Out.end(), isJapanese), qPrintable(help.Out));
+
+        // In Japanese, every option is explained in Japanese.
+        const Run japanese = quorvel({asked}, Japanese);
+        QCOMPARE(japanese.Status, 0);
+        QVERIFY2(japanese.Out.contains(QStringLiteral("quorvel")), qPrintable(japanese.Out));
+        const QStringList options
+            = japanese.Out.split(u'\n').filter(QRegularExpression(QStringLiteral("^  -")));
+        QVERIFY2(options.size() >= 15, qPrintable(japanese.Out));
+        for (const QString &line : options)
+            QVERIFY2(std::any_of(line.begin(), line.end(), isKanaOrKanji), qPrintable(line));
     }
 }
 
@@ -168,18 +273,25 @@ void TstCli::windowWithoutADisplay()
     options.Environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     for (const QString &variable : set)
         options.Environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
-    const TestProcess::Result result = TestProcess::Run(QStringLiteral(QUORVEL_BINARY), arguments, options);
-    QVERIFY(result.Finished);
-    QCOMPARE(result.ExitCode, 1);
-    QCOMPARE(result.Out, QString());
-    // One plain line that says what is missing and what works without it.
-    QCOMPARE(result.Err.count(u'\n'), 1);
-    QVERIFY2(result.Err.contains(QStringLiteral("no display"))
-            && result.Err.contains(QStringLiteral("--pdf FILE"))
-            && result.Err.contains(QStringLiteral("--print")),
-        qPrintable(result.Err));
-    QVERIFY2(!result.Err.contains(QStringLiteral("einstall")), qPrintable(result.Err));
-    QCOMPARE(QDir(config.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    QStringList said;
+    for (const QString &locale : {English, Japanese}) {
+        options.Environment = inLocale(options.Environment, locale);
+        const TestProcess::Result result
+            = TestProcess::Run(QStringLiteral(QUORVEL_BINARY), arguments, options);
+        QVERIFY(result.Finished);
+        QCOMPARE(result.ExitCode, 1);
+        QCOMPARE(result.Out, QString());
+        // One plain line that says what is missing and what works without it.
+        QCOMPARE(result.Err.count(u'\n'), 1);
+        QVERIFY2(result.Err.contains(QStringLiteral("--pdf FILE"))
+                && result.Err.contains(QStringLiteral("--print")),
+            qPrintable(result.Err));
+        QVERIFY2(!result.Err.contains(QStringLiteral("einstall")), qPrintable(result.Err));
+        QCOMPARE(QDir(config.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        said << result.Err;
+    }
+    QVERIFY2(said.at(0).contains(QStringLiteral("no display")), qPrintable(said.at(0)));
+    checkLanguages(said.at(0), said.at(1), arguments);
 }
 
 void TstCli::pdfOfRandomSheets_data()
@@ -282,6 +394,17 @@ void TstCli::lessonWithTooFewProblems()
     QCOMPARE(run.Status, 0);
     QVERIFY2(run.Err.contains(QStringLiteral("23")) && run.Err.contains(QStringLiteral("5 places")),
         qPrintable(run.Err));
+    // The same line in Japanese, with the same numbers.
+    const QString japanesePdf = m_dir.filePath(QStringLiteral("few-ja.pdf"));
+    const QStringList shortArguments {QStringLiteral("--pdf"), japanesePdf, QStringLiteral("--pattern"),
+        QStringLiteral("15"), QStringLiteral("--carries"), QStringLiteral("none")};
+    const Run japanese = quorvel(shortArguments, Japanese);
+    QCOMPARE(japanese.Status, 0);
+    QCOMPARE(japanese.Err.count(u'\n'), 1);
+    QVERIFY2(japanese.Err.contains(QStringLiteral("23")) && japanese.Err.contains(QStringLiteral(" 5 ")),
+        qPrintable(japanese.Err));
+    CHECKED(checkLanguages(run.Err, japanese.Err, shortArguments));
+    QVERIFY(QFile::remove(japanesePdf));
     const QStringList lines = run.Out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), 3);

@@ -7,9 +7,20 @@
 #include "platform/Japanese.h"
 
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +63,8 @@ private slots:
     void chooseGothicFace();
     void ipaIsTheFaceHere();
     void standardButtonsAreJapanese();
+    void printDialogsAreJapanese_data();
+    void printDialogsAreJapanese();
     void withoutJapaneseFontSaysWhichPackage();
     void runtimeFolderIsPrivate_data();
     void runtimeFolderIsPrivate();
@@ -101,6 +114,72 @@ void TstDesktop::standardButtonsAreJapanese()
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
     QCOMPARE(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("保存"));
     QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("印刷"));
+}
+
+void TstDesktop::printDialogsAreJapanese_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("printer set-up") << "print";
+    QTest::newRow("page set-up") << "page";
+    QTest::newRow("print preview") << "preview";
+}
+
+// Every word the print dialogs show, hidden parts included, is Japanese:
+// what Qt's own translation leaves in English too.
+void TstDesktop::printDialogsAreJapanese()
+{
+    QFETCH(QString, dialog);
+
+    // Without a print service the dialogs show their own words only, none
+    // of a printer's description. The programs the other tests start keep
+    // the service they were given.
+    const QByteArray service = qgetenv("CUPS_SERVER");
+    const bool hadService = qEnvironmentVariableIsSet("CUPS_SERVER");
+    const auto restore = qScopeGuard([&] {
+        if (hadService)
+            qputenv("CUPS_SERVER", service);
+        else
+            qunsetenv("CUPS_SERVER");
+    });
+    qputenv("CUPS_SERVER", "/nonexistent/quorvel/cups.sock");
+    QVERIFY(japanese::InstallTranslations());
+    QPrinter printer(QPrinter::HighResolution);
+    std::unique_ptr<QDialog> shown;
+    if (dialog == QLatin1String("print")) {
+        auto print = std::make_unique<QPrintDialog>(&printer);
+        print->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
+            | QAbstractPrintDialog::PrintPageRange);
+        shown = std::move(print);
+    } else if (dialog == QLatin1String("page")) {
+        shown = std::make_unique<QPageSetupDialog>(&printer);
+    } else {
+        shown = std::make_unique<QPrintPreviewDialog>(&printer);
+    }
+
+    // A lower-case word of three letters or more is English; PDF, OK and the
+    // like are the same in Japanese.
+    const QRegularExpression english(QStringLiteral("[a-z]{3,}"));
+    QStringList left;
+    int texts = 0;
+    for (const QWidget *widget : shown->findChildren<QWidget *>()) {
+        QStringList said {widget->toolTip()};
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            said << label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            said << button->text();
+        else if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+            said << group->title();
+        else if (const auto *tabs = qobject_cast<const QTabWidget *>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                said << tabs->tabText(i);
+        for (const QString &text : std::as_const(said)) {
+            texts += text.isEmpty() ? 0 : 1;
+            if (text.contains(english))
+                left << widget->objectName() + QStringLiteral(": ") + text;
+        }
+    }
+    QVERIFY(texts > 0);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral("\n"))));
 }
 
 void TstDesktop::withoutJapaneseFontSaysWhichPackage()

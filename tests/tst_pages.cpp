@@ -264,14 +264,23 @@ void TstPages::savingShowsNoAnswersOnTheWindow()
 void TstPages::failedSaveLeavesNoFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("folder that does not exist") << "missing folder";
-    QTest::newRow("a file where the folder should be") << "file as folder";
-    QTest::newRow("full disk") << "full disk";
+    // Why, in the window's own words; empty: only that it failed.
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder that does not exist") << "missing folder"
+                                                << "保存先のフォルダがありません。";
+    QTest::newRow("a file where the folder should be") << "file as folder"
+                                                       << "保存先のフォルダがありません。";
+    QTest::newRow("full disk") << "full disk"
+                               << "";
+    // Even root may not make files there.
+    QTest::newRow("a folder nobody may write in") << "kernel folder"
+                                                  << "このフォルダに保存する権限がありません。";
 }
 
 void TstPages::failedSaveLeavesNoFile()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -284,6 +293,8 @@ void TstPages::failedSaveLeavesNoFile()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         path = dir.filePath(QStringLiteral("plain/sheet.pdf"));
+    } else if (kind == QLatin1String("kernel folder")) {
+        path = QStringLiteral("/sys/quorvel-sheet.pdf");
     }
     const QStringList filesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     const QStringList problems = [this] {
@@ -315,6 +326,12 @@ void TstPages::failedSaveLeavesNoFile()
 
     QVERIFY(!saved);
     QVERIFY2(message.contains(path), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("保存できませんでした")), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    // The window's language alone, whatever the system says in its own.
+    QString said = message;
+    said.remove(path);
+    QVERIFY2(!said.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(message));
     QVERIFY(!QFileInfo::exists(path));
     // Nothing half-written is left beside it either.
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), filesBefore);

@@ -132,7 +132,7 @@ void TFormQuorvel::ButtonPreviewClick(QObject *)
     // time limit: ask first, and go on without printers when none runs.
     if (TPrintService().State() == TPrintService::EState::NotAnswering) {
         showError(QStringLiteral("PrintErrorBox"),
-            EPrinterError::Service(QStringLiteral("印刷サービスが応答しません。")).Message());
+            EPrinterError::Service(EPrinterError::EKind::ServiceNotAnswering).Message());
         return;
     }
     const TPages pages = m_model.Pages();

@@ -3,6 +3,7 @@
 
 #include "Patterns.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <algorithm>
@@ -52,32 +53,39 @@ std::optional<int> wholeNumber(const QString &text)
 const std::vector<TOption> &OptionTable()
 {
     static const std::vector<TOption> table = [] {
+        // The help texts are English here; the command line shows them translated.
         std::vector<TOption> options {
             numberOption(EOption::Pattern, "pattern", &TOptions::Pattern, 0, PatternCount - 1, 1, "pattern",
-                "The pattern, 1 (3 by 3 digits) to 15 (1 by 1 digit); default 1."),
+                QT_TRANSLATE_NOOP(
+                    "quorvel", "The pattern, 1 (3 by 3 digits) to 15 (1 by 1 digit); default 1.")),
             choiceOption(EOption::Carries, "carries", &TOptions::Carries,
                 {QStringLiteral("any"), QStringLiteral("none"), QStringLiteral("multiply"),
                     QStringLiteral("add")},
                 "carries",
-                "Carrying: any (default); none; multiply (while multiplying, not while adding); add (while "
-                "adding the partial products, for patterns with two or more)."),
+                QT_TRANSLATE_NOOP("quorvel",
+                    "Carrying: any (default); none; multiply (while multiplying, not while adding); add "
+                    "(while "
+                    "adding the partial products, for patterns with two or more).")),
             choiceOption(EOption::MultiplicandZero, "multiplicandZero", &TOptions::MultiplicandZero,
                 {QStringLiteral("none"), QStringLiteral("ones"), QStringLiteral("tens")}, "multiplicand-zero",
-                "A 0 in the multiplicand's ones (340) or tens (305, three digits only); default none."),
+                QT_TRANSLATE_NOOP("quorvel",
+                    "A 0 in the multiplicand's ones (340) or tens (305, three digits only); default none.")),
             switchOption(EOption::CarryBoxes, "carryBoxes", &TOptions::CarryBoxes, "carry-boxes",
-                "Small boxes in each figure for the carries."),
-            switchOption(
-                EOption::Score, "score", &TOptions::Score, "score", "A score box on the problem pages."),
+                QT_TRANSLATE_NOOP("quorvel", "Small boxes in each figure for the carries.")),
+            switchOption(EOption::Score, "score", &TOptions::Score, "score",
+                QT_TRANSLATE_NOOP("quorvel", "A score box on the problem pages.")),
             numberOption(EOption::Sheets, "sheets", &TOptions::Sheets, 1, MaxSheets, 0, "sheets",
-                "How many different sheets, 1 to 40; default 1."),
-            switchOption(
-                EOption::Cells, "cells", &TOptions::Cells, "no-cells", "Figures without place-value cells."),
-            switchOption(EOption::Answers, "answers", &TOptions::Answers, "no-answers", "No answer pages."),
+                QT_TRANSLATE_NOOP("quorvel", "How many different sheets, 1 to 40; default 1.")),
+            switchOption(EOption::Cells, "cells", &TOptions::Cells, "no-cells",
+                QT_TRANSLATE_NOOP("quorvel", "Figures without place-value cells.")),
+            switchOption(EOption::Answers, "answers", &TOptions::Answers, "no-answers",
+                QT_TRANSLATE_NOOP("quorvel", "No answer pages.")),
             switchOption(EOption::PrintCode, "printCode", &TOptions::PrintCode, "no-code",
-                "No sheet code on the pages."),
+                QT_TRANSLATE_NOOP("quorvel", "No sheet code on the pages.")),
         };
         TOption printer {EOption::Printer, TOption::EKind::Name, QStringLiteral("printer"),
-            QStringLiteral("printer"), QStringLiteral("NAME"), QStringLiteral("The printer to print on.")};
+            QStringLiteral("printer"), QStringLiteral("NAME"),
+            QLatin1String(QT_TRANSLATE_NOOP("quorvel", "The printer to print on."))};
         printer.Name = &TOptions::Printer;
         options.push_back(printer);
         // Chosen in the printer set-up only.
@@ -177,7 +185,7 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
         const std::optional<int> shown = wholeNumber(typed);
         const long long value = shown ? static_cast<long long>(*shown) - option.Shown : option.Low - 1LL;
         if (value < option.Low || value > option.High)
-            return QStringLiteral("--%1 must be a number from %2 to %3, not \"%4\"")
+            return QCoreApplication::translate("quorvel", "--%1 must be a number from %2 to %3, not \"%4\"")
                 .arg(option.Flag)
                 .arg(option.Low + option.Shown)
                 .arg(option.High + option.Shown)
@@ -187,18 +195,19 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
     }
     case TOption::EKind::Choice:
         if (!TakeStoredValue(option, options, typed))
-            return QStringLiteral("--%1 must be one of %2, not \"%3\"")
+            return QCoreApplication::translate("quorvel", "--%1 must be one of %2, not \"%3\"")
                 .arg(option.Flag, option.Names.join(QStringLiteral(", ")), typed);
         return {};
     case TOption::EKind::Name:
         if (typed.isEmpty())
-            return QStringLiteral("--%1 needs a %2").arg(option.Flag, option.ValueName);
+            return QCoreApplication::translate("quorvel", "--%1 needs a %2")
+                .arg(option.Flag, option.ValueName);
         options.*option.Name = typed;
         return {};
     case TOption::EKind::Paper:
         break;
     }
-    return QStringLiteral("--%1 cannot be typed").arg(option.Flag);
+    return QCoreApplication::translate("quorvel", "--%1 cannot be typed").arg(option.Flag);
 }
 
 void CopyOption(const TOption &option, TOptions &to, const TOptions &from)

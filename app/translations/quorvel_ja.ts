@@ -1,0 +1,200 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<!-- The command line's messages, written in English in the program. -->
+<context>
+    <name>quorvel</name>
+    <message>
+        <source>Worksheets of long multiplication done in writing.</source>
+        <translation>筆算のかけ算の練習プリントを作ります。</translation>
+    </message>
+    <message>
+        <source>Write the pages to a PDF file.</source>
+        <translation>ページをPDFファイルに書き出します。</translation>
+    </message>
+    <message>
+        <source>Print the pages.</source>
+        <translation>ページを印刷します。</translation>
+    </message>
+    <message>
+        <source>The sheet this code names instead of a random one; may be repeated.</source>
+        <translation>でたらめに選んだ紙の代わりに、この番号の紙を作ります。何度でも指定できます。</translation>
+    </message>
+    <message>
+        <source>The pattern, 1 (3 by 3 digits) to 15 (1 by 1 digit); default 1.</source>
+        <translation>問題の型。1（3けた×3けた）から15（1けた×1けた）まで。指定しなければ1。</translation>
+    </message>
+    <message>
+        <source>Carrying: any (default); none; multiply (while multiplying, not while adding); add (while adding the partial products, for patterns with two or more).</source>
+        <translation>繰り上がり。any（どれでも。指定しないときはこれ）、none（なし）、multiply（かけるときだけ。たすときはなし）、add（部分積をたすとき。部分積が2段以上の型だけ）。</translation>
+    </message>
+    <message>
+        <source>A 0 in the multiplicand's ones (340) or tens (305, three digits only); default none.</source>
+        <translation>かけられる数の一の位（340）か十の位（305。3けたのときだけ）の0。指定しなければ none。</translation>
+    </message>
+    <message>
+        <source>Small boxes in each figure for the carries.</source>
+        <translation>筆算ごとに繰り上がりを書く小さな枠を付けます。</translation>
+    </message>
+    <message>
+        <source>A score box on the problem pages.</source>
+        <translation>問題のページに得点の欄を付けます。</translation>
+    </message>
+    <message>
+        <source>How many different sheets, 1 to 40; default 1.</source>
+        <translation>ちがう紙を何枚作るか。1から40まで。指定しなければ1。</translation>
+    </message>
+    <message>
+        <source>Figures without place-value cells.</source>
+        <translation>筆算に位取りのマスを付けません。</translation>
+    </message>
+    <message>
+        <source>No answer pages.</source>
+        <translation>答えのページを作りません。</translation>
+    </message>
+    <message>
+        <source>No sheet code on the pages.</source>
+        <translation>ページに紙の番号を印刷しません。</translation>
+    </message>
+    <message>
+        <source>The printer to print on.</source>
+        <translation>印刷するプリンタ。</translation>
+    </message>
+    <message>
+        <source>--%1 must be a number from %2 to %3, not "%4"</source>
+        <translation>--%1 は %2 から %3 までの数で指定してください（「%4」は使えません）</translation>
+    </message>
+    <message>
+        <source>--%1 must be one of %2, not "%3"</source>
+        <translation>--%1 は %2 のどれかで指定してください（「%3」は使えません）</translation>
+    </message>
+    <message>
+        <source>--%1 needs a %2</source>
+        <translation>--%1 には %2 を指定してください</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be typed</source>
+        <translation>--%1 はコマンドラインでは指定できません</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>余分な引数があります: %1</translation>
+    </message>
+    <message>
+        <source>--pdf and --print cannot be used together</source>
+        <translation>--pdf と --print は一緒に使えません</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name</source>
+        <translation>--pdf にはファイル名を指定してください</translation>
+    </message>
+    <message>
+        <source>--printer needs --print</source>
+        <translation>--printer は --print と一緒に使ってください</translation>
+    </message>
+    <message>
+        <source>--carries add needs a pattern with two or more partial products to add, not pattern %1</source>
+        <translation>--carries add は部分積が2段以上ある型でしか使えません（型 %1 は1段です）</translation>
+    </message>
+    <message>
+        <source>--multiplicand-zero %1 needs a multiplicand of %2 digits, not pattern %3</source>
+        <translation>--multiplicand-zero %1 はかけられる数が%2けたの型でしか使えません（型 %3 は使えません）</translation>
+    </message>
+    <message>
+        <source>not a sheet code: "%1"</source>
+        <translation>紙の番号ではありません: 「%1」</translation>
+    </message>
+    <message>
+        <source>at most %1 sheets, not %2 codes</source>
+        <translation>紙は %1 枚までです（番号が %2 個あります）</translation>
+    </message>
+    <message>
+        <source>--sheets %1 is fewer than the %2 codes given</source>
+        <translation>--sheets %1 は、指定された %2 個の番号より少ない枚数です</translation>
+    </message>
+    <message>
+        <source>there is no such folder</source>
+        <translation>保存先のフォルダがありません</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>書き込む権限がありません</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>書き込みのできない場所です</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクに空きがありません</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>PDFを書き始められませんでした</translation>
+    </message>
+    <message>
+        <source>the PDF's pages could not be written</source>
+        <translation>PDFのページを書けませんでした</translation>
+    </message>
+    <message>
+        <source>the file could not be saved</source>
+        <translation>保存できませんでした</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（なし）</translation>
+    </message>
+    <message>
+        <source>the print service is not running</source>
+        <translation>印刷サービスが動いていません</translation>
+    </message>
+    <message>
+        <source>the print service does not answer</source>
+        <translation>印刷サービスが応答しません</translation>
+    </message>
+    <message>
+        <source>there is no printer to print on</source>
+        <translation>使えるプリンタがありません</translation>
+    </message>
+    <message>
+        <source>there is no printer named %1</source>
+        <translation>プリンタ「%1」は見つかりません</translation>
+    </message>
+    <message>
+        <source>printer %1 is stopped</source>
+        <translation>プリンタ「%1」は停止しています</translation>
+    </message>
+    <message>
+        <source>printer %1 does not accept jobs</source>
+        <translation>プリンタ「%1」は印刷ジョブを受け付けていません</translation>
+    </message>
+    <message>
+        <source>the job could not be started on printer %1</source>
+        <translation>プリンタ「%1」で印刷を始められませんでした</translation>
+    </message>
+    <message>
+        <source>the pages could not be sent to printer %1</source>
+        <translation>プリンタ「%1」に印刷データを送れませんでした</translation>
+    </message>
+    <message>
+        <source>the print service refused the job for printer %1</source>
+        <translation>印刷サービスがプリンタ「%1」への印刷を断りました</translation>
+    </message>
+    <message>
+        <source>quorvel: cannot write %1: %2</source>
+        <translation>quorvel: %1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>quorvel: cannot print: %1</source>
+        <translation>quorvel: 印刷できません: %1</translation>
+    </message>
+    <message>
+        <source>quorvel: only %1 different problems fit these choices; %2 places of each sheet are left empty</source>
+        <translation>quorvel: この選び方に合う問題は %1 問しかありません。どの紙も %2 か所が空きになります</translation>
+    </message>
+    <message>
+        <source>quorvel: no display was found to open the window on; --pdf FILE and --print work without one</source>
+        <translation>quorvel: ウィンドウを開くディスプレイが見つかりません。--pdf FILE と --print はディスプレイなしで使えます</translation>
+    </message>
+</context>
+</TS>
