@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 int TFormQuorvel::OuterWidth() const
@@ -22,10 +23,34 @@ int TFormQuorvel::OuterHeight() const
 QSize TFormQuorvel::layoutOuterSize() const
 {
     // A window that is being mapped can report any size for a moment; the
-    // sheet is laid out for a size that every pattern fits.
+    // sheet is laid out for the size it was placed at, which every pattern fits.
     if (!m_frameKnown)
-        return sheet::DesignedOuterSize;
+        return m_placed.size();
     return size().expandedTo(minimumSize()).grownBy(m_frame);
+}
+
+void TFormQuorvel::place()
+{
+    // The designed place is the frame's: moved before the window exists, the
+    // window manager puts the frame's top-left corner there. The size becomes
+    // the outer one once the frame is known (adoptFrame). A screen whose work
+    // area does not hold the designed window gets it in its work area, the
+    // figures smaller until the sheet fits.
+    const QRect designed(QPoint(sheet::DesignedLeft, sheet::DesignedTop), sheet::DesignedOuterSize);
+    const QScreen *where = screen();
+    const sheet::TPlacement placement = sheet::PlaceWindow(where ? where->availableGeometry() : designed,
+        m_frame, m_model.FontSize(), m_model.Options().CarryBoxes);
+    m_placed = placement.Outer;
+    m_fittedFontSize = placement.FontSize;
+    updateMinimumSize();
+    if (!m_frameKnown)
+        move(m_placed.topLeft());
+    resize(m_placed.size().shrunkBy(m_frame));
+}
+
+int TFormQuorvel::screenFontSize() const
+{
+    return std::min(m_model.FontSize(), m_fittedFontSize);
 }
 
 void TFormQuorvel::adoptFrame()
@@ -36,19 +61,23 @@ void TFormQuorvel::adoptFrame()
     const QMargins frame = window->frameMargins();
     if (m_frameKnown && frame == m_frame)
         return;
-    // A window still at the designed outer size keeps it, the client area
-    // giving way to the frame; a window the user has sized keeps its size.
-    const bool designed = size() == sheet::DesignedOuterSize.shrunkBy(m_frame);
+    // A window still at the outer size it was placed at keeps it, the client
+    // area giving way to the frame; a window the user has sized keeps its size.
+    const bool placed = size() == m_placed.size().shrunkBy(m_frame);
+    const int fontSize = screenFontSize();
     m_frameKnown = true;
     m_frame = frame;
-    updateMinimumSize();
-    if (designed && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        resize(sheet::DesignedOuterSize.shrunkBy(frame));
+    if (placed && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        place();
+    else
+        updateMinimumSize();
+    if (screenFontSize() != fontSize && m_builder.GridCols > 0)
+        rebuild(this);
 }
 
 void TFormQuorvel::updateMinimumSize()
 {
-    setMinimumSize(sheet::MinimumClientSize(m_model.FontSize(), m_frame, m_model.Options().CarryBoxes));
+    setMinimumSize(sheet::MinimumClientSize(screenFontSize(), m_frame, m_model.Options().CarryBoxes));
 }
 
 void TFormQuorvel::relayout()

@@ -43,14 +43,9 @@ TFormQuorvel::TFormQuorvel(QWidget *parent)
     setWindowTitle(sheetpage::ProgramName);
     setToolTip(QStringLiteral("ダブルクリックで更新します。"));
     setFont(japanese::GothicFont(12));
-    // The designed place is the frame's: moved before the window exists, the
-    // window manager puts the frame's top-left corner there. The size becomes
-    // the outer one once the frame is known (adoptFrame).
-    move(sheet::DesignedLeft, sheet::DesignedTop);
-    resize(sheet::DesignedOuterSize);
     createControls();
     connectControls();
-    updateMinimumSize();
+    place();
     FormCreate(this);
 }
 
@@ -180,7 +175,7 @@ void TFormQuorvel::showSheetCode()
 int TFormQuorvel::rowTop(int row) const
 {
     const int figureHeight
-        = sheet::LargestFigure(m_model.Sheet().Layout(), m_model.FontSize(), m_model.Options().CarryBoxes)
+        = sheet::LargestFigure(m_model.Sheet().Layout(), screenFontSize(), m_model.Options().CarryBoxes)
               .height();
     return sheet::RowTop(row, m_builder.GridRows, m_builder.CellHeight, figureHeight,
         layoutOuterSize().shrunkBy(m_frame).height());
@@ -221,7 +216,7 @@ void TFormQuorvel::CreateComponent(
     figure->SetBounds(left, top, width, height);
     figure->SetParent(this);
     figure->SetName(name);
-    figure->SetFontSize(static_cast<uint8_t>(m_model.FontSize()));
+    figure->SetFontSize(static_cast<uint8_t>(screenFontSize()));
     figure->SetVL1_1(static_cast<uint8_t>(m_builder.Upper1));
     figure->SetVL1_10(static_cast<uint8_t>(m_builder.Upper10));
     figure->SetVL1_100(static_cast<uint8_t>(m_builder.Upper100));

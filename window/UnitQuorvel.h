@@ -172,6 +172,11 @@ private:
     void createControls();
     void connectControls();
     QSize layoutOuterSize() const;
+    // Opens the window where its screen's work area holds it.
+    void place();
+    // The figures' size on the window: the worksheet's, or smaller where
+    // the screen is too small for it.
+    int screenFontSize() const;
     void adoptFrame();
     void updateMinimumSize();
     void relayout();
@@ -205,6 +210,10 @@ private:
     // The frame the window manager gave, once the window is on the screen.
     bool m_frameKnown = false;
     QMargins m_frame;
+    // The outer place and size the window was opened at, and the largest
+    // figure size that fits it.
+    QRect m_placed;
+    int m_fittedFontSize = 0;
     bool m_printing = false;
     std::optional<quint64> m_lastPrintPress;
     QString m_lastPdfFolder;

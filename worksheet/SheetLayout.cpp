@@ -112,4 +112,21 @@ QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes)
     return QSize(width, height).expandedTo(ControlsExtent);
 }
 
+TPlacement PlaceWindow(QRect workArea, QMargins frame, int fontSize, bool carryBoxes)
+{
+    const QRect designed(QPoint(DesignedLeft, DesignedTop), DesignedOuterSize);
+    if (workArea.contains(designed))
+        return {designed, fontSize};
+    const QRect outer(workArea.topLeft(), DesignedOuterSize.boundedTo(workArea.size()));
+    const QSize client = outer.size().shrunkBy(frame);
+    int font = fontSize;
+    while (font > MinFontSize) {
+        const QSize minimum = MinimumClientSize(font, frame, carryBoxes);
+        if (minimum.width() <= client.width() && minimum.height() <= client.height())
+            break;
+        --font;
+    }
+    return {outer, font};
+}
+
 } // namespace sheet

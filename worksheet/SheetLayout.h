@@ -45,4 +45,17 @@ QSize LargestFigure(const TPattern &pattern, int fontSize, bool carryBoxes = fal
 // as it is, and the settings panel and the buttons fit in.
 QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes = false);
 
+// Where the window opens and the figure size its sheet gets on a screen
+// whose work area (the screen less its panels) is workArea: the designed
+// place, size and font where they fit; otherwise the work area's top-left
+// corner, the designed size cut to the work area, and the largest font from
+// MinFontSize up to fontSize at which every pattern fits there, the frame
+// included.
+struct TPlacement {
+    QRect Outer;
+    int FontSize;
+};
+constexpr int MinFontSize = 12;
+TPlacement PlaceWindow(QRect workArea, QMargins frame, int fontSize, bool carryBoxes);
+
 } // namespace sheet
