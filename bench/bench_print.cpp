@@ -121,7 +121,7 @@ BENCHMARK(BM_ClickUntilBothPdfsComplete)
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORVEL_DESKTOP_SCREEN);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
 

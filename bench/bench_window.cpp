@@ -200,7 +200,7 @@ void startUpSideBySide(const char *self)
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORVEL_DESKTOP_SCREEN);
     if (argc == 2 && std::strcmp(argv[1], "--start-up-child") == 0)
         return runStartUpChild(argc, argv);
     startUpSideBySide("/proc/self/exe");

@@ -20,6 +20,8 @@ private slots:
     void largestFigure();
     void rowsKeepClearOfTheButtons_data();
     void rowsKeepClearOfTheButtons();
+    void windowIsPlacedInTheWorkArea_data();
+    void windowIsPlacedInTheWorkArea();
     void minimumClientSize_data();
     void minimumClientSize();
     void printFitSize_data();
@@ -135,6 +137,53 @@ void TstLayout::rowsKeepClearOfTheButtons()
         QVERIFY2(top + figure <= sheet::ButtonRow.top() || top > sheet::ButtonRow.bottom(),
             qPrintable(QStringLiteral("row %1 at %2 under the buttons").arg(row).arg(top)));
     }
+}
+
+void TstLayout::windowIsPlacedInTheWorkArea_data()
+{
+    QTest::addColumn<QRect>("workArea");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<bool>("designed");
+
+    const QMargins openbox(1, 23, 1, 5);
+    QTest::newRow("desktop") << QRect(0, 0, 1280, 1024) << openbox << true;
+    QTest::newRow("desktop, panel below") << QRect(0, 0, 1280, 984) << openbox << true;
+    QTest::newRow("desktop, top panel") << QRect(0, 28, 1280, 996) << openbox << false;
+    QTest::newRow("netbook") << QRect(0, 0, 1024, 600) << openbox << false;
+    QTest::newRow("netbook, top panel") << QRect(0, 24, 1024, 576) << openbox << false;
+    QTest::newRow("1280 x 720") << QRect(0, 0, 1280, 720) << openbox << false;
+    QTest::newRow("1920 x 1080 at 1.5") << QRect(0, 0, 1280, 720) << QMargins(1, 22, 1, 5) << false;
+    QTest::newRow("very small") << QRect(0, 0, 640, 480) << openbox << false;
+}
+
+void TstLayout::windowIsPlacedInTheWorkArea()
+{
+    QFETCH(QRect, workArea);
+    QFETCH(QMargins, frame);
+    QFETCH(bool, designed);
+
+    const sheet::TPlacement placed = sheet::PlaceWindow(workArea, frame, 30, false);
+    if (designed) {
+        QCOMPARE(
+            placed.Outer, QRect(QPoint(sheet::DesignedLeft, sheet::DesignedTop), sheet::DesignedOuterSize));
+        QCOMPARE(placed.FontSize, 30);
+        return;
+    }
+    // In the work area's corner, the title bar on the screen, no larger than designed.
+    QCOMPARE(placed.Outer.topLeft(), workArea.topLeft());
+    QVERIFY(workArea.contains(placed.Outer));
+    QCOMPARE(placed.Outer.size(), sheet::DesignedOuterSize.boundedTo(workArea.size()));
+    // The largest figures with which every pattern fits, unless none is small enough.
+    const QSize client = placed.Outer.size().shrunkBy(frame);
+    const auto fits = [&](int font) {
+        const QSize minimum = sheet::MinimumClientSize(font, frame, false);
+        return minimum.width() <= client.width() && minimum.height() <= client.height();
+    };
+    QVERIFY(placed.FontSize <= 30);
+    if (placed.FontSize > sheet::MinFontSize)
+        QVERIFY2(fits(placed.FontSize), qPrintable(QString::number(placed.FontSize)));
+    if (placed.FontSize < 30)
+        QVERIFY(!fits(placed.FontSize + 1));
 }
 
 void TstLayout::minimumClientSize_data()

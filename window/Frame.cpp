@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cmath>
+
 int TFormQuorvel::OuterWidth() const
 {
     return layoutOuterSize().width();
@@ -63,7 +65,10 @@ void TFormQuorvel::adoptFrame()
         return;
     // A window still at the outer size it was placed at keeps it, the client
     // area giving way to the frame; a window the user has sized keeps its size.
-    const bool placed = size() == m_placed.size().shrunkBy(m_frame);
+    // (Within a pixel or two: a scaled screen rounds sizes.)
+    const QSize expected = m_placed.size().shrunkBy(m_frame);
+    const bool placed
+        = std::abs(width() - expected.width()) <= 2 && std::abs(height() - expected.height()) <= 2;
     const int fontSize = screenFontSize();
     m_frameKnown = true;
     m_frame = frame;
@@ -77,7 +82,13 @@ void TFormQuorvel::adoptFrame()
 
 void TFormQuorvel::updateMinimumSize()
 {
-    setMinimumSize(sheet::MinimumClientSize(screenFontSize(), m_frame, m_model.Options().CarryBoxes));
+    QSize minimum = sheet::MinimumClientSize(screenFontSize(), m_frame, m_model.Options().CarryBoxes);
+    // A screen scaled by a fraction rounds the window's size to its own
+    // pixels, which can take one off the size asked for.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != std::round(ratio))
+        minimum += QSize(1, 1);
+    setMinimumSize(minimum);
 }
 
 void TFormQuorvel::relayout()

@@ -156,3 +156,25 @@ inline QString sheetProblem(const TFormQuorvel &form)
     }
     return {};
 }
+
+// What is wrong with where the figures stand: each one wholly inside the
+// window's client area, none over another.
+inline QString figurePlacementProblem(const TFormQuorvel &form)
+{
+    const QList<THissanSeki *> figures = figuresOf(form);
+    for (const THissanSeki *f : figures) {
+        if (!form.rect().contains(f->geometry()))
+            return QStringLiteral("%1 at %2,%3 %4x%5 leaves the %6x%7 window")
+                .arg(f->Name())
+                .arg(f->x())
+                .arg(f->y())
+                .arg(f->width())
+                .arg(f->height())
+                .arg(form.width())
+                .arg(form.height());
+        for (const THissanSeki *other : figures)
+            if (other != f && other->geometry().intersects(f->geometry()))
+                return f->Name() + QStringLiteral(" overlaps ") + other->Name();
+    }
+    return {};
+}
