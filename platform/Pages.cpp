@@ -8,12 +8,20 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 // Vector pages need no more: text and lines stay sharp at any size.
 constexpr int PdfResolution = 1200;
 
 } // namespace
+
+QMarginsF ClearMargins(const QMarginsF &ownMm)
+{
+    return QMarginsF(std::max(ownMm.left(), PageMarginMm), std::max(ownMm.top(), PageMarginMm),
+        std::max(ownMm.right(), PageMarginMm), std::max(ownMm.bottom(), PageMarginMm));
+}
 
 QSize PrintFitSize(QSize image, QSize page)
 {

@@ -64,6 +64,8 @@ private slots:
     void windowWithoutADisplay();
     void pdfOfRandomSheets_data();
     void pdfOfRandomSheets();
+    void pdfPagesKeepClearOfEveryEdge_data();
+    void pdfPagesKeepClearOfEveryEdge();
     void codesGiveTheirSheets();
     void lessonWithTooFewProblems();
     void printSendsTwoJobs();
@@ -180,6 +182,33 @@ void TstCli::windowWithoutADisplay()
         qPrintable(result.Err));
     QVERIFY2(!result.Err.contains(QStringLiteral("einstall")), qPrintable(result.Err));
     QCOMPARE(QDir(config.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void TstCli::pdfPagesKeepClearOfEveryEdge_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("one sheet with answers") << QStringList() << 2;
+    QTest::newRow("a class set of 3 with answers") << QStringList {"--sheets", "3"} << 6;
+    QTest::newRow("a class set of 2, problems only") << QStringList {"--sheets", "2", "--no-answers"} << 2;
+}
+
+// Printers clip what lies near the paper's edges: every page of the file, its
+// name and code included, keeps 5 mm clear of every edge of the A4 paper.
+void TstCli::pdfPagesKeepClearOfEveryEdge()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, pages);
+
+    const QString pdf = m_dir.filePath(QStringLiteral("clear.pdf"));
+    const Run run = quorvel(QStringList {QStringLiteral("--pdf"), pdf} + options);
+    QCOMPARE(run.Status, 0);
+    QCOMPARE(PrintedPage::Inspect(pdf).Pages, pages);
+    for (int page = 1; page <= pages; ++page) {
+        const QString crowded = PrintedPage::CrowdedEdges(pdf, page, QSizeF(297, 210));
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
+    }
+    QVERIFY(QFile::remove(pdf));
 }
 
 void TstCli::pdfOfRandomSheets_data()

@@ -2,7 +2,8 @@
 // The sheet drawn as pages: a PDF file saved from the window holds vector
 // text in the Japanese face, every problem and its worked answer, laid out as
 // the window shows the sheet; a failing save leaves nothing behind; the window
-// never shows answers while pages are drawn; the preview shows what prints.
+// never shows answers while pages are drawn; the preview shows what prints;
+// every page keeps its edges clear.
 #include "checked.h"
 #include "print_page.h"
 #include "print_service.h"
@@ -77,12 +78,16 @@ private slots:
     void savedPdfIsVectorAndComplete();
     void pageLayoutIsTheWindows_data();
     void pageLayoutIsTheWindows();
+    void pagesKeepClearOfEveryEdge_data();
+    void pagesKeepClearOfEveryEdge();
     void savingShowsNoAnswersOnTheWindow();
     void failedSaveLeavesNoFile_data();
     void failedSaveLeavesNoFile();
     void proposedFileName();
     void previewShowsThePagesThatPrint_data();
     void previewShowsThePagesThatPrint();
+    void previewKeepsClearOfEveryEdge_data();
+    void previewKeepsClearOfEveryEdge();
     void classSetFileHoldsEachSheetOnce();
 
 private:
@@ -183,17 +188,24 @@ void TstPages::pageLayoutIsTheWindows_data()
 {
     QTest::addColumn<int>("pattern");
     QTest::addColumn<QSize>("windowSize");
-    QTest::newRow("designed size") << 0 << QSize(1036, 766);
-    QTest::newRow("28 figures") << 14 << QSize(1036, 766);
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::newRow("designed size") << 0 << QSize(1036, 766) << QPageSize::A4;
+    QTest::newRow("28 figures") << 14 << QSize(1036, 766) << QPageSize::A4;
     // The page is laid out as the designed window, whatever size the window has.
-    QTest::newRow("window made larger") << 7 << QSize(1300, 900);
+    QTest::newRow("window made larger") << 7 << QSize(1300, 900) << QPageSize::A4;
+    QTest::newRow("A3 paper") << 0 << QSize(1036, 766) << QPageSize::A3;
+    QTest::newRow("US Letter paper") << 14 << QSize(1036, 766) << QPageSize::Letter;
 }
 
 void TstPages::pageLayoutIsTheWindows()
 {
     QFETCH(int, pattern);
     QFETCH(QSize, windowSize);
+    QFETCH(QPageSize::PageSizeId, paper);
 
+    TOptions options = m_form->Model().Options();
+    options.Paper = QPageSize(paper);
+    m_form->ShowOptions(options);
     selectPattern(pattern);
     setTicked(m_form->CheckBoxPrintAnswer, true);
     m_form->Builder().ShowAnswerFlag = true;
@@ -226,7 +238,12 @@ void TstPages::pageLayoutIsTheWindows()
     const QImage page = PrintedPage::Render(pdf, Dpi, 2);
     QVERIFY(!page.isNull());
     const PrintedPage::Info info = PrintedPage::Inspect(pdf);
-    const SheetOnPage place(QRectF(QPointF(0, 0), info.SizeInPoints), window.size(), Dpi);
+    const QSizeF across = QPageSize(paper).size(QPageSize::Point).transposed();
+    QVERIFY2(qAbs(info.SizeInPoints.width() - across.width()) <= 1.5
+            && qAbs(info.SizeInPoints.height() - across.height()) <= 1.5,
+        qPrintable(
+            QStringLiteral("%1 x %2 pt").arg(info.SizeInPoints.width()).arg(info.SizeInPoints.height())));
+    const SheetOnPage place(PrintedPage::ClearArea(info.SizeInPoints), window.size(), Dpi);
     const QImage expected = place.ExpectedPage(window, page.size());
 
     // Every figure's ink lands where the window's does, scaled by the fit rule.
@@ -236,6 +253,48 @@ void TstPages::pageLayoutIsTheWindows()
         const int unmatched = UnmatchedInk(page, expected, box, 128, 2);
         QVERIFY2(unmatched < InkPixels(page, box) / 50,
             qPrintable(QStringLiteral("figure %1: %2 unmatched").arg(k + 1).arg(unmatched)));
+    }
+}
+
+void TstPages::pagesKeepClearOfEveryEdge_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<bool>("helps");
+    QTest::newRow("A4, one sheet with answers") << QPageSize::A4 << 1 << true << false;
+    QTest::newRow("A4, class set of 3 with answers") << QPageSize::A4 << 3 << true << false;
+    QTest::newRow("A4, score box and carry boxes") << QPageSize::A4 << 1 << true << true;
+    QTest::newRow("A3, class set of 2 with answers") << QPageSize::A3 << 2 << true << true;
+    QTest::newRow("US Letter, class set of 3, problems only") << QPageSize::Letter << 3 << false << false;
+}
+
+// Printers clip what lies near the paper's edges: the program's name, the
+// sheet's code and everything between keep 5 mm from every edge of every page.
+void TstPages::pagesKeepClearOfEveryEdge()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(int, sheets);
+    QFETCH(bool, answers);
+    QFETCH(bool, helps);
+
+    TOptions options = m_form->Model().Options();
+    options.Paper = QPageSize(paper);
+    options.Sheets = sheets;
+    options.Answers = answers;
+    options.PrintCode = true;
+    options.Score = helps;
+    options.CarryBoxes = helps;
+    m_form->ShowOptions(options);
+    const QString pdf = m_dir.filePath(QStringLiteral("clear.pdf"));
+    QVERIFY(m_form->SavePdf(pdf));
+
+    const int pages = sheets * (answers ? 2 : 1);
+    QCOMPARE(PrintedPage::Inspect(pdf).Pages, pages);
+    const QSizeF across = QPageSize(paper).size(QPageSize::Millimeter).transposed();
+    for (int page = 1; page <= pages; ++page) {
+        const QString crowded = PrintedPage::CrowdedEdges(pdf, page, across);
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
     }
 }
 
@@ -373,6 +432,47 @@ void TstPages::previewShowsThePagesThatPrint()
     QTest::mouseClick(m_form->ButtonPreview, Qt::LeftButton);
     QCOMPARE(pages, sheets * (answers ? 2 : 1));
     QVERIFY(m_form->isEnabled());
+}
+
+void TstPages::previewKeepsClearOfEveryEdge_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<int>("sheets");
+    QTest::newRow("A4, one sheet") << QPageSize::A4 << 1;
+    QTest::newRow("A3, class set of 2") << QPageSize::A3 << 2;
+}
+
+// The preview's pages, written out by the preview itself, keep 5 mm clear of
+// every edge, as a PDF file's do.
+void TstPages::previewKeepsClearOfEveryEdge()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(int, sheets);
+    TOptions options = m_form->Model().Options();
+    options.Paper = QPageSize(paper);
+    options.Sheets = sheets;
+    options.Answers = true;
+    m_form->ShowOptions(options);
+
+    const QString pdf = m_dir.filePath(QStringLiteral("preview.pdf"));
+    QTimer::singleShot(0, this, [&pdf] {
+        QTRY_VERIFY(qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        auto *view = dialog->findChild<QPrintPreviewWidget *>();
+        QVERIFY(view);
+        QTRY_VERIFY(view->pageCount() > 0);
+        dialog->printer()->setOutputFileName(pdf);
+        view->print();
+        dialog->reject();
+    });
+    QTest::mouseClick(m_form->ButtonPreview, Qt::LeftButton);
+
+    QCOMPARE(PrintedPage::Inspect(pdf).Pages, sheets * 2);
+    const QSizeF across = QPageSize(paper).size(QPageSize::Millimeter).transposed();
+    for (int page = 1; page <= sheets * 2; ++page) {
+        const QString crowded = PrintedPage::CrowdedEdges(pdf, page, across);
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
+    }
 }
 
 // A class set in a file: every problem page, then every answer page in the
