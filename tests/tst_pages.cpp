@@ -3,7 +3,7 @@
 // text in the Japanese face, every problem and its worked answer, laid out as
 // the window shows the sheet; a failing save leaves nothing behind; the window
 // never shows answers while pages are drawn; the preview shows what prints;
-// every page keeps its edges clear.
+// every page keeps its edges clear; the window says where the file went.
 #include "checked.h"
 #include "print_page.h"
 #include "print_service.h"
@@ -13,7 +13,9 @@
 #include "window/UnitQuorvel.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <sys/resource.h>
 
@@ -64,6 +67,24 @@ QStringList workedRows(const Problem &p)
     return rows;
 }
 
+// The modal windows that open while action runs, by name; each is closed.
+QStringList modalsDuring(QObject *context, const std::function<void()> &action)
+{
+    QStringList names;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, context, [&names] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            names << modal->objectName();
+            modal->close();
+        }
+    });
+    timer.start();
+    action();
+    timer.stop();
+    return names;
+}
+
 } // namespace
 
 class TstPages : public QObject
@@ -80,6 +101,8 @@ private slots:
     void pageLayoutIsTheWindows();
     void pagesKeepClearOfEveryEdge_data();
     void pagesKeepClearOfEveryEdge();
+    void windowSaysWhereTheFileWent_data();
+    void windowSaysWhereTheFileWent();
     void savingShowsNoAnswersOnTheWindow();
     void failedSaveLeavesNoFile_data();
     void failedSaveLeavesNoFile();
@@ -295,6 +318,84 @@ void TstPages::pagesKeepClearOfEveryEdge()
     for (int page = 1; page <= pages; ++page) {
         const QString crowded = PrintedPage::CrowdedEdges(pdf, page, across);
         QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
+    }
+}
+
+void TstPages::windowSaysWhereTheFileWent_data()
+{
+    QTest::addColumn<bool>("throughTheButton");
+    QTest::addColumn<QString>("then");
+    QTest::newRow("saved, then a new sheet") << false << "new sheet";
+    QTest::newRow("saved through the button, then a new sheet") << true << "new sheet";
+    QTest::newRow("saved, then a save that fails") << false << "failed save";
+    QTest::newRow("saved, then saved elsewhere") << false << "second save";
+}
+
+// Once saved, the settings panel names the file, with nothing to close; it
+// says so until the next save or another sheet, and never after a failure.
+void TstPages::windowSaysWhereTheFileWent()
+{
+    QFETCH(bool, throughTheButton);
+    QFETCH(QString, then);
+
+    QVERIFY(m_form->GroupBoxStart->isVisible());
+    QVERIFY(!m_form->LabelPdfSaved->isVisible());
+    // A folder of the row's own: the file is new, and no dialog asks to replace it.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("class 3"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("first sheet.pdf"));
+    QStringList modals;
+    if (throughTheButton) {
+        QTimer::singleShot(0, this, [&path] {
+            QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            dialog->selectFile(path);
+            QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        });
+        QTest::mouseClick(m_form->ButtonSavePdf, Qt::LeftButton);
+    } else {
+        modals = modalsDuring(this, [&] { QVERIFY(m_form->SavePdf(path)); });
+    }
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(modals, QStringList());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // The label stands in the panel, within it and clear of its other controls.
+    QLabel *label = m_form->LabelPdfSaved;
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->parentWidget(), m_form->GroupBoxStart);
+    QVERIFY(m_form->GroupBoxStart->rect().contains(label->geometry()));
+    for (QWidget *other :
+        m_form->GroupBoxStart->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != label && other->isVisible())
+            QVERIFY2(!other->geometry().intersects(label->geometry()), qPrintable(other->objectName()));
+    }
+    // What it says reads as the file's whole path, and all of it fits.
+    const QString said = label->text().remove(QChar(0x200B));
+    QCOMPARE(said, QStringLiteral("保存しました：") + QDir::toNativeSeparators(path));
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+
+    if (then == QLatin1String("new sheet")) {
+        QTest::mouseClick(m_form->ButtonKoushin, Qt::LeftButton);
+        QVERIFY(!label->isVisible());
+    } else if (then == QLatin1String("failed save")) {
+        const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/sheet.pdf"));
+        bool saved = true;
+        const QStringList boxes = modalsDuring(this, [&] { saved = m_form->SavePdf(nowhere); });
+        QVERIFY(!saved);
+        // Today's message box says why.
+        QCOMPARE(boxes, QStringList {QStringLiteral("PdfErrorBox")});
+        QVERIFY2(!label->isVisible() || !label->text().contains(QStringLiteral("保存しました")),
+            qPrintable(label->text()));
+    } else {
+        const QString second = dir.filePath(QStringLiteral("second.pdf"));
+        QVERIFY(m_form->SavePdf(second));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text().remove(QChar(0x200B)),
+            QStringLiteral("保存しました：") + QDir::toNativeSeparators(second));
     }
 }
 
