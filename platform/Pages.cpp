@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -60,6 +61,12 @@ QString fileErrorReason(EFileError::EKind kind)
 }
 
 } // namespace
+
+QMarginsF ClearMargins(const QMarginsF &ownMm)
+{
+    return QMarginsF(std::max(ownMm.left(), PageMarginMm), std::max(ownMm.top(), PageMarginMm),
+        std::max(ownMm.right(), PageMarginMm), std::max(ownMm.bottom(), PageMarginMm));
+}
 
 QSize PrintFitSize(QSize image, QSize page)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QSize>
 #include <QString>
@@ -26,6 +27,14 @@ struct TPrintJob {
     QString Title;
     TPages Pages;
 };
+
+// The paper every page keeps clear on each side, on a printer, in a PDF file
+// and in a preview alike: printers that cannot print to the edge clip less.
+inline constexpr double PageMarginMm = 5.0;
+
+// The margins pages are laid out with, in millimetres: on each side the larger
+// of what a printer cannot print (ownMm, none for a file) and PageMarginMm.
+QMarginsF ClearMargins(const QMarginsF &ownMm = QMarginsF());
 
 // The size an image of image pixels takes on a printable page of page pixels:
 // as large as fits, proportions kept.

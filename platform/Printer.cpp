@@ -247,6 +247,12 @@ void TPrinter::printJob(int pageCount, const std::function<void(QPainter &, QPri
     if (chosen.orientation() == QPageLayout::Landscape)
         printer.setPageLayout(uprightLandscape(chosen));
     const auto keepChosen = qScopeGuard([&] { printer.setPageLayout(chosen); });
+    // The printer has just told what it cannot print on this paper; the
+    // margins used are those, or ClearMargins' own where they are less, and
+    // never what an earlier job or the set-up left behind.
+    QPageLayout own = printer.pageLayout();
+    own.setUnits(QPageLayout::Millimeter);
+    printer.setPageMargins(ClearMargins(own.minimumMargins()), QPageLayout::Millimeter);
 
     QPainter painter;
     if (!painter.begin(&printer))

@@ -90,7 +90,8 @@ public:
     void SetOrientationLandscape();
     void SetTitle(const QString &title) { m_title = title; }
     QString Title() const { return m_title; }
-    // One job with every page, each at its page's top-left, scaled by
+    // One job with every page, each at the top-left of the page less
+    // ClearMargins of the printer's unprintable edges, scaled by
     // PrintFitSize. No pages, no job.
     void Print(const TPages &pages);
     // The jobs in turn, laid out landscape, each under its title. Printing to

@@ -141,6 +141,8 @@ private slots:
     void windowWithoutADisplay();
     void pdfOfRandomSheets_data();
     void pdfOfRandomSheets();
+    void pdfPagesKeepClearOfEveryEdge_data();
+    void pdfPagesKeepClearOfEveryEdge();
     void codesGiveTheirSheets();
     void lessonWithTooFewProblems();
     void printSendsTwoJobs();
@@ -292,6 +294,33 @@ void TstCli::windowWithoutADisplay()
     }
     QVERIFY2(said.at(0).contains(QStringLiteral("no display")), qPrintable(said.at(0)));
     checkLanguages(said.at(0), said.at(1), arguments);
+}
+
+void TstCli::pdfPagesKeepClearOfEveryEdge_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("one sheet with answers") << QStringList() << 2;
+    QTest::newRow("a class set of 3 with answers") << QStringList {"--sheets", "3"} << 6;
+    QTest::newRow("a class set of 2, problems only") << QStringList {"--sheets", "2", "--no-answers"} << 2;
+}
+
+// Printers clip what lies near the paper's edges: every page of the file, its
+// name and code included, keeps 5 mm clear of every edge of the A4 paper.
+void TstCli::pdfPagesKeepClearOfEveryEdge()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, pages);
+
+    const QString pdf = m_dir.filePath(QStringLiteral("clear.pdf"));
+    const Run run = quorvel(QStringList {QStringLiteral("--pdf"), pdf} + options);
+    QCOMPARE(run.Status, 0);
+    QCOMPARE(PrintedPage::Inspect(pdf).Pages, pages);
+    for (int page = 1; page <= pages; ++page) {
+        const QString crowded = PrintedPage::CrowdedEdges(pdf, page, QSizeF(297, 210));
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
+    }
+    QVERIFY(QFile::remove(pdf));
 }
 
 void TstCli::pdfOfRandomSheets_data()

@@ -26,6 +26,8 @@ private slots:
     void minimumClientSize();
     void printFitSize_data();
     void printFitSize();
+    void clearMargins_data();
+    void clearMargins();
 };
 
 void TstLayout::cellSize_data()
@@ -269,6 +271,30 @@ void TstLayout::printFitSize()
     QFETCH(QSize, printed);
 
     QCOMPARE(PrintFitSize(image, page), printed);
+}
+
+void TstLayout::clearMargins_data()
+{
+    QTest::addColumn<QMarginsF>("printers");
+    QTest::addColumn<QMarginsF>("used");
+
+    // Millimetres: left, top, right, bottom.
+    QTest::newRow("a file: 5 mm all round") << QMarginsF() << QMarginsF(5, 5, 5, 5);
+    QTest::newRow("a printer that prints to the edge") << QMarginsF(0, 0, 0, 0) << QMarginsF(5, 5, 5, 5);
+    QTest::newRow("a printer with narrower edges") << QMarginsF(3.5, 4.2, 3.5, 4.9) << QMarginsF(5, 5, 5, 5);
+    QTest::newRow("a printer with wider edges")
+        << QMarginsF(6.4, 8, 6.4, 12.7) << QMarginsF(6.4, 8, 6.4, 12.7);
+    // Each side on its own: a wide bottom edge leaves the others at 5 mm.
+    QTest::newRow("only the bottom edge wider") << QMarginsF(4.2, 4.2, 4.2, 16.9) << QMarginsF(5, 5, 5, 16.9);
+    QTest::newRow("only the left edge wider") << QMarginsF(5.1, 0, 0, 0) << QMarginsF(5.1, 5, 5, 5);
+}
+
+void TstLayout::clearMargins()
+{
+    QFETCH(QMarginsF, printers);
+    QFETCH(QMarginsF, used);
+
+    QCOMPARE(ClearMargins(printers), used);
 }
 
 QTEST_GUILESS_MAIN(TstLayout)

@@ -2,7 +2,8 @@
 // The sheet drawn as pages: a PDF file saved from the window holds vector
 // text in the Japanese face, every problem and its worked answer, laid out as
 // the window shows the sheet; a failing save leaves nothing behind; the window
-// never shows answers while pages are drawn; the preview shows what prints.
+// never shows answers while pages are drawn; the preview shows what prints;
+// every page keeps its edges clear; the window says where the file went.
 #include "checked.h"
 #include "print_page.h"
 #include "print_service.h"
@@ -12,7 +13,9 @@
 #include "window/UnitQuorvel.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <sys/resource.h>
 
@@ -63,6 +67,24 @@ QStringList workedRows(const Problem &p)
     return rows;
 }
 
+// The modal windows that open while action runs, by name; each is closed.
+QStringList modalsDuring(QObject *context, const std::function<void()> &action)
+{
+    QStringList names;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, context, [&names] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            names << modal->objectName();
+            modal->close();
+        }
+    });
+    timer.start();
+    action();
+    timer.stop();
+    return names;
+}
+
 } // namespace
 
 class TstPages : public QObject
@@ -77,12 +99,18 @@ private slots:
     void savedPdfIsVectorAndComplete();
     void pageLayoutIsTheWindows_data();
     void pageLayoutIsTheWindows();
+    void pagesKeepClearOfEveryEdge_data();
+    void pagesKeepClearOfEveryEdge();
+    void windowSaysWhereTheFileWent_data();
+    void windowSaysWhereTheFileWent();
     void savingShowsNoAnswersOnTheWindow();
     void failedSaveLeavesNoFile_data();
     void failedSaveLeavesNoFile();
     void proposedFileName();
     void previewShowsThePagesThatPrint_data();
     void previewShowsThePagesThatPrint();
+    void previewKeepsClearOfEveryEdge_data();
+    void previewKeepsClearOfEveryEdge();
     void classSetFileHoldsEachSheetOnce();
 
 private:
@@ -183,17 +211,24 @@ void TstPages::pageLayoutIsTheWindows_data()
 {
     QTest::addColumn<int>("pattern");
     QTest::addColumn<QSize>("windowSize");
-    QTest::newRow("designed size") << 0 << QSize(1036, 766);
-    QTest::newRow("28 figures") << 14 << QSize(1036, 766);
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::newRow("designed size") << 0 << QSize(1036, 766) << QPageSize::A4;
+    QTest::newRow("28 figures") << 14 << QSize(1036, 766) << QPageSize::A4;
     // The page is laid out as the designed window, whatever size the window has.
-    QTest::newRow("window made larger") << 7 << QSize(1300, 900);
+    QTest::newRow("window made larger") << 7 << QSize(1300, 900) << QPageSize::A4;
+    QTest::newRow("A3 paper") << 0 << QSize(1036, 766) << QPageSize::A3;
+    QTest::newRow("US Letter paper") << 14 << QSize(1036, 766) << QPageSize::Letter;
 }
 
 void TstPages::pageLayoutIsTheWindows()
 {
     QFETCH(int, pattern);
     QFETCH(QSize, windowSize);
+    QFETCH(QPageSize::PageSizeId, paper);
 
+    TOptions options = m_form->Model().Options();
+    options.Paper = QPageSize(paper);
+    m_form->ShowOptions(options);
     selectPattern(pattern);
     setTicked(m_form->CheckBoxPrintAnswer, true);
     m_form->Builder().ShowAnswerFlag = true;
@@ -226,7 +261,12 @@ void TstPages::pageLayoutIsTheWindows()
     const QImage page = PrintedPage::Render(pdf, Dpi, 2);
     QVERIFY(!page.isNull());
     const PrintedPage::Info info = PrintedPage::Inspect(pdf);
-    const SheetOnPage place(QRectF(QPointF(0, 0), info.SizeInPoints), window.size(), Dpi);
+    const QSizeF across = QPageSize(paper).size(QPageSize::Point).transposed();
+    QVERIFY2(qAbs(info.SizeInPoints.width() - across.width()) <= 1.5
+            && qAbs(info.SizeInPoints.height() - across.height()) <= 1.5,
+        qPrintable(
+            QStringLiteral("%1 x %2 pt").arg(info.SizeInPoints.width()).arg(info.SizeInPoints.height())));
+    const SheetOnPage place(PrintedPage::ClearArea(info.SizeInPoints), window.size(), Dpi);
     const QImage expected = place.ExpectedPage(window, page.size());
 
     // Every figure's ink lands where the window's does, scaled by the fit rule.
@@ -236,6 +276,126 @@ void TstPages::pageLayoutIsTheWindows()
         const int unmatched = UnmatchedInk(page, expected, box, 128, 2);
         QVERIFY2(unmatched < InkPixels(page, box) / 50,
             qPrintable(QStringLiteral("figure %1: %2 unmatched").arg(k + 1).arg(unmatched)));
+    }
+}
+
+void TstPages::pagesKeepClearOfEveryEdge_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<bool>("helps");
+    QTest::newRow("A4, one sheet with answers") << QPageSize::A4 << 1 << true << false;
+    QTest::newRow("A4, class set of 3 with answers") << QPageSize::A4 << 3 << true << false;
+    QTest::newRow("A4, score box and carry boxes") << QPageSize::A4 << 1 << true << true;
+    QTest::newRow("A3, class set of 2 with answers") << QPageSize::A3 << 2 << true << true;
+    QTest::newRow("US Letter, class set of 3, problems only") << QPageSize::Letter << 3 << false << false;
+}
+
+// Printers clip what lies near the paper's edges: the program's name, the
+// sheet's code and everything between keep 5 mm from every edge of every page.
+void TstPages::pagesKeepClearOfEveryEdge()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(int, sheets);
+    QFETCH(bool, answers);
+    QFETCH(bool, helps);
+
+    TOptions options = m_form->Model().Options();
+    options.Paper = QPageSize(paper);
+    options.Sheets = sheets;
+    options.Answers = answers;
+    options.PrintCode = true;
+    options.Score = helps;
+    options.CarryBoxes = helps;
+    m_form->ShowOptions(options);
+    const QString pdf = m_dir.filePath(QStringLiteral("clear.pdf"));
+    QVERIFY(m_form->SavePdf(pdf));
+
+    const int pages = sheets * (answers ? 2 : 1);
+    QCOMPARE(PrintedPage::Inspect(pdf).Pages, pages);
+    const QSizeF across = QPageSize(paper).size(QPageSize::Millimeter).transposed();
+    for (int page = 1; page <= pages; ++page) {
+        const QString crowded = PrintedPage::CrowdedEdges(pdf, page, across);
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
+    }
+}
+
+void TstPages::windowSaysWhereTheFileWent_data()
+{
+    QTest::addColumn<bool>("throughTheButton");
+    QTest::addColumn<QString>("then");
+    QTest::newRow("saved, then a new sheet") << false << "new sheet";
+    QTest::newRow("saved through the button, then a new sheet") << true << "new sheet";
+    QTest::newRow("saved, then a save that fails") << false << "failed save";
+    QTest::newRow("saved, then saved elsewhere") << false << "second save";
+}
+
+// Once saved, the settings panel names the file, with nothing to close; it
+// says so until the next save or another sheet, and never after a failure.
+void TstPages::windowSaysWhereTheFileWent()
+{
+    QFETCH(bool, throughTheButton);
+    QFETCH(QString, then);
+
+    QVERIFY(m_form->GroupBoxStart->isVisible());
+    QVERIFY(!m_form->LabelPdfSaved->isVisible());
+    // A folder of the row's own: the file is new, and no dialog asks to replace it.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("class 3"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("first sheet.pdf"));
+    QStringList modals;
+    if (throughTheButton) {
+        QTimer::singleShot(0, this, [&path] {
+            QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            dialog->selectFile(path);
+            QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        });
+        QTest::mouseClick(m_form->ButtonSavePdf, Qt::LeftButton);
+    } else {
+        modals = modalsDuring(this, [&] { QVERIFY(m_form->SavePdf(path)); });
+    }
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(modals, QStringList());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // The label stands in the panel, within it and clear of its other controls.
+    QLabel *label = m_form->LabelPdfSaved;
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->parentWidget(), m_form->GroupBoxStart);
+    QVERIFY(m_form->GroupBoxStart->rect().contains(label->geometry()));
+    for (QWidget *other :
+        m_form->GroupBoxStart->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != label && other->isVisible())
+            QVERIFY2(!other->geometry().intersects(label->geometry()), qPrintable(other->objectName()));
+    }
+    // What it says reads as the file's whole path, and all of it fits.
+    const QString said = label->text().remove(QChar(0x200B));
+    QCOMPARE(said, QStringLiteral("保存しました：") + QDir::toNativeSeparators(path));
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+
+    if (then == QLatin1String("new sheet")) {
+        QTest::mouseClick(m_form->ButtonKoushin, Qt::LeftButton);
+        QVERIFY(!label->isVisible());
+    } else if (then == QLatin1String("failed save")) {
+        const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/sheet.pdf"));
+        bool saved = true;
+        const QStringList boxes = modalsDuring(this, [&] { saved = m_form->SavePdf(nowhere); });
+        QVERIFY(!saved);
+        // Today's message box says why.
+        QCOMPARE(boxes, QStringList {QStringLiteral("PdfErrorBox")});
+        QVERIFY2(!label->isVisible() || !label->text().contains(QStringLiteral("保存しました")),
+            qPrintable(label->text()));
+    } else {
+        const QString second = dir.filePath(QStringLiteral("second.pdf"));
+        QVERIFY(m_form->SavePdf(second));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text().remove(QChar(0x200B)),
+            QStringLiteral("保存しました：") + QDir::toNativeSeparators(second));
     }
 }
 
@@ -390,6 +550,47 @@ void TstPages::previewShowsThePagesThatPrint()
     QTest::mouseClick(m_form->ButtonPreview, Qt::LeftButton);
     QCOMPARE(pages, sheets * (answers ? 2 : 1));
     QVERIFY(m_form->isEnabled());
+}
+
+void TstPages::previewKeepsClearOfEveryEdge_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<int>("sheets");
+    QTest::newRow("A4, one sheet") << QPageSize::A4 << 1;
+    QTest::newRow("A3, class set of 2") << QPageSize::A3 << 2;
+}
+
+// The preview's pages, written out by the preview itself, keep 5 mm clear of
+// every edge, as a PDF file's do.
+void TstPages::previewKeepsClearOfEveryEdge()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(int, sheets);
+    TOptions options = m_form->Model().Options();
+    options.Paper = QPageSize(paper);
+    options.Sheets = sheets;
+    options.Answers = true;
+    m_form->ShowOptions(options);
+
+    const QString pdf = m_dir.filePath(QStringLiteral("preview.pdf"));
+    QTimer::singleShot(0, this, [&pdf] {
+        QTRY_VERIFY(qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        auto *view = dialog->findChild<QPrintPreviewWidget *>();
+        QVERIFY(view);
+        QTRY_VERIFY(view->pageCount() > 0);
+        dialog->printer()->setOutputFileName(pdf);
+        view->print();
+        dialog->reject();
+    });
+    QTest::mouseClick(m_form->ButtonPreview, Qt::LeftButton);
+
+    QCOMPARE(PrintedPage::Inspect(pdf).Pages, sheets * 2);
+    const QSizeF across = QPageSize(paper).size(QPageSize::Millimeter).transposed();
+    for (int page = 1; page <= sheets * 2; ++page) {
+        const QString crowded = PrintedPage::CrowdedEdges(pdf, page, across);
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
+    }
 }
 
 // A class set in a file: every problem page, then every answer page in the

@@ -459,17 +459,29 @@ private:
             PrintedSheet sheet;
             sheet.Job = job;
             sheet.Info = PrintedPage::Inspect(PrintService::PdfOf(job));
-            sheet.Page = PrintedPage::Render(PrintService::PdfOf(job), Dpi);
+            sheet.Page = PrintedPage::Render(PrintService::PdfOf(job), sheetDpi(sheet.Info.SizeInPoints));
             sheets << sheet;
         }
         return sheets;
     }
 
-    // Where the window's image lands on the pages, by the printer's printable area.
-    SheetOnPage sheetOnPage() const
+    // The resolution at which a printed page shows the sheet pixel for pixel
+    // as the window does: compared at any other scale, the dots of the cells
+    // drift against the window's by up to a whole dot across the page.
+    static double sheetDpi(QSizeF pageInPoints)
     {
-        return SheetOnPage(
-            m_form->Printer().Device().pageLayout().paintRect(QPageLayout::Point), sheetpage::Size, Dpi);
+        const QRectF area = PrintedPage::ClearArea(pageInPoints);
+        const double pointsPerPixel
+            = std::min(area.width() / sheetpage::Size.width(), area.height() / sheetpage::Size.height());
+        return 72.0 / pointsPerPixel;
+    }
+
+    // Where the window's image lands on a printed page: the queue prints to
+    // the paper's edges, so the sheet fits the paper less 5 mm on every side.
+    static SheetOnPage sheetOnPage(const PrintedSheet &sheet)
+    {
+        return SheetOnPage(PrintedPage::ClearArea(sheet.Info.SizeInPoints), sheetpage::Size,
+            sheetDpi(sheet.Info.SizeInPoints));
     }
 
     // The print service got exactly these jobs since the test began, in this
@@ -501,7 +513,7 @@ private:
     // The page reads upright: the program's name stands in its top-left corner.
     void checkUpright(const PrintedSheet &sheet)
     {
-        const QRect name = sheetOnPage().Inside(m_form->LabelProjectName->geometry());
+        const QRect name = sheetOnPage(sheet).Inside(m_form->LabelProjectName->geometry());
         QVERIFY2(name.top() < sheet.Page.height() / 10 && name.left() < sheet.Page.width() / 10,
             qPrintable(sheet.Job.Name));
         QVERIFY2(InkPixels(sheet.Page, name) > 20, qPrintable(sheet.Job.Name));
@@ -512,7 +524,7 @@ private:
     {
         QVERIFY(!expected.Image.isNull());
         CHECKED(checkUpright(sheet));
-        const SheetOnPage place = sheetOnPage();
+        const SheetOnPage place = sheetOnPage(sheet);
         const QImage page = place.ExpectedPage(expected.Image, sheet.Page.size());
         QStringList unmatched;
         for (int k = 1; k <= expected.Figures.size(); ++k) {
@@ -535,7 +547,7 @@ private:
     void checkAnswersOnlyOnAnswerPage(
         const PrintedSheet &problemPage, const PrintedSheet &answerPage, const ExpectedSheet &expected)
     {
-        const SheetOnPage place = sheetOnPage();
+        const SheetOnPage place = sheetOnPage(problemPage);
         QVERIFY(!expected.Figures.isEmpty());
         for (int k = 1; k <= expected.Figures.size(); ++k) {
             const FigurePlaces &figure = expected.Figures.at(k - 1);
@@ -724,7 +736,7 @@ private slots:
         CHECKED(checkJobs(sheets, {ProblemTitle, AnswerTitle}));
         CHECKED(checkWindowAfterPrint(problems, title));
 
-        const SheetOnPage place = sheetOnPage();
+        const SheetOnPage place = sheetOnPage(sheets.at(0));
         const ExpectedSheet expected[] = {expectedSheet(problems, false), expectedSheet(problems, true)};
         for (int i = 0; i < 2; ++i) {
             const QImage &page = sheets.at(i).Page;
@@ -783,6 +795,93 @@ private slots:
         CHECKED(checkJobs(sheets, {ProblemTitle, AnswerTitle}, pageSize));
         CHECKED(checkPageShows(sheets.at(0), expectedSheet(problems, false)));
         CHECKED(checkPageShows(sheets.at(1), expectedSheet(problems, true)));
+    }
+
+    void printedPagesKeepClearOfEveryEdge_data()
+    {
+        QTest::addColumn<QPageSize::PageSizeId>("paper");
+        QTest::addColumn<int>("sheets");
+        QTest::addColumn<QSizeF>("pageSize");
+        QTest::newRow("A4, one sheet") << QPageSize::A4 << 1 << A4Across;
+        QTest::newRow("A4, class set of 3") << QPageSize::A4 << 3 << A4Across;
+        QTest::newRow("US Letter, class set of 2") << QPageSize::Letter << 2 << LetterAcross;
+    }
+
+    // Printers clip what lies near the paper's edges: every printed page,
+    // problems and answers, keeps 5 mm clear of every edge.
+    void printedPagesKeepClearOfEveryEdge()
+    {
+        QFETCH(QPageSize::PageSizeId, paper);
+        QFETCH(int, sheets);
+        QFETCH(QSizeF, pageSize);
+        REQUIRE_PRINT_SERVICE();
+
+        QVERIFY(m_form->Printer().Device().setPageSize(QPageSize(paper)));
+        m_form->SpinEditSheets->setValue(sheets);
+        if (!m_form->CheckBoxPrintAnswer->isChecked())
+            click(m_form->CheckBoxPrintAnswer);
+        click(m_form->ButtonPrintOut);
+
+        const QList<PrintService::Job> jobs = PrintService::WaitForFinishedJobs(m_lastJobBefore, 2);
+        QCOMPARE(jobs.size(), 2);
+        const QSizeF pageMm = pageSize * 25.4 / 72;
+        for (const PrintService::Job &job : jobs) {
+            const QString pdf = PrintService::PdfOf(job);
+            QCOMPARE(PrintedPage::Inspect(pdf).Pages, sheets);
+            for (int page = 1; page <= sheets; ++page) {
+                const QString crowded = PrintedPage::CrowdedEdges(pdf, page, pageMm);
+                QVERIFY2(crowded.isEmpty(), qPrintable(job.Name + u' ' + crowded));
+            }
+        }
+    }
+
+    void pdfAfterPrintIsTheSame_data()
+    {
+        QTest::addColumn<QPageSize::PageSizeId>("printerPaper");
+        QTest::addColumn<int>("sheets");
+        QTest::newRow("printed on A4") << QPageSize::A4 << 1;
+        QTest::newRow("class set printed on US Letter") << QPageSize::Letter << 2;
+    }
+
+    // A PDF file of the same sheets holds the same pages before and after a
+    // print, whatever paper the printer had.
+    void pdfAfterPrintIsTheSame()
+    {
+        QFETCH(QPageSize::PageSizeId, printerPaper);
+        QFETCH(int, sheets);
+        REQUIRE_PRINT_SERVICE();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+
+        m_form->SpinEditSheets->setValue(sheets);
+        const TOptions options = m_form->Model().Options();
+        const QList<sheetcode::TSheetId> ids = m_form->Model().SheetIds();
+        const QString before = dir.filePath(QStringLiteral("before.pdf"));
+        QVERIFY(m_form->SavePdf(before));
+
+        QVERIFY(m_form->Printer().Device().setPageSize(QPageSize(printerPaper)));
+        click(m_form->ButtonPrintOut);
+        QCOMPARE(PrintService::WaitForFinishedJobs(m_lastJobBefore, options.Answers ? 2 : 1).size(),
+            options.Answers ? 2 : 1);
+
+        // The print drew new sheets: the same ones again.
+        m_form->ShowOptions(options, ids);
+        QCOMPARE(m_form->Model().SheetIds(), ids);
+        const QString after = dir.filePath(QStringLiteral("after.pdf"));
+        QVERIFY(m_form->SavePdf(after));
+
+        const int pages = PrintedPage::Inspect(before).Pages;
+        QCOMPARE(pages, sheets * (options.Answers ? 2 : 1));
+        QCOMPARE(PrintedPage::Inspect(after).Pages, pages);
+        for (int page = 1; page <= pages; ++page) {
+            const QList<PrintedPage::Word> words = PrintedPage::Words(before, page);
+            QVERIFY(!words.isEmpty());
+            QVERIFY2(PrintedPage::Words(after, page) == words, qPrintable(QString::number(page)));
+            const PrintedPage::Marks was = PrintedPage::MarksOf(before, page);
+            const PrintedPage::Marks is = PrintedPage::MarksOf(after, page);
+            QCOMPARE(is.PageMm, was.PageMm);
+            QCOMPARE(is.InkMm, was.InkMm);
+        }
     }
 
     void failureLeavesSheetAndWindow_data()
@@ -1116,7 +1215,8 @@ private slots:
         QTest::newRow("to a file") << true;
     }
 
-    // Several pages print as one job, in order, each at the top-left of its paper.
+    // Several pages print as one job, in order, each at the top-left of its
+    // paper less 5 mm on every side.
     void printPagesMakesOneJob()
     {
         QFETCH(bool, toFile);
@@ -1159,7 +1259,7 @@ private slots:
                 && qAbs(info.SizeInPoints.height() - A4Across.height()) <= 1.5,
             qPrintable(
                 QStringLiteral("%1 x %2 pt").arg(info.SizeInPoints.width()).arg(info.SizeInPoints.height())));
-        const SheetOnPage place(printer.Device().pageLayout().paintRect(QPageLayout::Point), size, Dpi);
+        const SheetOnPage place(PrintedPage::ClearArea(info.SizeInPoints), size, Dpi);
         for (int i = 0; i < 2; ++i) {
             const QImage page = PrintedPage::Render(pdf, Dpi, i + 1);
             QVERIFY(!page.isNull());
@@ -1432,7 +1532,7 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             pages[i].Job.Name = QStringLiteral("page %1 of %2").arg(i + 1).arg(file);
             pages[i].Info = info;
-            pages[i].Page = PrintedPage::Render(file, Dpi, i + 1);
+            pages[i].Page = PrintedPage::Render(file, sheetDpi(info.SizeInPoints), i + 1);
             QVERIFY2(!pages[i].Page.isNull(), qPrintable(pages[i].Job.Name));
             QVERIFY(pages[i].Page.width() > pages[i].Page.height());
         }

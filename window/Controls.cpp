@@ -76,6 +76,8 @@ const TControl Controls[] = {
         "くり上がりの数を書く小さな欄を、筆算ごとにつけます。"},
     {"CheckBoxScore", "点数らん(&T)", true, {376, 138, 153, 17},
         "問題の紙の見出しに、点数を書く欄をつけます。"},
+    // Below them, where the last PDF file went, until the next save or sheet.
+    {"LabelPdfSaved", "", true, {376, 168, 153, 150}, ""},
 };
 
 // A choice's items, in the order of its values.
@@ -204,6 +206,12 @@ void TFormQuorvel::createControls()
     LabelMultiplicandZero->setBuddy(ComboBoxMultiplicandZero);
     CheckBoxCarryBoxes = make<QCheckBox>(this, panel, "CheckBoxCarryBoxes");
     CheckBoxScore = make<QCheckBox>(this, panel, "CheckBoxScore");
+    LabelPdfSaved = make<QLabel>(this, panel, "LabelPdfSaved");
+    LabelPdfSaved->setWordWrap(true);
+    LabelPdfSaved->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A path is shown as it is, never as markup.
+    LabelPdfSaved->setTextFormat(Qt::PlainText);
+    LabelPdfSaved->hide();
 
     // Says how many problems fit when fewer fit than the sheet has places;
     // it stands in the first empty place and never prints.

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -106,11 +107,21 @@ bool TFormQuorvel::SavePdf(const QString &path)
     try {
         m_model.WritePdf(path);
     } catch (const EFileError &error) {
+        LabelPdfSaved->hide();
         showError(QStringLiteral("PdfErrorBox"), error.Message());
         return false;
     }
-    m_lastPdfFolder = QFileInfo(path).absolutePath();
+    const QFileInfo saved(path);
+    m_lastPdfFolder = saved.absolutePath();
     rememberPdfFolder();
+    // Said on the panel, with nothing to close: a long path breaks only after
+    // its separators, so that every folder and the file's name stay whole.
+    const QString shown = QDir::toNativeSeparators(saved.absoluteFilePath());
+    QString breakable = shown;
+    breakable.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
+    LabelPdfSaved->setText(QStringLiteral("保存しました：") + breakable);
+    LabelPdfSaved->setToolTip(shown);
+    LabelPdfSaved->show();
     return true;
 }
 

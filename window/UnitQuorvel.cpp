@@ -168,7 +168,11 @@ void TFormQuorvel::showLesson()
 
 void TFormQuorvel::showSheetCode()
 {
-    EditSheetCode->setText(sheetcode::Encode(m_model.SheetId()));
+    const QString code = sheetcode::Encode(m_model.SheetId());
+    // The file saved last holds another sheet.
+    if (code != EditSheetCode->text())
+        LabelPdfSaved->hide();
+    EditSheetCode->setText(code);
     EditSheetCode->setCursorPosition(0);
 }
 

@@ -126,7 +126,8 @@ public:
     // documents folder.
     QString ProposedPdfPath() const;
     // Writes the pages that would print to a PDF file; on failure says why and
-    // leaves no file. Whether it was written.
+    // leaves no file. Whether it was written. Once written, LabelPdfSaved says
+    // where, until the next save or another sheet.
     bool SavePdf(const QString &path);
 
     QPushButton *ButtonPrintOut;
@@ -159,6 +160,7 @@ public:
     QComboBox *ComboBoxMultiplicandZero;
     QCheckBox *CheckBoxCarryBoxes;
     QCheckBox *CheckBoxScore;
+    QLabel *LabelPdfSaved;
     QLabel *LabelShortfall;
 
 protected:

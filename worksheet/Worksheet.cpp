@@ -177,7 +177,7 @@ QList<TPrintJob> TWorksheet::PrintJobs() const
 QPageLayout TWorksheet::PaperLayout() const
 {
     return QPageLayout(m_options.Paper.isValid() ? m_options.Paper : QPageSize(QPageSize::A4),
-        QPageLayout::Landscape, QMarginsF());
+        QPageLayout::Landscape, ClearMargins(), QPageLayout::Millimeter);
 }
 
 void TWorksheet::WritePdf(const QString &path) const

@@ -75,8 +75,9 @@ public:
     // The print jobs: the problem pages, then the answer pages when wanted,
     // each under its title.
     QList<TPrintJob> PrintJobs() const;
-    // The chosen paper (A4 until one is chosen), landscape, as PDF files and
-    // previews lay the pages out.
+    // The chosen paper (A4 until one is chosen), landscape, with ClearMargins,
+    // as PDF files and previews lay the pages out. It depends on the options
+    // alone, never on a printer used before.
     QPageLayout PaperLayout() const;
     // Writes Pages() to a PDF file, whole or not at all; raises EFileError.
     void WritePdf(const QString &path) const;

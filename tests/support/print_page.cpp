@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <QtMath>
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,16 +33,25 @@ Info Inspect(const QString &pdf)
     return info;
 }
 
-QImage Render(const QString &pdf, int dpi, int page)
+QImage Render(const QString &pdf, double dpi, int page)
+{
+    return RenderPart(pdf, dpi, page, QRect());
+}
+
+QImage RenderPart(const QString &pdf, double dpi, int page, const QRect &part)
 {
     QTemporaryDir dir;
     if (!dir.isValid())
         return {};
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    PrintService::Run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-            QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
-            prefix});
+    QStringList arguments {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+        QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+        QString::number(page)};
+    if (!part.isNull())
+        arguments << QStringLiteral("-x") << QString::number(part.x()) << QStringLiteral("-y")
+                  << QString::number(part.y()) << QStringLiteral("-W") << QString::number(part.width())
+                  << QStringLiteral("-H") << QString::number(part.height());
+    PrintService::Run(QStringLiteral("pdftoppm"), arguments << pdf << prefix);
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -79,6 +90,125 @@ QStringList Codes(const QString &pdf, int page)
     return codes;
 }
 
+QList<Word> Words(const QString &pdf, int page)
+{
+    const QString html = PrintService::Run(QStringLiteral("pdftotext"),
+        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+            QStringLiteral("-bbox"), pdf, QStringLiteral("-")})
+                             .Text;
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<Word> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words << Word {m.captured(5),
+            QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))};
+    }
+    return words;
+}
+
+namespace {
+
+constexpr double MmPerPoint = 25.4 / 72;
+
+} // namespace
+
+QRectF ClearArea(QSizeF pageInPoints)
+{
+    const double margin = LeastMarginMm / MmPerPoint;
+    return QRectF(QPointF(0, 0), pageInPoints).adjusted(margin, margin, -margin, -margin);
+}
+
+QMarginsF Marks::ClearMm() const
+{
+    return QMarginsF(
+        InkMm.left(), InkMm.top(), PageMm.width() - InkMm.right(), PageMm.height() - InkMm.bottom());
+}
+
+QString Marks::Describe() const
+{
+    const QMarginsF clear = ClearMm();
+    return QStringLiteral(
+        "page %1 x %2 mm; ink clear %3 left, %4 top, %5 right, %6 bottom; text from %7,%8 to "
+        "%9,%10 (mm)")
+        .arg(PageMm.width(), 0, 'f', 1)
+        .arg(PageMm.height(), 0, 'f', 1)
+        .arg(clear.left(), 0, 'f', 2)
+        .arg(clear.top(), 0, 'f', 2)
+        .arg(clear.right(), 0, 'f', 2)
+        .arg(clear.bottom(), 0, 'f', 2)
+        .arg(TextMm.left(), 0, 'f', 2)
+        .arg(TextMm.top(), 0, 'f', 2)
+        .arg(TextMm.right(), 0, 'f', 2)
+        .arg(TextMm.bottom(), 0, 'f', 2);
+}
+
+Marks MarksOf(const QString &pdf, int page)
+{
+    Marks marks;
+    // The page's own size, not the rendered one, which is rounded to whole pixels.
+    const QString html = PrintService::Run(QStringLiteral("pdftotext"),
+        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+            QStringLiteral("-bbox"), pdf, QStringLiteral("-")})
+                             .Text;
+    const QRegularExpression size(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
+    if (const auto m = size.match(html); m.hasMatch())
+        marks.PageMm = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) * MmPerPoint;
+    for (const Word &word : Words(pdf, page))
+        marks.TextMm |= QRectF(word.Box.topLeft() * MmPerPoint, word.Box.bottomRight() * MmPerPoint);
+
+    // Any pixel short of white, however faint, is ink. A pixel's whole area
+    // counts, so the box holds the ink, a pixel larger at most.
+    constexpr int CoarseDpi = 100;
+    const QImage image = Render(pdf, CoarseDpi, page);
+    const QRect coarse = image.isNull() ? QRect() : InkBounds(image, 255);
+    if (coarse.isEmpty())
+        return marks;
+    const double coarseMm = 25.4 / CoarseDpi;
+    marks.InkMm = QRectF(QPointF(coarse.left(), coarse.top()) * coarseMm,
+        QPointF(coarse.right() + 1, coarse.bottom() + 1) * coarseMm);
+
+    // Each edge again, finer: the band from the paper's edge to a little
+    // beyond the coarse box, at a resolution well below the 5 mm at stake.
+    constexpr int FineDpi = 1200;
+    const double perMm = FineDpi / 25.4;
+    const QSize pagePixels(qCeil(marks.PageMm.width() * perMm), qCeil(marks.PageMm.height() * perMm));
+    const double reach = 2 * coarseMm;
+    const auto band = [&](const QRect &part) {
+        const QRect ink = InkBounds(RenderPart(pdf, FineDpi, page, part), 255);
+        return ink.isEmpty() ? QRect() : ink.translated(part.topLeft());
+    };
+    const int left = qCeil((marks.InkMm.left() + reach) * perMm);
+    if (const QRect ink = band(QRect(0, 0, left, pagePixels.height())); !ink.isEmpty())
+        marks.InkMm.setLeft(ink.left() / perMm);
+    const int top = qCeil((marks.InkMm.top() + reach) * perMm);
+    if (const QRect ink = band(QRect(0, 0, pagePixels.width(), top)); !ink.isEmpty())
+        marks.InkMm.setTop(ink.top() / perMm);
+    const int right = qFloor((marks.InkMm.right() - reach) * perMm);
+    if (const QRect ink = band(QRect(right, 0, pagePixels.width() - right, pagePixels.height()));
+        !ink.isEmpty())
+        marks.InkMm.setRight((ink.right() + 1) / perMm);
+    const int bottom = qFloor((marks.InkMm.bottom() - reach) * perMm);
+    if (const QRect ink = band(QRect(0, bottom, pagePixels.width(), pagePixels.height() - bottom));
+        !ink.isEmpty())
+        marks.InkMm.setBottom((ink.bottom() + 1) / perMm);
+    return marks;
+}
+
+QString CrowdedEdges(const QString &pdf, int page, QSizeF paperMm)
+{
+    const Marks marks = MarksOf(pdf, page);
+    const QMarginsF clear = marks.ClearMm();
+    const bool paper = qAbs(marks.PageMm.width() - paperMm.width()) < 1
+        && qAbs(marks.PageMm.height() - paperMm.height()) < 1;
+    const bool sheet = !marks.InkMm.isEmpty() && marks.TextMm.width() > paperMm.width() / 2;
+    const bool edges = std::min({clear.left(), clear.top(), clear.right(), clear.bottom()}) >= LeastMarginMm;
+    if (paper && sheet && edges)
+        return {};
+    return QStringLiteral("%1 page %2: %3").arg(pdf).arg(page).arg(marks.Describe());
+}
+
 QString Fonts(const QString &pdf)
 {
     return PrintService::Run(QStringLiteral("pdffonts"), {pdf}).Text;
@@ -94,7 +224,7 @@ int Images(const QString &pdf)
 
 } // namespace PrintedPage
 
-SheetOnPage::SheetOnPage(const QRectF &printableAreaInPoints, QSize image, int dpi)
+SheetOnPage::SheetOnPage(const QRectF &printableAreaInPoints, QSize image, double dpi)
 {
     const double pixelsPerPoint = dpi / 72.0;
     m_origin = printableAreaInPoints.topLeft() * pixelsPerPoint;
