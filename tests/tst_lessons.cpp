@@ -217,7 +217,7 @@ void TstLessons::sheetsHoldDifferentFittingProblems()
 
     const std::set<TProblemDigits> fits = digitsOf(LessonProblems(pattern, lesson));
     const TPattern &p = Patterns()[static_cast<size_t>(pattern)];
-    const auto places = static_cast<size_t>(p.GridCols * p.GridRows);
+    const auto places = static_cast<size_t>(p.GridCols) * static_cast<size_t>(p.GridRows);
     for (uint64_t seed = 0; seed < 50; ++seed) {
         const sheetcode::TSheetId id {sheetcode::LessonVersion, pattern, seed, lesson.Index()};
         const TSheet sheet = SheetOf(id, true);

@@ -210,10 +210,10 @@ TLesson FittedLesson(const TPattern &pattern, TLesson lesson)
 const std::vector<TFactors> &LessonProblems(int pattern, TLesson lesson)
 {
     static std::mutex guard;
-    static std::array<std::unique_ptr<const std::vector<TFactors>>, PatternCount * LessonCount> kept;
+    static std::array<std::unique_ptr<const std::vector<TFactors>>, size_t {PatternCount} * LessonCount> kept;
     pattern = std::clamp(pattern, 0, PatternCount - 1);
     const std::lock_guard<std::mutex> lock(guard);
-    auto &problems = kept[static_cast<size_t>(pattern * LessonCount + lesson.Index())];
+    auto &problems = kept[static_cast<size_t>(pattern) * LessonCount + static_cast<size_t>(lesson.Index())];
     if (!problems)
         problems = std::make_unique<const std::vector<TFactors>>(
             FittingProblems(Patterns()[static_cast<size_t>(pattern)], lesson));

@@ -103,6 +103,7 @@ std::vector<TProblemDigits> DrawLessonProblems(int pattern, TLesson lesson, int 
             if (left <= 0)
                 break;
             std::vector<size_t> takenAt;
+            takenAt.reserve(taken.size());
             for (const TFactors &t : taken)
                 takenAt.push_back(static_cast<size_t>(
                     std::lower_bound(fitting.begin(), fitting.end(), t) - fitting.begin()));
