@@ -18,13 +18,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         return 0;
     }
-    if (id->Pattern < 0 || id->Pattern >= PatternCount || id->Seed >= sheetcode::SeedCount)
+    if (id->Pattern < 0 || id->Pattern >= PatternCount
+        || id->Seed >= sheetcode::SeedsOf(TLesson::FromIndex(id->Lesson)))
         std::abort();
     const std::optional<sheetcode::TSheetId> again = ReadCode(sheetcode::Encode(*id));
     if (!again || !(*again == *id))
         std::abort();
-    // A sheet that is named can be drawn.
-    if (static_cast<int>(ProblemsOf(*id).size()) != SheetOf(*id, true).Count())
+    // A sheet that is named can be drawn: every place filled, or as many as
+    // fit its lesson.
+    const TSheet sheet = SheetOf(*id, true);
+    if (static_cast<int>(ProblemsOf(*id).size()) != sheet.Problems() || sheet.Problems() > sheet.Count()
+        || (sheet.Problems() < sheet.Count() && TLesson::FromIndex(id->Lesson).IsPlain()))
         std::abort();
     return 0;
 }
