@@ -9,6 +9,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+} // namespace
+
 class TstOptions : public QObject
 {
     Q_OBJECT
@@ -155,11 +165,7 @@ void TstOptions::settingsFileIsReadBack()
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Quorvel.conf"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
-
+    QVERIFY(writeFile(path, content));
     const TOptions options = ReadSettings(QSettings(path, QSettings::IniFormat));
     QCOMPARE(options.Pattern, pattern);
     QCOMPARE(options.Sheets, sheets);
@@ -269,10 +275,7 @@ void TstOptions::rememberedLessonFitsThePattern()
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Quorvel.conf"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
+    QVERIFY(writeFile(path, content));
     const TOptions options = ReadSettings(QSettings(path, QSettings::IniFormat));
     QCOMPARE(options.Carries, carries);
     QCOMPARE(options.MultiplicandZero, zero);

@@ -110,8 +110,6 @@ bool fits(const TRowFacts &a, int multiplicand, const TMultiplierFacts &m, ECarr
 
 } // namespace
 
-// In order of multiplier, then multiplicand: the order is part of what a
-// code names, so it never changes.
 bool Fits(TFactors problem, ECarries carries)
 {
     return fits(
@@ -124,23 +122,31 @@ TProblemDigits TFactors::Digits() const
         Multiplier / 10 % 10, Multiplier / 100};
 }
 
+std::array<bool, 6> DrawnPlaces(const TPattern &pattern, TLesson lesson)
+{
+    std::array<bool, 6> drawn = pattern.Drawn;
+    if (lesson.Zero == EZero::Ones)
+        drawn[0] = false;
+    if (lesson.Zero == EZero::Tens)
+        drawn[1] = false;
+    return drawn;
+}
+
+// In order of multiplier, then multiplicand: the order is part of what a
+// code names, so it never changes.
 std::vector<TFactors> FittingProblems(const TPattern &pattern, TLesson lesson)
 {
-    std::array<int, 3> low {}, high {};
-    for (size_t place = 0; place < 3; ++place) {
-        low[place] = pattern.Drawn[place] ? 1 : 0;
-        high[place] = pattern.Drawn[place] ? 9 : 0;
-    }
-    if (lesson.Zero == EZero::Ones)
-        low[0] = high[0] = 0;
-    if (lesson.Zero == EZero::Tens)
-        low[1] = high[1] = 0;
-    const std::vector<int> multiplicands = factors(low, high);
-    for (size_t place = 0; place < 3; ++place) {
-        low[place] = pattern.Drawn[place + 3] ? 1 : 0;
-        high[place] = pattern.Drawn[place + 3] ? 9 : 0;
-    }
-    const std::vector<int> multipliers = factors(low, high);
+    const std::array<bool, 6> drawn = DrawnPlaces(pattern, lesson);
+    const auto factorsFrom = [&drawn](size_t first) {
+        std::array<int, 3> low {}, high {};
+        for (size_t place = 0; place < 3; ++place) {
+            low[place] = drawn[first + place] ? 1 : 0;
+            high[place] = drawn[first + place] ? 9 : 0;
+        }
+        return factors(low, high);
+    };
+    const std::vector<int> multiplicands = factorsFrom(0);
+    const std::vector<int> multipliers = factorsFrom(3);
 
     std::vector<TRowFacts> facts;
     facts.reserve(multiplicands.size());

@@ -43,6 +43,11 @@ constexpr int LessonCount = CarriesCount * ZeroCount;
 int MultiplicandDigits(const TPattern &pattern);
 int PartialProductRows(const TPattern &pattern);
 
+// The places whose digit is drawn from 1 to 9 in a problem of the pattern
+// and lesson, in TProblemDigits' order; the lesson's zero takes one of the
+// multiplicand's. The other places hold 0.
+std::array<bool, 6> DrawnPlaces(const TPattern &pattern, TLesson lesson);
+
 // Whether a choice exists for the pattern: carrying while adding needs two
 // rows to add, a zero in the ones needs a multiplicand of two digits or
 // more, a zero in the tens one of three.

@@ -72,12 +72,7 @@ std::vector<TProblemDigits> DrawProblems(const TPattern &pattern, int count, TDi
 std::vector<TProblemDigits> DrawLessonProblems(int pattern, TLesson lesson, int count, TDigitSource &source)
 {
     pattern = std::clamp(pattern, 0, PatternCount - 1);
-    // Where a digit is drawn from 1 to 9; the other places hold 0.
-    std::array<bool, 6> drawn = Patterns()[static_cast<size_t>(pattern)].Drawn;
-    if (lesson.Zero == EZero::Ones)
-        drawn[0] = false;
-    if (lesson.Zero == EZero::Tens)
-        drawn[1] = false;
+    const std::array<bool, 6> drawn = DrawnPlaces(Patterns()[static_cast<size_t>(pattern)], lesson);
     // Draws of the whole pattern find a problem of most lessons in a few
     // tries; the rare lessons fall back to the list of every fitting problem.
     constexpr int MaxDrawsPerProblem = 200;
