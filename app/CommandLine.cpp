@@ -233,7 +233,7 @@ int RunWithoutWindow(const TRequest &request)
         printLine(stderr,
             tr("quorvel: only %1 different problems fit these choices; %2 places of each sheet are left "
                "empty")
-                .arg(worksheet.FittingProblems())
+                .arg(worksheet.FittingCount())
                 .arg(worksheet.Sheet().Shortfall));
     for (const sheetcode::TSheetId &id : worksheet.SheetIds())
         printLine(stdout, sheetcode::Encode(id));

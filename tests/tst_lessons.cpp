@@ -244,7 +244,7 @@ void TstLessons::tooFewProblemsLeavePlacesEmpty()
     QCOMPARE(worksheet.Sheet().Count(), 28);
     QCOMPARE(worksheet.Sheet().Problems(), 23);
     QCOMPARE(worksheet.Sheet().Shortfall, 5);
-    QCOMPARE(worksheet.FittingProblems(), 23);
+    QCOMPARE(worksheet.FittingCount(), 23);
     const QStringList shown = problemTexts(TableProblems(worksheet.Sheet().Table, 23));
     QStringList all;
     for (int a = 1; a <= 9; ++a)

@@ -140,7 +140,7 @@ void TFormQuorvel::showShortfall()
     const int col = first % m_builder.GridCols;
     const int row = first / m_builder.GridCols;
     LabelShortfall->setText(QStringLiteral("この条件に合う問題は%1問だけです。残りの%2か所は空けてあります。")
-                                .arg(m_model.FittingProblems())
+                                .arg(m_model.FittingCount())
                                 .arg(sheet.Shortfall));
     LabelShortfall->setGeometry(m_builder.CellWidth * col + sheet::SheetLeft, rowTop(row),
         std::max<int>(m_builder.CellWidth, 160), m_builder.CellHeight / 2);

@@ -100,7 +100,7 @@ void TWorksheet::SetLesson(TLesson lesson)
     NewSheet(m_options.Pattern);
 }
 
-int TWorksheet::FittingProblems() const
+int TWorksheet::FittingCount() const
 {
     if (m_sheet.Lesson.IsPlain()) {
         const std::array<bool, 6> &drawn = m_sheet.Layout().Drawn;

@@ -53,7 +53,7 @@ public:
     // The same with another lesson, fitted to the pattern.
     void SetLesson(TLesson lesson);
     // How many different problems fit the sheet's pattern and lesson.
-    int FittingProblems() const;
+    int FittingCount() const;
     // The sheets these codes name, the first on the window and the others
     // the rest of its class set; the pattern follows the first. At most
     // MaxSheets are taken.
