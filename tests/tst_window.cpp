@@ -752,7 +752,7 @@ void TstWindow::invalidCodeChangesNothing_data()
                                        << "「0」は番号に使われない文字です。";
     QTest::newRow("markup is shown as typed") << "<b>AB</b>"
                                               << "「<b>AB</b>」";
-    QTest::newRow("another version") << sheetcode::Encode({3, 0, 5}) << "別の版";
+    QTest::newRow("another version") << sheetcode::Encode({4, 0, 5}) << "別の版";
 }
 
 void TstWindow::invalidCodeChangesNothing()
