@@ -591,6 +591,7 @@ void TstWindow::tabOrder()
         QStringLiteral("ComboBoxMultiplicandZero"),
         QStringLiteral("CheckBoxCarryBoxes"),
         QStringLiteral("CheckBoxScore"),
+        QStringLiteral("ComboBoxDecimals"),
         QStringLiteral("ButtonRadioGroupBoxStartClose"),
         QStringLiteral("ButtonKoushin"),
         QStringLiteral("ButtonPrintOut"),

@@ -262,7 +262,10 @@ TOptions ReadSettings(const QSettings &settings, TOptions base)
         return base;
     for (const TOption &option : OptionTable()) {
         const QVariant value = settings.value(option.Key);
-        if (value.isValid() && value.canConvert<QString>())
+        // A file written by hand gives places such as 1,0 unquoted, as a list.
+        if (value.typeId() == QMetaType::QStringList)
+            TakeStoredValue(option, base, value.toStringList().join(u','));
+        else if (value.isValid() && value.canConvert<QString>())
             TakeStoredValue(option, base, value.toString());
     }
     const TPattern &pattern = Patterns()[static_cast<size_t>(base.Pattern)];
