@@ -228,6 +228,7 @@ void TstDecimals::everyProductIsWrittenAsTaught()
             choices.push_back(TDecimals::FromIndex(i));
     }
     std::vector<QSize> largest;
+    largest.reserve(choices.size());
     for (const TDecimals places : choices)
         largest.push_back(sheet::LargestFigure(layout, 30, false, places));
 
