@@ -176,6 +176,16 @@ TRequest ParseRequest(const QStringList &arguments)
                 .arg(Option(EOption::MultiplicandZero).Names.value(request.Options.MultiplicandZero))
                 .arg(lesson.Zero == EZero::Tens ? 3 : 2)
                 .arg(request.Options.Pattern + 1));
+    const TDecimals decimals = request.Options.Decimals;
+    if (!DecimalsExist(pattern, decimals))
+        return usageError(
+            tr("--decimals %1,%2 needs more digits than pattern %3 has: a multiplicand of %4 and a "
+               "multiplier of %5")
+                .arg(decimals.Multiplicand)
+                .arg(decimals.Multiplier)
+                .arg(request.Options.Pattern + 1)
+                .arg(MultiplicandDigits(pattern))
+                .arg(MultiplierDigits(pattern)));
     for (const QString &text : parser.values(code)) {
         QString why;
         const std::optional<sheetcode::TSheetId> id = ReadCode(text, &why);

@@ -94,16 +94,19 @@ BENCHMARK(BM_StartUpToPaintedSheet)->UseManualTime()->Unit(benchmark::kMilliseco
 // the click, every paint included. The settings panel, open or closed, lies
 // over some of the figures. The carrying choice (0 any, 1 none, 2 while
 // multiplying) decides which problems fit; none leaves 5 places empty.
-void BM_Renew28Figures(benchmark::State &state)
+// Decimal places (0.3 x 0.4) add a point to every row and a 0 before it.
+void renew28Figures(benchmark::State &state, bool panelOpen, int carries, TDecimals places)
 {
     TFormQuorvel form;
     form.show();
     settle(form);
     form.RadioGroupDangumi->Button(14)->click();
-    if (state.range(0) == 0)
+    if (!panelOpen)
         form.ButtonRadioGroupBoxStartClose->click();
-    form.ComboBoxCarries->setCurrentIndex(static_cast<int>(state.range(1)));
+    form.ComboBoxCarries->setCurrentIndex(carries);
     form.ComboBoxLessonChange(form.ComboBoxCarries);
+    form.ComboBoxDecimals->setCurrentIndex(form.ComboBoxDecimals->findData(places.Index()));
+    form.ComboBoxDecimalsChange(form.ComboBoxDecimals);
     settle(form);
     // The first pattern item stands for the settings panel: it is painted
     // whenever the part of the window under the panel is.
@@ -125,12 +128,29 @@ void BM_Renew28Figures(benchmark::State &state)
     state.counters["panel_paints"] = static_cast<double>(panelPaints) / renews;
     state.counters["peak_MB"] = peakMegabytes();
 }
+
+void BM_Renew28Figures(benchmark::State &state)
+{
+    renew28Figures(state, state.range(0) != 0, static_cast<int>(state.range(1)), {});
+}
 BENCHMARK(BM_Renew28Figures)
     ->ArgNames({"panel_open", "carries"})
     ->Args({1, 0})
     ->Args({0, 0})
     ->Args({1, 1})
     ->Args({1, 2})
+    ->Unit(benchmark::kMillisecond);
+
+// The same with one decimal place in each factor, to set beside the rows above.
+void BM_Renew28DecimalFigures(benchmark::State &state)
+{
+    renew28Figures(state, state.range(0) != 0, static_cast<int>(state.range(1)), {1, 1});
+}
+BENCHMARK(BM_Renew28DecimalFigures)
+    ->ArgNames({"panel_open", "carries"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
 
 // In a child process started for it: the window to its first paint, then

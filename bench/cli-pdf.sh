@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A 2-page PDF (one sheet and its key) from the command line, with and without
-# the lesson's choices, timed as whole processes in interleaved rounds so
+# the lesson's choices and decimals, timed as whole processes in interleaved rounds so
 # that the machine's load falls on both alike. Prints each one's median.
 #
 #   bench/cli-pdf.sh [QUORVEL]    (default: build/app/quorvel)
@@ -19,6 +19,9 @@ declare -A cases=(
     [plain]=""
     [carries_none]="--carries none"
     [carries_add_zero_tens]="--carries add --multiplicand-zero tens --carry-boxes --score"
+    [decimals]="--decimals 2,2"
+    [decimals_28]="--pattern 15 --decimals 1,1"
+    [whole_28]="--pattern 15"
 )
 declare -A times=()
 for round in $(seq 0 "$rounds"); do
@@ -30,7 +33,7 @@ for round in $(seq 0 "$rounds"); do
         [ "$round" -eq 0 ] || times[$name]+="$(((end - start) / 1000)) "
     done
 done
-for name in plain carries_none carries_add_zero_tens; do
+for name in plain decimals whole_28 decimals_28 carries_none carries_add_zero_tens; do
     # shellcheck disable=SC2086
     median=$(printf '%s\n' ${times[$name]} | sort -n | awk '{a[NR] = $1} END {printf "%.1f", a[int((NR + 1) / 2)] / 1000}')
     printf '%-24s median %7s ms over %d runs\n' "$name" "$median" "$rounds"

@@ -100,6 +100,16 @@ bool TFigure::SetFontSize(uint8_t value)
     return change(FFontSize, value);
 }
 
+bool TFigure::SetMultiplicandPlaces(uint8_t value)
+{
+    return change(FMultiplicandPlaces, std::min(value, MaxPlaces));
+}
+
+bool TFigure::SetMultiplierPlaces(uint8_t value)
+{
+    return change(FMultiplierPlaces, std::min(value, MaxPlaces));
+}
+
 std::array<uint8_t, 4> TFigure::PartialProductDigits(int n) const
 {
     switch (n) {
@@ -163,19 +173,20 @@ template <typename Visit> void TFigure::forEachMark(Visit &&visit) const
             value, working});
     };
 
-    // A factor has no cells for the zeros above its highest non-zero digit.
-    if (FVL1_100 != 0)
+    // A factor has no cells for the zeros above its highest non-zero digit,
+    // unless they stand before or just after its point (0.3, 0.05).
+    if (FVL1_100 != 0 || FMultiplicandPlaces >= 2)
         digit(g.Row1Top, g.Row1Bottom, 2, FVL1_100, Cell::VL1_100, false);
-    if (FVL1_100 != 0 || FVL1_10 != 0)
+    if (FVL1_100 != 0 || FVL1_10 != 0 || FMultiplicandPlaces >= 1)
         digit(g.Row1Top, g.Row1Bottom, 1, FVL1_10, Cell::VL1_10, false);
     digit(g.Row1Top, g.Row1Bottom, 0, FVL1_1, Cell::VL1_1, false);
 
-    const int signPlace = SignPlace(FMultiplicand, FMultiplier);
+    const int signPlace = SignPlace(FMultiplicand, FMultiplier, FMultiplicandPlaces, FMultiplierPlaces);
     visit(TMark {Cell::Sign, SignRect(FWidth, F, signPlace, g.Row2Top, g.Row2Bottom), {}, 0, false});
 
-    if (FVL2_100 != 0)
+    if (FVL2_100 != 0 || FMultiplierPlaces >= 2)
         digit(g.Row2Top, g.Row2Bottom, 2, FVL2_100, Cell::VL2_100, false);
-    if (FVL2_100 != 0 || FVL2_10 != 0)
+    if (FVL2_100 != 0 || FVL2_10 != 0 || FMultiplierPlaces >= 1)
         digit(g.Row2Top, g.Row2Bottom, 1, FVL2_10, Cell::VL2_10, false);
     digit(g.Row2Top, g.Row2Bottom, 0, FVL2_1, Cell::VL2_1, false);
 
@@ -201,10 +212,11 @@ template <typename Visit> void TFigure::forEachMark(Visit &&visit) const
         }
     }
 
+    // The product's point may need zeros before its digits (0.06).
     const std::array<uint8_t, 6> product = ProductDigits();
     bool started = false;
     for (int i = 5; i >= 0; --i) {
-        started = started || product[i] != 0 || i == 0;
+        started = started || product[i] != 0 || i <= ProductPlaces();
         if (started)
             digit(g.Row6Top, g.Row6Bottom, i, product[i], cellAbove(Cell::PD_1, i), true);
     }
@@ -230,7 +242,8 @@ void TFigure::workOut()
     splitDigits(
         FProduct, std::array<uint8_t *, 6> {&FPD_1, &FPD_10, &FPD_100, &FPD_1000, &FPD_10000, &FPD_100000});
 
-    FWidth = FigureWidth(FFontSize, FProduct, FMultiplicand, FMultiplier);
+    FWidth = FigureWidth(
+        FFontSize, FProduct, FMultiplicand, FMultiplier, FMultiplicandPlaces, FMultiplierPlaces);
     if (const auto height = FigureHeight(FFontSize, FVL2_1, FVL2_10, FVL2_100, FShowCarryBoxes))
         FHeight = std::max(0, *height);
     FRows = ComputeRows(FFontSize, FVL2_1, FVL2_10, FVL2_100, FShowCarryBoxes);
@@ -276,6 +289,33 @@ void TFigure::drawCarryBoxes(TCanvas &canvas) const
     });
 }
 
+void TFigure::drawPoints(TCanvas &canvas) const
+{
+    // Drawn over the digits without a box of its own, so that the cells it
+    // stands between keep their outlines.
+    static const QString point = QStringLiteral(".");
+    canvas.Brush.Color = Qt::transparent;
+    if (FMultiplicandPlaces > 0)
+        canvas.DrawTextA(point, -1,
+            PointRect(FWidth, FFontSize, FMultiplicandPlaces, FRows.Row1Top, FRows.Row1Bottom), DT_CENTER);
+    if (FMultiplierPlaces > 0)
+        canvas.DrawTextA(point, -1,
+            PointRect(FWidth, FFontSize, FMultiplierPlaces, FRows.Row2Top, FRows.Row2Bottom), DT_CENTER);
+    const int places = ProductPlaces();
+    if (!FShowAnswer || places == 0)
+        return;
+    canvas.DrawTextA(
+        point, -1, PointRect(FWidth, FFontSize, places, FRows.Row6Top, FRows.Row6Bottom), DT_CENTER);
+    const StruckZeros struck = StruckAtEnd(FProduct, places);
+    if (struck.Zeros == 0)
+        return;
+    const Stroke stroke = StrikeStroke(FWidth, FFontSize, struck, places, FRows.Row6Top, FRows.Row6Bottom);
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 1;
+    canvas.MoveToEx(stroke.X1, stroke.Y1);
+    canvas.LineTo(stroke.X2, stroke.Y2);
+}
+
 void TFigure::Draw(TCanvas &canvas, QColor background) const
 {
     canvas.Pen.Color = clBlack;
@@ -295,6 +335,10 @@ void TFigure::Draw(TCanvas &canvas, QColor background) const
         if (!mark.Working || FShowAnswer)
             canvas.DrawTextA(digitText(mark.Digit), -1, mark.Text, DT_CENTER);
     });
+    if (FMultiplicandPlaces + FMultiplierPlaces > 0) {
+        drawPoints(canvas);
+        canvas.Brush.Color = background;
+    }
 
     canvas.Pen.Style = psSolid;
     canvas.Pen.Width = 1;

@@ -69,6 +69,12 @@ public:
     // product, and those of adding when there are more.
     bool ShowCarryBoxes() const { return FShowCarryBoxes; }
     uint8_t FontSize() const { return FFontSize; }
+    // Decimal places of each factor, 0 to MaxPlaces: the digits are the
+    // same, written with a point. The product has as many as both together.
+    uint8_t MultiplicandPlaces() const { return FMultiplicandPlaces; }
+    uint8_t MultiplierPlaces() const { return FMultiplierPlaces; }
+    int ProductPlaces() const { return FMultiplicandPlaces + FMultiplierPlaces; }
+    static constexpr uint8_t MaxPlaces = 2;
 
     // Digit writes clamp to 9. Each write returns whether it changed the value:
     // a write of the stored value changes nothing at all.
@@ -82,6 +88,9 @@ public:
     bool SetShowAnswer(bool value);
     bool SetShowCarryBoxes(bool value);
     bool SetFontSize(uint8_t value);
+    // Places clamp to MaxPlaces.
+    bool SetMultiplicandPlaces(uint8_t value);
+    bool SetMultiplierPlaces(uint8_t value);
 
     // Values as the last changing write (or the constructor) left them.
     uint16_t Multiplicand() const { return FMultiplicand; }
@@ -117,6 +126,8 @@ private:
     // Visits each carry box with the carry to write in it: 0 for none.
     template <typename Visit> void forEachCarryBox(Visit &&visit) const;
     void drawCarryBoxes(TCanvas &canvas) const;
+    // The factors' points, and on answers the product's with its zeros struck.
+    void drawPoints(TCanvas &canvas) const;
     static TRect TFigure::*rectField(Cell cell);
     // Stores a changed value and works everything out again; whether it changed.
     template <typename T> bool change(T &field, T value);
@@ -146,6 +157,8 @@ private:
     // Worked out only while the carry boxes show.
     TCarries FCarries;
     uint8_t FFontSize = 32;
+    uint8_t FMultiplicandPlaces = 0;
+    uint8_t FMultiplierPlaces = 0;
     int FWidth = 212;
     int FHeight = 276;
     RowGeometry FRows = ComputeRows(32, 4, 5, 6);

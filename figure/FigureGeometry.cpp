@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "FigureGeometry.h"
 
+#include "platform/Canvas.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -144,10 +146,18 @@ int DigitCount(uint16_t factor)
     return 3;
 }
 
-int SignPlace(uint16_t multiplicand, uint16_t multiplier)
+int WrittenDigits(uint32_t value, int places)
 {
-    const int a = DigitCount(multiplicand);
-    const int b = DigitCount(multiplier);
+    int digits = 1;
+    for (; value >= 10; value /= 10)
+        ++digits;
+    return std::max(digits, places + 1);
+}
+
+int SignPlace(uint16_t multiplicand, uint16_t multiplier, int multiplicandPlaces, int multiplierPlaces)
+{
+    const int a = WrittenDigits(multiplicand, multiplicandPlaces);
+    const int b = WrittenDigits(multiplier, multiplierPlaces);
     return a > b ? a : b;
 }
 
@@ -159,7 +169,8 @@ TRect SignRect(int width, int fontSize, int place, uint16_t top, uint16_t bottom
     return {left, top, right, bottom};
 }
 
-int FigureWidth(int fontSize, uint32_t product, uint16_t multiplicand, uint16_t multiplier)
+int FigureWidth(int fontSize, uint32_t product, uint16_t multiplicand, uint16_t multiplier,
+    int multiplicandPlaces, int multiplierPlaces)
 {
     int columns = 6;
     if (product <= 999)
@@ -168,7 +179,40 @@ int FigureWidth(int fontSize, uint32_t product, uint16_t multiplicand, uint16_t 
         columns = 4;
     else if (product <= 99999)
         columns = 5;
+    // Whole numbers always fit the columns above.
+    columns = std::max({columns, WrittenDigits(product, multiplicandPlaces + multiplierPlaces),
+        SignPlace(multiplicand, multiplier, multiplicandPlaces, multiplierPlaces) + 1});
     return fontSize * columns + 20;
+}
+
+TRect PointRect(int width, int fontSize, int places, uint16_t top, uint16_t bottom)
+{
+    // As wide as a cell, so that the full stop's advance is centred on the line.
+    const int line = width - places * fontSize - 10;
+    return {line - fontSize / 2, top, line - fontSize / 2 + fontSize, bottom};
+}
+
+StruckZeros StruckAtEnd(uint32_t product, int places)
+{
+    StruckZeros struck;
+    while (struck.Zeros < places && product % 10 == 0) {
+        ++struck.Zeros;
+        product /= 10;
+    }
+    struck.Point = places > 0 && struck.Zeros == places;
+    return struck;
+}
+
+Stroke StrikeStroke(int width, int fontSize, StruckZeros struck, int places, uint16_t top, uint16_t bottom)
+{
+    // From the struck point's left, or from inside the highest struck zero's
+    // cell, to inside the ones cell; over the digits' height.
+    const int ones = TextRect(width, fontSize, 0, top, bottom).Right;
+    const int left = struck.Point
+        ? PointRect(width, fontSize, places, top, bottom).Left + fontSize / 4
+        : TextRect(width, fontSize, struck.Zeros - 1, top, bottom).Left + fontSize / 8;
+    const int height = TCanvas::PixelHeight(fontSize);
+    return {left, top + height - fontSize / 8, ones - fontSize / 8, top + fontSize / 4};
 }
 
 std::optional<int> FigureHeight(int fontSize, uint8_t vl2_1, uint8_t vl2_10, uint8_t vl2_100, bool carryBoxes)

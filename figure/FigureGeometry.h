@@ -38,18 +38,44 @@ TRect RuledRect(int width, int fontSize, int place, uint16_t top, uint16_t botto
 
 // Number of digits of a factor: 1 below 10, 2 below 100, else 3.
 int DigitCount(uint16_t factor);
-// The column of the multiplication sign: just left of the longer factor.
-int SignPlace(uint16_t multiplicand, uint16_t multiplier);
+// The cells a number with that many decimal places is written in: one per
+// digit, and zeros before them so that a 0 stands before the point (0.06).
+int WrittenDigits(uint32_t value, int places);
+// The column of the multiplication sign: just left of the longer factor as written.
+int SignPlace(
+    uint16_t multiplicand, uint16_t multiplier, int multiplicandPlaces = 0, int multiplierPlaces = 0);
 // The sign's rectangle, its edges in 16-bit unsigned arithmetic on the low 16 bits of the width.
 TRect SignRect(int width, int fontSize, int place, uint16_t top, uint16_t bottom);
 
 // The width for a product: one column per product digit plus 20, at least three
-// columns, and four when either factor has three digits.
-int FigureWidth(int fontSize, uint32_t product, uint16_t multiplicand, uint16_t multiplier);
+// columns, and four when either factor has three digits. Decimals widen it
+// to hold the product's and the factors' zeros before the point, and the sign.
+int FigureWidth(int fontSize, uint32_t product, uint16_t multiplicand, uint16_t multiplier,
+    int multiplicandPlaces = 0, int multiplierPlaces = 0);
 // The height for the multiplier's digits; none when all three are zero. Carry
 // boxes add as much as they move the product's rule down.
 std::optional<int> FigureHeight(
     int fontSize, uint8_t vl2_1, uint8_t vl2_10, uint8_t vl2_100, bool carryBoxes = false);
+
+// The decimal point of a number with places > 0 decimal places: a full
+// stop of the digits' font, centred on the line between the cells of place
+// `places` and the place to its right, in the row from top to bottom.
+TRect PointRect(int width, int fontSize, int places, uint16_t top, uint16_t bottom);
+
+// The zeros at the end of a product after its point, which a pupil strikes
+// through: the lowest `Zeros` places, and the point as well when every
+// decimal is a zero. The product's digits are ones first.
+struct StruckZeros {
+    int Zeros = 0;
+    bool Point = false;
+};
+StruckZeros StruckAtEnd(uint32_t product, int places);
+// The stroke through them, from bottom left to top right across the struck
+// cells (and the point) of the row from top to bottom.
+struct Stroke {
+    int X1, Y1, X2, Y2;
+};
+Stroke StrikeStroke(int width, int fontSize, StruckZeros struck, int places, uint16_t top, uint16_t bottom);
 
 // Carry boxes: small square boxes in which a pupil writes carries, one row
 // over the multiplicand for multiplying, one just above the product's rule

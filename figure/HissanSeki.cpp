@@ -65,6 +65,17 @@ void THissanSeki::SetFontSize(uint8_t value)
         figureChanged();
 }
 
+void THissanSeki::SetMultiplicandPlaces(uint8_t value)
+{
+    if (FFigure.SetMultiplicandPlaces(value))
+        figureChanged();
+}
+void THissanSeki::SetMultiplierPlaces(uint8_t value)
+{
+    if (FFigure.SetMultiplierPlaces(value))
+        figureChanged();
+}
+
 QSize THissanSeki::ConstrainedSize(QSize requested) const
 {
     return {FFigure.Width(), FFigure.Multiplier() != 0 ? FFigure.Height() : requested.height()};

@@ -27,6 +27,8 @@ class THissanSeki : public TGraphicControl
     Q_PROPERTY(bool ShowAnswer READ ShowAnswer WRITE SetShowAnswer)
     Q_PROPERTY(bool ShowCarryBoxes READ ShowCarryBoxes WRITE SetShowCarryBoxes)
     Q_PROPERTY(quint8 FontSize READ FontSize WRITE SetFontSize)
+    Q_PROPERTY(quint8 MultiplicandPlaces READ MultiplicandPlaces WRITE SetMultiplicandPlaces)
+    Q_PROPERTY(quint8 MultiplierPlaces READ MultiplierPlaces WRITE SetMultiplierPlaces)
 
 public:
     using Cell = hissan::TFigure::Cell;
@@ -43,6 +45,8 @@ public:
     bool ShowAnswer() const { return FFigure.ShowAnswer(); }
     bool ShowCarryBoxes() const { return FFigure.ShowCarryBoxes(); }
     uint8_t FontSize() const { return FFigure.FontSize(); }
+    uint8_t MultiplicandPlaces() const { return FFigure.MultiplicandPlaces(); }
+    uint8_t MultiplierPlaces() const { return FFigure.MultiplierPlaces(); }
 
     // Digit writes clamp to 9; a write of the stored value does nothing at all.
     void SetVL1_1(uint8_t value);
@@ -55,6 +59,9 @@ public:
     void SetShowAnswer(bool value);
     void SetShowCarryBoxes(bool value);
     void SetFontSize(uint8_t value);
+    // Decimal places of each factor; they clamp to the figure's MaxPlaces.
+    void SetMultiplicandPlaces(uint8_t value);
+    void SetMultiplierPlaces(uint8_t value);
 
     // Values as the last changing write (or the constructor) left them.
     uint16_t Multiplicand() const { return FFigure.Multiplicand(); }

@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(options.Pattern >= 0 && options.Pattern < PatternCount);
     check(options.Sheets >= 1 && options.Sheets <= MaxSheets);
     check(request.Codes.size() <= options.Sheets);
+    check(DecimalsExist(Patterns()[static_cast<size_t>(options.Pattern)], options.Decimals));
     check(request.Mode != TRequest::EMode::Pdf || !request.PdfPath.isEmpty());
     check(options.Printer.isEmpty() || request.Mode == TRequest::EMode::Print);
     check((request.Mode == TRequest::EMode::Help || request.Mode == TRequest::EMode::Version)

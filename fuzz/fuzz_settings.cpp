@@ -2,6 +2,7 @@
 // A settings file of any content: whatever is read back is a valid set of
 // options, and a second read of what was kept gives the same options.
 #include "worksheet/Options.h"
+#include "worksheet/Patterns.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +27,7 @@ void checkValid(const TOptions &o)
     check(o.Pattern >= 0 && o.Pattern < 15);
     check(o.Sheets >= 1 && o.Sheets <= MaxSheets);
     check(!o.Paper.isValid() || o.Paper.id() != QPageSize::Custom);
+    check(DecimalsExist(Patterns()[static_cast<size_t>(o.Pattern)], o.Decimals));
 }
 
 } // namespace

@@ -18,17 +18,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         return 0;
     }
+    const TDecimals decimals = TDecimals::FromIndex(id->Decimals);
     if (id->Pattern < 0 || id->Pattern >= PatternCount
-        || id->Seed >= sheetcode::SeedsOf(TLesson::FromIndex(id->Lesson)))
+        || id->Seed >= sheetcode::SeedsOf(TLesson::FromIndex(id->Lesson), decimals)
+        || id->Version != sheetcode::VersionFor(TLesson::FromIndex(id->Lesson), decimals)
+        || !DecimalsExist(Patterns()[static_cast<size_t>(id->Pattern)], decimals))
         std::abort();
     const std::optional<sheetcode::TSheetId> again = ReadCode(sheetcode::Encode(*id));
     if (!again || !(*again == *id))
         std::abort();
     // A sheet that is named can be drawn: every place filled, or as many as
-    // fit its lesson.
+    // fit its lesson, with its places.
     const TSheet sheet = SheetOf(*id, true);
     if (static_cast<int>(ProblemsOf(*id).size()) != sheet.Problems() || sheet.Problems() > sheet.Count()
-        || (sheet.Problems() < sheet.Count() && TLesson::FromIndex(id->Lesson).IsPlain()))
+        || (sheet.Problems() < sheet.Count() && TLesson::FromIndex(id->Lesson).IsPlain())
+        || sheet.Decimals != decimals)
         std::abort();
     return 0;
 }

@@ -389,7 +389,9 @@ void TCanvas::drawPaperText(const QFont &font, const QString &line, const QRect 
     m_painter.save();
     if (!clip.contains(box))
         m_painter.setClipRect(clip, Qt::IntersectClip);
-    m_painter.fillRect(box, Brush.Color);
+    // A clear brush leaves what lies under the text, and writes nothing.
+    if (Brush.Color.alpha() != 0)
+        m_painter.fillRect(box, Brush.Color);
     m_painter.setFont(font);
     m_painter.setPen(Font.Color);
     m_painter.drawText(QPointF(box.left(), box.top() + QFontMetrics(font).ascent()), line);

@@ -145,6 +145,7 @@ private slots:
     void pdfPagesKeepClearOfEveryEdge();
     void codesGiveTheirSheets();
     void lessonWithTooFewProblems();
+    void decimalSheetsComeBackFromTheirCodes();
     void printSendsTwoJobs();
     void codeReproducesAPrintedSheet();
 
@@ -186,6 +187,12 @@ void TstCli::badInvocations_data()
         << "--multiplicand-zero" << QStringList();
     QTest::newRow("an unknown carrying")
         << QStringList {"--pdf", "x.pdf", "--carries", "lots"} << 2 << "--carries" << QStringList();
+    QTest::newRow("three decimal places")
+        << QStringList {"--pdf", "x.pdf", "--decimals", "3,0"} << 2 << "--decimals" << QStringList();
+    QTest::newRow("decimal places not as M,N")
+        << QStringList {"--pdf", "x.pdf", "--decimals", "1.5"} << 2 << "1.5" << QStringList();
+    QTest::newRow("two places in a one-digit factor") << QStringList {"--pdf", "x.pdf", "--pattern", "15",
+        "--decimals", "1,2"} << 2 << "--decimals" << QStringList();
     QTest::newRow("pdf and print") << QStringList {"--pdf", "x.pdf", "--print"} << 2 << "--print"
                                    << QStringList();
     QTest::newRow("printer without print")
@@ -411,6 +418,43 @@ void TstCli::codesGiveTheirSheets()
         QCOMPARE(sheetcode::Decode(line)->Pattern, 14);
     QCOMPARE(PrintedPage::Inspect(pdf).Pages, 6);
     QVERIFY(QFile::remove(pdf));
+}
+
+void TstCli::decimalSheetsComeBackFromTheirCodes()
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("decimals.pdf"));
+    const Run run = quorvel({QStringLiteral("--pdf"), pdf, QStringLiteral("--pattern"), QStringLiteral("12"),
+        QStringLiteral("--decimals"), QStringLiteral("1,1"), QStringLiteral("--sheets"),
+        QStringLiteral("2")});
+    QCOMPARE(run.Status, 0);
+    QCOMPARE(run.Err, QString());
+    const QStringList codes = run.Out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(codes.size(), 2);
+    for (const QString &code : codes) {
+        const std::optional<sheetcode::TSheetId> id = sheetcode::Decode(code);
+        QVERIFY(id.has_value());
+        QCOMPARE(id->Version, sheetcode::DecimalVersion);
+        QCOMPARE(id->Pattern, 11);
+        QCOMPARE(id->Decimals, (TDecimals {1, 1}).Index());
+    }
+    const QString key = PrintService::Run(QStringLiteral("pdftotext"),
+        {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"), QStringLiteral("3"), pdf,
+            QStringLiteral("-")})
+                            .Text;
+
+    // The first code alone gives the same answer page, points and all.
+    const QString again = m_dir.filePath(QStringLiteral("again.pdf"));
+    const Run back = quorvel({QStringLiteral("--pdf"), again, QStringLiteral("--code"), codes.at(0)});
+    QCOMPARE(back.Status, 0);
+    QCOMPARE(back.Out, codes.at(0) + u'\n');
+    const QString keyAgain = PrintService::Run(QStringLiteral("pdftotext"),
+        {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"), again,
+            QStringLiteral("-")})
+                                 .Text;
+    QVERIFY(key.contains(u'.'));
+    QCOMPARE(keyAgain, key);
+    QVERIFY(QFile::remove(pdf));
+    QVERIFY(QFile::remove(again));
 }
 
 void TstCli::lessonWithTooFewProblems()

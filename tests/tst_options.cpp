@@ -33,6 +33,10 @@ private slots:
     void lessonOptions();
     void rememberedLessonFitsThePattern_data();
     void rememberedLessonFitsThePattern();
+    void decimalsOption_data();
+    void decimalsOption();
+    void rememberedDecimalsFitThePattern_data();
+    void rememberedDecimalsFitThePattern();
 };
 
 void TstOptions::commandLineIsReadIntoARequest_data()
@@ -280,6 +284,86 @@ void TstOptions::rememberedLessonFitsThePattern()
     QCOMPARE(options.Carries, carries);
     QCOMPARE(options.MultiplicandZero, zero);
     QCOMPARE(options.CarryBoxes, content.contains("carryBoxes=true"));
+}
+
+void TstOptions::decimalsOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // a part of the usage error; empty: none
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplier");
+
+    QTest::newRow("none given") << QStringList() << QString() << 0 << 0;
+    QTest::newRow("whole numbers") << QStringList {"--decimals", "0,0"} << QString() << 0 << 0;
+    QTest::newRow("a decimal by a whole number") << QStringList {"--decimals", "1,0"} << QString() << 1 << 0;
+    QTest::newRow("the most places") << QStringList {"--decimals", "2,2"} << QString() << 2 << 2;
+    QTest::newRow("0.3 x 0.4") << QStringList {"--pattern", "15", "--decimals", "1,1"} << QString() << 1 << 1;
+    QTest::newRow("with a lesson") << QStringList {"--pattern", "12", "--carries", "none", "--decimals",
+        "0,2"} << QString() << 0 << 2;
+    QTest::newRow("two places in one digit") << QStringList {"--pattern", "15", "--decimals", "2,0"}
+                                             << "needs more digits than pattern 15 has" << 0 << 0;
+    QTest::newRow("two places in a one-digit multiplier")
+        << QStringList {"--pattern", "7", "--decimals", "0,2"} << "a multiplier of 1" << 0 << 0;
+    QTest::newRow("three places") << QStringList {"--decimals", "3,0"} << "from 0 to 2" << 0 << 0;
+    QTest::newRow("a negative place") << QStringList {"--decimals", "-1,0"} << "from 0 to 2" << 0 << 0;
+    QTest::newRow("one number") << QStringList {"--decimals", "1"} << "from 0 to 2" << 0 << 0;
+    QTest::newRow("three numbers") << QStringList {"--decimals", "1,1,1"} << "from 0 to 2" << 0 << 0;
+    QTest::newRow("a space") << QStringList {"--decimals", "1, 0"} << "from 0 to 2" << 0 << 0;
+    QTest::newRow("a full stop") << QStringList {"--decimals", "1.0"} << "from 0 to 2" << 0 << 0;
+    QTest::newRow("words") << QStringList {"--decimals", "one,two"} << "from 0 to 2" << 0 << 0;
+    QTest::newRow("nothing") << QStringList {"--decimals", ""} << "from 0 to 2" << 0 << 0;
+}
+
+void TstOptions::decimalsOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+
+    const TRequest request = ParseRequest(
+        QStringList {QStringLiteral("quorvel"), QStringLiteral("--pdf"), QStringLiteral("a.pdf")}
+        + arguments);
+    if (!error.isEmpty()) {
+        QVERIFY2(request.Error.contains(error), qPrintable(request.Error));
+        return;
+    }
+    QCOMPARE(request.Error, QString());
+    QFETCH(int, multiplicand);
+    QFETCH(int, multiplier);
+    const TOptions options = RequestedOptions(request, {});
+    QCOMPARE(options.Decimals.Multiplicand, multiplicand);
+    QCOMPARE(options.Decimals.Multiplier, multiplier);
+}
+
+void TstOptions::rememberedDecimalsFitThePattern_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplier");
+
+    QTest::newRow("kept") << QByteArray("[General]\npattern=0\ndecimals=2,1\n") << 2 << 1;
+    QTest::newRow("one digit each") << QByteArray("[General]\npattern=14\ndecimals=2,2\n") << 1 << 1;
+    QTest::newRow("a one-digit multiplier") << QByteArray("[General]\npattern=6\ndecimals=2,2\n") << 2 << 1;
+    QTest::newRow("not places") << QByteArray("[General]\ndecimals=3,0\n") << 0 << 0;
+    QTest::newRow("one number") << QByteArray("[General]\ndecimals=1\n") << 0 << 0;
+}
+
+void TstOptions::rememberedDecimalsFitThePattern()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, multiplicand);
+    QFETCH(int, multiplier);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Quorvel.conf"));
+    QVERIFY(writeFile(path, content));
+    const TOptions options = ReadSettings(QSettings(path, QSettings::IniFormat));
+    QCOMPARE(options.Decimals.Multiplicand, multiplicand);
+    QCOMPARE(options.Decimals.Multiplier, multiplier);
+
+    // Written back as it is read.
+    QSettings written(folder.filePath(QStringLiteral("Again.conf")), QSettings::IniFormat);
+    WriteSetting(written, options, EOption::Decimals);
+    QCOMPARE(ReadSettings(written).Decimals, options.Decimals);
 }
 
 QTEST_GUILESS_MAIN(TstOptions)

@@ -19,25 +19,38 @@ Q_DECLARE_METATYPE(TSheetId)
 
 namespace {
 
-// A spread of sheets: every version, pattern and lesson, the smallest and
-// largest seeds.
+// A spread of sheets: every version, pattern, lesson and choice of decimal
+// places, the smallest and largest seeds.
 QList<TSheetId> sampleIds()
 {
     QList<TSheetId> ids;
     TSplitMix64 random(99);
-    const auto spread = [&ids, &random](int version, int pattern, int lesson, uint64_t seeds) {
-        ids << TSheetId {version, pattern, 0, lesson} << TSheetId {version, pattern, seeds - 1, lesson};
-        for (int i = 0; i < 3; ++i)
-            ids << TSheetId {version, pattern, random.Next() % seeds, lesson};
-    };
+    const auto spread
+        = [&ids, &random](int version, int pattern, int lesson, uint64_t seeds, int decimals = 0) {
+              ids << TSheetId {version, pattern, 0, lesson, decimals}
+                  << TSheetId {version, pattern, seeds - 1, lesson, decimals};
+              for (int i = 0; i < 3; ++i)
+                  ids << TSheetId {version, pattern, random.Next() % seeds, lesson, decimals};
+          };
     for (int version = 1; version <= sheetcode::Versions; ++version) {
         for (int pattern = 0; pattern < PatternCount; ++pattern) {
+            const TPattern &p = Patterns()[static_cast<size_t>(pattern)];
+            if (version == sheetcode::DecimalVersion) {
+                for (int lesson = 0; lesson < LessonCount; ++lesson) {
+                    for (int decimals = 1; decimals < DecimalsCount; ++decimals) {
+                        if (LessonExists(p, TLesson::FromIndex(lesson))
+                            && DecimalsExist(p, TDecimals::FromIndex(decimals)))
+                            spread(version, pattern, lesson, sheetcode::DecimalSeedCount, decimals);
+                    }
+                }
+                continue;
+            }
             if (version != sheetcode::LessonVersion) {
                 spread(version, pattern, 0, sheetcode::SeedCount);
                 continue;
             }
             for (int lesson = 1; lesson < LessonCount; ++lesson) {
-                if (LessonExists(Patterns()[static_cast<size_t>(pattern)], TLesson::FromIndex(lesson)))
+                if (LessonExists(p, TLesson::FromIndex(lesson)))
                     spread(version, pattern, lesson, sheetcode::LessonSeedCount);
             }
         }

@@ -91,6 +91,7 @@ void TstStartup::checkDefaults()
     QCOMPARE(m_form->SpinEditSheets->value(), 1);
     QCOMPARE(m_form->ComboBoxCarries->currentText(), QStringLiteral("指定なし"));
     QCOMPARE(m_form->ComboBoxMultiplicandZero->currentText(), QStringLiteral("なし"));
+    QCOMPARE(m_form->ComboBoxDecimals->currentText(), QStringLiteral("なし"));
     QVERIFY(!m_form->CheckBoxCarryBoxes->isChecked());
     QVERIFY(!m_form->CheckBoxScore->isChecked());
     QCOMPARE(m_form->SheetId().Version, sheetcode::PlainVersion);
@@ -129,6 +130,8 @@ void TstStartup::choicesAreRememberedAcrossRuns()
     m_form->ComboBoxLessonChange(m_form->ComboBoxMultiplicandZero);
     m_form->CheckBoxCarryBoxes->click();
     m_form->CheckBoxScore->click();
+    m_form->ComboBoxDecimals->setCurrentIndex(m_form->ComboBoxDecimals->findData(TDecimals {2, 1}.Index()));
+    m_form->ComboBoxDecimalsChange(m_form->ComboBoxDecimals);
     QTemporaryDir folder;
     QVERIFY(m_form->SavePdf(QDir(folder.path()).filePath(QStringLiteral("a.pdf"))));
     QVERIFY(QFile::exists(settingsFile()));
@@ -146,7 +149,11 @@ void TstStartup::choicesAreRememberedAcrossRuns()
     for (const THissanSeki *f : figuresOf(*m_form)) {
         QVERIFY(!f->ShowRuledLine());
         QVERIFY(f->ShowCarryBoxes());
+        QCOMPARE(int(f->MultiplicandPlaces()), 2);
+        QCOMPARE(int(f->MultiplierPlaces()), 1);
     }
+    QCOMPARE(m_form->ComboBoxDecimals->currentData().toInt(), (TDecimals {2, 1}).Index());
+    QCOMPARE(m_form->SheetId().Version, sheetcode::DecimalVersion);
     QCOMPARE(m_form->ComboBoxCarries->currentIndex(), int(ECarries::Multiply));
     QCOMPARE(m_form->ComboBoxMultiplicandZero->currentIndex(), int(EZero::Ones));
     QVERIFY(m_form->CheckBoxCarryBoxes->isChecked());
@@ -168,6 +175,8 @@ void TstStartup::choicesAreRememberedAcrossRuns()
     m_form->ComboBoxLessonChange(m_form->ComboBoxCarries);
     m_form->CheckBoxCarryBoxes->click();
     m_form->CheckBoxScore->click();
+    m_form->ComboBoxDecimals->setCurrentIndex(0);
+    m_form->ComboBoxDecimalsChange(m_form->ComboBoxDecimals);
     start();
     folder.remove();
     CHECKED(checkDefaults());

@@ -8,6 +8,7 @@
 #include "figure/HissanSeki.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
+#include "worksheet/Decimals.h"
 #include "worksheet/DigitSource.h"
 #include "worksheet/Patterns.h"
 #include "worksheet/Sheet.h"
@@ -110,6 +111,7 @@ private slots:
     void invalidCodeChangesNothing_data();
     void invalidCodeChangesNothing();
     void lessonChoicesChooseTheProblems();
+    void decimalsChoiceMovesThePoints();
 
 private:
     QPoint centreOf(const QWidget *w) const { return w->mapTo(m_form.get(), w->rect().center()); }
@@ -591,6 +593,7 @@ void TstWindow::tabOrder()
         QStringLiteral("ComboBoxMultiplicandZero"),
         QStringLiteral("CheckBoxCarryBoxes"),
         QStringLiteral("CheckBoxScore"),
+        QStringLiteral("ComboBoxDecimals"),
         QStringLiteral("ButtonRadioGroupBoxStartClose"),
         QStringLiteral("ButtonKoushin"),
         QStringLiteral("ButtonPrintOut"),
@@ -752,7 +755,7 @@ void TstWindow::invalidCodeChangesNothing_data()
                                        << "「0」は番号に使われない文字です。";
     QTest::newRow("markup is shown as typed") << "<b>AB</b>"
                                               << "「<b>AB</b>」";
-    QTest::newRow("another version") << sheetcode::Encode({3, 0, 5}) << "別の版";
+    QTest::newRow("another version") << sheetcode::Encode({4, 0, 5}) << "別の版";
 }
 
 void TstWindow::invalidCodeChangesNothing()
@@ -857,6 +860,80 @@ void TstWindow::lessonChoicesChooseTheProblems()
     for (const THissanSeki *f : figuresOf(*m_form))
         QVERIFY(f->ShowCarryBoxes());
     QVERIFY(m_form->Figure(1)->Height() > plainHeight);
+    checkSheetMatchesTable();
+}
+
+void TstWindow::decimalsChoiceMovesThePoints()
+{
+    m_form->SetDigitSource(std::make_unique<TSeededDigitSource>());
+    m_source = nullptr;
+    QComboBox *box = m_form->ComboBoxDecimals;
+    const auto enabled = [box](int item) {
+        return qobject_cast<QStandardItemModel *>(box->model())->item(item)->isEnabled();
+    };
+    const auto itemOf = [box](TDecimals places) { return box->findData(places.Index()); };
+
+    // In the panel's right column, below the helps, clear of the next column.
+    QCOMPARE(box->parentWidget(), m_form->GroupBoxStart);
+    QCOMPARE(box->geometry(), QRect(376, 185, 153, 24));
+    QCOMPARE(m_form->LabelDecimals->geometry(), QRect(376, 168, 153, 15));
+    QCOMPARE(m_form->LabelPdfSaved->geometry(), QRect(376, 218, 153, 100));
+    QCOMPARE(box->count(), DecimalsCount);
+    QCOMPARE(box->currentText(), QStringLiteral("なし"));
+    QCOMPARE(m_form->SheetId().Version, sheetcode::PlainVersion);
+
+    // 1 by 1 digit: one place each at most.
+    clickItem(14);
+    for (int i = 0; i < DecimalsCount; ++i) {
+        const TDecimals places = TDecimals::FromIndex(i);
+        QCOMPARE(enabled(itemOf(places)), places.Multiplicand <= 1 && places.Multiplier <= 1);
+    }
+    QTest::keyClick(m_form.get(), Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(focusName(), QStringLiteral("ComboBoxDecimals"));
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentText(), QStringLiteral("小数×整数（2.3×7）"));
+    QCOMPARE(m_form->Model().Options().Decimals, (TDecimals {1, 0}));
+    QCOMPARE(m_form->SheetId().Version, sheetcode::DecimalVersion);
+    QCOMPARE(figuresOf(*m_form).size(), 28);
+    for (const THissanSeki *f : figuresOf(*m_form)) {
+        QCOMPARE(int(f->MultiplicandPlaces()), 1);
+        QCOMPARE(int(f->MultiplierPlaces()), 0);
+    }
+    checkSheetMatchesTable();
+    // The next key skips the choices the pattern lacks: 2 places.
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(m_form->Model().Options().Decimals, (TDecimals {0, 1}));
+    QCOMPARE(int(m_form->Figure(1)->MultiplierPlaces()), 1);
+
+    // The code names the sheet shown, places and all.
+    const QString code = m_form->EditSheetCode->text();
+    const QList<TProblemDigits> shown = [this] {
+        const std::vector<TProblemDigits> p
+            = TableProblems(m_form->Sheet().Table, m_form->Sheet().Problems());
+        return QList<TProblemDigits>(p.begin(), p.end());
+    }();
+    box->setCurrentIndex(itemOf({}));
+    m_form->ComboBoxDecimalsChange(box);
+    QCOMPARE(m_form->SheetId().Version, sheetcode::PlainVersion);
+    QCOMPARE(int(m_form->Figure(1)->MultiplierPlaces()), 0);
+    QVERIFY(m_form->BuildFromCode(code));
+    QCOMPARE(box->currentIndex(), itemOf({0, 1}));
+    QCOMPARE(int(m_form->Figure(1)->MultiplierPlaces()), 1);
+    const std::vector<TProblemDigits> back = TableProblems(m_form->Sheet().Table, m_form->Sheet().Problems());
+    QCOMPARE(QList<TProblemDigits>(back.begin(), back.end()), shown);
+
+    // The most places on a pattern that has them; a pattern with fewer digits fits them.
+    clickItem(11);
+    box->setCurrentIndex(itemOf({2, 2}));
+    m_form->ComboBoxDecimalsChange(box);
+    QCOMPARE(int(m_form->Figure(1)->MultiplicandPlaces()), 2);
+    QCOMPARE(int(m_form->Figure(1)->MultiplierPlaces()), 2);
+    // A 0 before each point widens the figures by a column; they still stand side by side.
+    for (int k = 1; k < m_form->Sheet().Layout().GridCols; ++k)
+        QVERIFY(m_form->Figure(k)->geometry().right() < m_form->Figure(k + 1)->geometry().left());
+    clickItem(13);
+    QCOMPARE(m_form->Model().Options().Decimals, (TDecimals {2, 1}));
+    QCOMPARE(box->currentIndex(), itemOf({2, 1}));
     checkSheetMatchesTable();
 }
 

@@ -11,6 +11,7 @@
 #include "worksheet/SheetPage.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -76,13 +77,33 @@ const TControl Controls[] = {
         "くり上がりの数を書く小さな欄を、筆算ごとにつけます。"},
     {"CheckBoxScore", "点数らん(&T)", true, {376, 138, 153, 17},
         "問題の紙の見出しに、点数を書く欄をつけます。"},
+    {"LabelDecimals", "小数(&E)", true, {376, 168, 153, 15}, ""},
+    {"ComboBoxDecimals", "", true, {376, 185, 153, 24},
+        "かけられる数やかける数を小数にします。数字は同じで、小数点の位置だけが変わります。"},
     // Below them, where the last PDF file went, until the next save or sheet.
-    {"LabelPdfSaved", "", true, {376, 168, 153, 150}, ""},
+    {"LabelPdfSaved", "", true, {376, 218, 153, 100}, ""},
 };
 
 // A choice's items, in the order of its values.
 const char *const CarriesItems[] = {"指定なし", "なし", "かけ算で", "たし算でも"};
 const char *const MultiplicandZeroItems[] = {"なし", "一の位（340など）", "十の位（305など）"};
+// The places of each factor, the whole numbers first.
+struct TDecimalsItem {
+    const char *Text;
+    TDecimals Places;
+};
+const TDecimalsItem DecimalsItems[] = {
+    {"なし", {0, 0}},
+    {"小数×整数（2.3×7）", {1, 0}},
+    {"小数×整数（2.35×7）", {2, 0}},
+    {"整数×小数（23×0.7）", {0, 1}},
+    {"整数×小数（23×0.45）", {0, 2}},
+    {"小数×小数（2.3×0.7）", {1, 1}},
+    {"小数×小数（2.3×0.45）", {1, 2}},
+    {"小数×小数（2.35×0.7）", {2, 1}},
+    {"小数×小数（2.35×0.45）", {2, 2}},
+};
+static_assert(std::size(DecimalsItems) == DecimalsCount, "an item for every choice of places");
 
 const TControl &row(const char *name)
 {
@@ -206,6 +227,13 @@ void TFormQuorvel::createControls()
     LabelMultiplicandZero->setBuddy(ComboBoxMultiplicandZero);
     CheckBoxCarryBoxes = make<QCheckBox>(this, panel, "CheckBoxCarryBoxes");
     CheckBoxScore = make<QCheckBox>(this, panel, "CheckBoxScore");
+    LabelDecimals = make<QLabel>(this, panel, "LabelDecimals");
+    ComboBoxDecimals = make<QComboBox>(this, panel, "ComboBoxDecimals");
+    for (const TDecimalsItem &item : DecimalsItems)
+        ComboBoxDecimals->addItem(QString::fromUtf8(item.Text), item.Places.Index());
+    // The list opens as wide as its longest item.
+    ComboBoxDecimals->view()->setMinimumWidth(ComboBoxDecimals->view()->sizeHintForColumn(0) + 8);
+    LabelDecimals->setBuddy(ComboBoxDecimals);
     LabelPdfSaved = make<QLabel>(this, panel, "LabelPdfSaved");
     LabelPdfSaved->setWordWrap(true);
     LabelPdfSaved->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -236,10 +264,10 @@ void TFormQuorvel::createControls()
         setTabOrder(previous, RadioGroupDangumi->Button(i));
         previous = RadioGroupDangumi->Button(i);
     }
-    for (QWidget *next :
-        std::initializer_list<QWidget *> {EditSheetCode, CheckBoxPrintCode, EditCode, ButtonFromCode,
-            SpinEditSheets, ButtonSavePdf, ButtonPreview, ComboBoxCarries, ComboBoxMultiplicandZero,
-            CheckBoxCarryBoxes, CheckBoxScore, ButtonRadioGroupBoxStartClose, ButtonKoushin, ButtonStart}) {
+    for (QWidget *next : std::initializer_list<QWidget *> {EditSheetCode, CheckBoxPrintCode, EditCode,
+             ButtonFromCode, SpinEditSheets, ButtonSavePdf, ButtonPreview, ComboBoxCarries,
+             ComboBoxMultiplicandZero, CheckBoxCarryBoxes, CheckBoxScore, ComboBoxDecimals,
+             ButtonRadioGroupBoxStartClose, ButtonKoushin, ButtonStart}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -274,4 +302,5 @@ void TFormQuorvel::connectControls()
     on(ComboBoxMultiplicandZero, &QComboBox::activated, &TFormQuorvel::ComboBoxLessonChange);
     on(CheckBoxCarryBoxes, &QCheckBox::clicked, &TFormQuorvel::CheckBoxCarryBoxesClick);
     on(CheckBoxScore, &QCheckBox::clicked, &TFormQuorvel::CheckBoxScoreClick);
+    on(ComboBoxDecimals, &QComboBox::activated, &TFormQuorvel::ComboBoxDecimalsChange);
 }

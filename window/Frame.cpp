@@ -41,7 +41,7 @@ void TFormQuorvel::place()
     const QRect designed(QPoint(sheet::DesignedLeft, sheet::DesignedTop), sheet::DesignedOuterSize);
     const QScreen *where = screen();
     const sheet::TPlacement placement = sheet::PlaceWindow(where ? where->availableGeometry() : designed,
-        m_frame, m_model.FontSize(), m_model.Options().CarryBoxes);
+        m_frame, m_model.FontSize(), m_model.Options().CarryBoxes, m_model.Options().Decimals);
     m_placed = placement.Outer;
     m_fittedFontSize = placement.FontSize;
     updateMinimumSize();
@@ -82,7 +82,8 @@ void TFormQuorvel::adoptFrame()
 
 void TFormQuorvel::updateMinimumSize()
 {
-    QSize minimum = sheet::MinimumClientSize(screenFontSize(), m_frame, m_model.Options().CarryBoxes);
+    QSize minimum = sheet::MinimumClientSize(
+        screenFontSize(), m_frame, m_model.Options().CarryBoxes, m_model.Options().Decimals);
     // A screen scaled by a fraction rounds the window's size to its own
     // pixels, which can take one off the size asked for.
     const qreal ratio = devicePixelRatioF();

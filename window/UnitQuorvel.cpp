@@ -98,12 +98,17 @@ void TFormQuorvel::DangumiKakidashi(QObject *)
     if (p < 0 || p >= PatternCount)
         return;
     const TLesson lesson = LessonOf(m_model.Options());
+    const TDecimals decimals = m_model.Options().Decimals;
     m_model.NewSheet(p);
     layOutSheet();
-    // A choice the new pattern lacks went back to its first.
+    // A choice the new pattern lacks went back to its first, places to those it has.
     if (LessonOf(m_model.Options()) != lesson) {
         remember(EOption::Carries);
         remember(EOption::MultiplicandZero);
+    }
+    if (m_model.Options().Decimals != decimals) {
+        remember(EOption::Decimals);
+        updateMinimumSize();
     }
 }
 
@@ -160,8 +165,12 @@ void TFormQuorvel::showLesson()
         enable(ComboBoxCarries, i, CarriesExist(pattern, static_cast<ECarries>(i)));
     for (int i = 0; i < ZeroCount; ++i)
         enable(ComboBoxMultiplicandZero, i, ZeroExists(pattern, static_cast<EZero>(i)));
+    for (int i = 0; i < ComboBoxDecimals->count(); ++i)
+        enable(ComboBoxDecimals, i,
+            DecimalsExist(pattern, TDecimals::FromIndex(ComboBoxDecimals->itemData(i).toInt())));
     ComboBoxCarries->setCurrentIndex(options.Carries);
     ComboBoxMultiplicandZero->setCurrentIndex(options.MultiplicandZero);
+    ComboBoxDecimals->setCurrentIndex(ComboBoxDecimals->findData(options.Decimals.Index()));
     CheckBoxCarryBoxes->setChecked(options.CarryBoxes);
     CheckBoxScore->setChecked(options.Score);
 }
@@ -178,9 +187,9 @@ void TFormQuorvel::showSheetCode()
 
 int TFormQuorvel::rowTop(int row) const
 {
-    const int figureHeight
-        = sheet::LargestFigure(m_model.Sheet().Layout(), screenFontSize(), m_model.Options().CarryBoxes)
-              .height();
+    const int figureHeight = sheet::LargestFigure(
+        m_model.Sheet().Layout(), screenFontSize(), m_model.Options().CarryBoxes, m_model.Sheet().Decimals)
+                                 .height();
     return sheet::RowTop(row, m_builder.GridRows, m_builder.CellHeight, figureHeight,
         layoutOuterSize().shrunkBy(m_frame).height());
 }
@@ -229,6 +238,8 @@ void TFormQuorvel::CreateComponent(
     figure->SetVL2_100(static_cast<uint8_t>(m_builder.Lower100));
     figure->SetShowRuledLine(ruledLine);
     figure->SetShowCarryBoxes(m_model.Options().CarryBoxes);
+    figure->SetMultiplicandPlaces(static_cast<uint8_t>(m_model.Sheet().Decimals.Multiplicand));
+    figure->SetMultiplierPlaces(static_cast<uint8_t>(m_model.Sheet().Decimals.Multiplier));
     figure->SetShowAnswer(answer);
     figure->SetHint(name);
     figure->SetShowHint(true);
@@ -251,12 +262,15 @@ void TFormQuorvel::ShowOptions(const TOptions &options, const QList<sheetcode::T
 {
     const sheetcode::TSheetId shown = m_model.SheetId();
     const bool boxes = m_model.Options().CarryBoxes;
+    const TDecimals decimals = m_model.Options().Decimals;
     m_model.SetOptions(options);
     if (!codes.isEmpty()) {
         m_model.ShowSheets(codes);
         m_model.SetSheets(options.Sheets);
     }
     const bool anotherSheet = !(m_model.SheetId() == shown);
+    if (m_model.Options().Decimals != decimals)
+        updateMinimumSize();
     showModel(anotherSheet);
     // The same sheet's figures get or lose their carry boxes.
     if (m_model.Options().CarryBoxes != boxes) {
@@ -345,6 +359,15 @@ void TFormQuorvel::ComboBoxLessonChange(QObject *)
     remember(EOption::MultiplicandZero);
 }
 
+void TFormQuorvel::ComboBoxDecimalsChange(QObject *)
+{
+    // Other places are another sheet, with a code of its own.
+    m_model.SetDecimals(TDecimals::FromIndex(ComboBoxDecimals->currentData().toInt()));
+    updateMinimumSize();
+    layOutSheet();
+    remember(EOption::Decimals);
+}
+
 void TFormQuorvel::CheckBoxCarryBoxesClick(QObject *sender)
 {
     m_model.SetCarryBoxes(CheckBoxCarryBoxes->isChecked());
@@ -392,10 +415,12 @@ bool TFormQuorvel::BuildFromCode(const QString &code)
     // Only this sheet changes: the rest of the class set is drawn anew.
     m_model.ShowSheets({*id});
     m_model.SetSheets(SpinEditSheets->value());
+    updateMinimumSize();
     showModel(true);
     remember(EOption::Pattern);
     remember(EOption::Carries);
     remember(EOption::MultiplicandZero);
+    remember(EOption::Decimals);
     return true;
 }
 

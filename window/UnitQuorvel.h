@@ -108,6 +108,7 @@ public:
     void ComboBoxLessonChange(QObject *sender);
     void CheckBoxCarryBoxesClick(QObject *sender);
     void CheckBoxScoreClick(QObject *sender);
+    void ComboBoxDecimalsChange(QObject *sender);
 
     // Selects pattern index (from 0) as a click on its item would.
     void SelectPattern(int index);
@@ -160,6 +161,8 @@ public:
     QComboBox *ComboBoxMultiplicandZero;
     QCheckBox *CheckBoxCarryBoxes;
     QCheckBox *CheckBoxScore;
+    QLabel *LabelDecimals;
+    QComboBox *ComboBoxDecimals;
     QLabel *LabelPdfSaved;
     QLabel *LabelShortfall;
 
@@ -192,7 +195,8 @@ private:
     // again when the model holds another sheet.
     void showModel(bool anotherSheet);
     void showSheetCode();
-    // The lesson's choices as the model holds them, those the pattern lacks disabled.
+    // The lesson's choices and the places as the model holds them, those the
+    // pattern lacks disabled.
     void showLesson();
     // Says so in the first empty place when fewer problems fit than the sheet has places.
     void showShortfall();

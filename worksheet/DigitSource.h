@@ -21,6 +21,9 @@ public:
     virtual void SetPattern(int /*pattern*/) { }
     // The lesson of the sheets to come (TLesson::Index()); part of it too.
     virtual void SetLesson(int /*lesson*/) { }
+    // The decimal places of the sheets to come (TDecimals::Index()): they
+    // name a sheet but leave its digits as they are.
+    virtual void SetDecimals(int /*decimals*/) { }
     // The next Randomize starts from this seed instead of a fresh one.
     virtual void UseSeed(uint64_t /*seed*/) { }
     // The seed the current sheet started from.
@@ -54,6 +57,7 @@ public:
     int Uniform(int range) override;
     void SetPattern(int pattern) override { m_pattern = pattern; }
     void SetLesson(int lesson) override { m_lesson = lesson; }
+    void SetDecimals(int decimals) override { m_decimals = decimals; }
     void UseSeed(uint64_t seed) override;
     uint64_t Seed() const override { return m_seed; }
 
@@ -63,6 +67,7 @@ public:
 private:
     int m_pattern = 0;
     int m_lesson = 0;
+    int m_decimals = 0;
     uint64_t m_seed = 0;
     bool m_seedGiven = false;
     TSplitMix64 m_stream {0};

@@ -4,6 +4,7 @@
 #include "Patterns.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <algorithm>
@@ -40,6 +41,16 @@ TOption choiceOption(
     return option;
 }
 
+// Places as "M,N": each a digit from 0 to the most a factor can have.
+std::optional<TDecimals> places(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^([0-%1]),([0-%1])$").arg(TDecimals::MaxPlaces));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return TDecimals {match.capturedView(1).toInt(), match.capturedView(2).toInt()};
+}
+
 // A whole number written plainly, as people and the settings file write it.
 std::optional<int> wholeNumber(const QString &text)
 {
@@ -70,19 +81,29 @@ const std::vector<TOption> &OptionTable()
                 {QStringLiteral("none"), QStringLiteral("ones"), QStringLiteral("tens")}, "multiplicand-zero",
                 QT_TRANSLATE_NOOP("quorvel",
                     "A 0 in the multiplicand's ones (340) or tens (305, three digits only); default none.")),
-            switchOption(EOption::CarryBoxes, "carryBoxes", &TOptions::CarryBoxes, "carry-boxes",
-                QT_TRANSLATE_NOOP("quorvel", "Small boxes in each figure for the carries.")),
-            switchOption(EOption::Score, "score", &TOptions::Score, "score",
-                QT_TRANSLATE_NOOP("quorvel", "A score box on the problem pages.")),
-            numberOption(EOption::Sheets, "sheets", &TOptions::Sheets, 1, MaxSheets, 0, "sheets",
-                QT_TRANSLATE_NOOP("quorvel", "How many different sheets, 1 to 40; default 1.")),
-            switchOption(EOption::Cells, "cells", &TOptions::Cells, "no-cells",
-                QT_TRANSLATE_NOOP("quorvel", "Figures without place-value cells.")),
-            switchOption(EOption::Answers, "answers", &TOptions::Answers, "no-answers",
-                QT_TRANSLATE_NOOP("quorvel", "No answer pages.")),
-            switchOption(EOption::PrintCode, "printCode", &TOptions::PrintCode, "no-code",
-                QT_TRANSLATE_NOOP("quorvel", "No sheet code on the pages.")),
         };
+        TOption decimals {EOption::Decimals, TOption::EKind::Places, QStringLiteral("decimals"),
+            QStringLiteral("decimals"), QStringLiteral("M,N"),
+            QLatin1String(QT_TRANSLATE_NOOP("quorvel",
+                "Decimals: M places in the multiplicand and N in the multiplier, 0 to 2 each and no more "
+                "than the factor has digits (1,0 for 2.3 x 7; 1,1 for 2.3 x 0.7); default 0,0."))};
+        decimals.Places = &TOptions::Decimals;
+        options.push_back(decimals);
+        options.insert(options.end(),
+            {
+                switchOption(EOption::CarryBoxes, "carryBoxes", &TOptions::CarryBoxes, "carry-boxes",
+                    QT_TRANSLATE_NOOP("quorvel", "Small boxes in each figure for the carries.")),
+                switchOption(EOption::Score, "score", &TOptions::Score, "score",
+                    QT_TRANSLATE_NOOP("quorvel", "A score box on the problem pages.")),
+                numberOption(EOption::Sheets, "sheets", &TOptions::Sheets, 1, MaxSheets, 0, "sheets",
+                    QT_TRANSLATE_NOOP("quorvel", "How many different sheets, 1 to 40; default 1.")),
+                switchOption(EOption::Cells, "cells", &TOptions::Cells, "no-cells",
+                    QT_TRANSLATE_NOOP("quorvel", "Figures without place-value cells.")),
+                switchOption(EOption::Answers, "answers", &TOptions::Answers, "no-answers",
+                    QT_TRANSLATE_NOOP("quorvel", "No answer pages.")),
+                switchOption(EOption::PrintCode, "printCode", &TOptions::PrintCode, "no-code",
+                    QT_TRANSLATE_NOOP("quorvel", "No sheet code on the pages.")),
+            });
         TOption printer {EOption::Printer, TOption::EKind::Name, QStringLiteral("printer"),
             QStringLiteral("printer"), QStringLiteral("NAME"),
             QLatin1String(QT_TRANSLATE_NOOP("quorvel", "The printer to print on."))};
@@ -130,6 +151,10 @@ QString StoredValue(const TOption &option, const TOptions &options)
         const QPageSize &paper = options.*option.Paper;
         return paper.isValid() ? QString::number(static_cast<int>(paper.id())) : QString();
     }
+    case TOption::EKind::Places: {
+        const TDecimals &decimals = options.*option.Places;
+        return QStringLiteral("%1,%2").arg(decimals.Multiplicand).arg(decimals.Multiplier);
+    }
     }
     return {};
 }
@@ -171,6 +196,13 @@ bool TakeStoredValue(const TOption &option, TOptions &options, const QString &te
         options.*option.Paper = QPageSize(static_cast<QPageSize::PageSizeId>(*id));
         return true;
     }
+    case TOption::EKind::Places: {
+        const std::optional<TDecimals> decimals = places(text);
+        if (!decimals)
+            return false;
+        options.*option.Places = *decimals;
+        return true;
+    }
     }
     return false;
 }
@@ -204,6 +236,14 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
                 .arg(option.Flag, option.ValueName);
         options.*option.Name = typed;
         return {};
+    case TOption::EKind::Places:
+        if (!TakeStoredValue(option, options, typed))
+            return QCoreApplication::translate("quorvel",
+                "--%1 must be two numbers of places from 0 to %2 with a comma between, as 1,0, not \"%3\"")
+                .arg(option.Flag)
+                .arg(TDecimals::MaxPlaces)
+                .arg(typed);
+        return {};
     case TOption::EKind::Paper:
         break;
     }
@@ -222,10 +262,15 @@ TOptions ReadSettings(const QSettings &settings, TOptions base)
         return base;
     for (const TOption &option : OptionTable()) {
         const QVariant value = settings.value(option.Key);
-        if (value.isValid() && value.canConvert<QString>())
+        // A file written by hand gives places such as 1,0 unquoted, as a list.
+        if (value.typeId() == QMetaType::QStringList)
+            TakeStoredValue(option, base, value.toStringList().join(u','));
+        else if (value.isValid() && value.canConvert<QString>())
             TakeStoredValue(option, base, value.toString());
     }
-    SetLesson(base, FittedLesson(Patterns()[static_cast<size_t>(base.Pattern)], LessonOf(base)));
+    const TPattern &pattern = Patterns()[static_cast<size_t>(base.Pattern)];
+    SetLesson(base, FittedLesson(pattern, LessonOf(base)));
+    base.Decimals = FittedDecimals(pattern, base.Decimals);
     return base;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Decimals.h"
 #include "Lesson.h"
 
 #include <QPageSize>
@@ -17,6 +18,7 @@ struct TOptions {
     int Pattern = 0; // index into Patterns()
     int Carries = 0; // an ECarries: what carrying the problems practise
     int MultiplicandZero = 0; // an EZero: a zero inside the multiplicand
+    TDecimals Decimals; // decimal places of the multiplicand and the multiplier
     bool CarryBoxes = false; // small boxes in each figure for the carries
     bool Score = false; // a box for the score on the problem pages
     bool Cells = true; // dotted place-value cells in every figure
@@ -29,9 +31,9 @@ struct TOptions {
     friend bool operator==(const TOptions &a, const TOptions &b)
     {
         return a.Pattern == b.Pattern && a.Carries == b.Carries && a.MultiplicandZero == b.MultiplicandZero
-            && a.CarryBoxes == b.CarryBoxes && a.Score == b.Score && a.Cells == b.Cells
-            && a.Answers == b.Answers && a.PrintCode == b.PrintCode && a.Sheets == b.Sheets
-            && a.Printer == b.Printer && a.Paper == b.Paper;
+            && a.Decimals == b.Decimals && a.CarryBoxes == b.CarryBoxes && a.Score == b.Score
+            && a.Cells == b.Cells && a.Answers == b.Answers && a.PrintCode == b.PrintCode
+            && a.Sheets == b.Sheets && a.Printer == b.Printer && a.Paper == b.Paper;
     }
     friend bool operator!=(const TOptions &a, const TOptions &b) { return !(a == b); }
 };
@@ -42,6 +44,7 @@ enum class EOption {
     Pattern,
     Carries,
     MultiplicandZero,
+    Decimals,
     CarryBoxes,
     Score,
     Cells,
@@ -61,6 +64,7 @@ struct TOption {
         Choice, // one of Names, kept and typed by its name
         Name, // any text
         Paper, // a paper size's id
+        Places, // decimal places of both factors, typed as "1,0"
     };
     EOption Id;
     EKind Kind;
@@ -74,6 +78,7 @@ struct TOption {
     QStringList Names = {}; // a Choice's values, in order
     QString TOptions::*Name = nullptr;
     QPageSize TOptions::*Paper = nullptr;
+    TDecimals TOptions::*Places = nullptr;
 };
 
 // The lesson the options choose.
@@ -100,8 +105,8 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
 void CopyOption(const TOption &option, TOptions &to, const TOptions &from);
 
 // The options a settings file remembers over base: what is missing, or not
-// a valid value, stays as in base. A lesson that does not exist for the
-// pattern is fitted to it.
+// a valid value, stays as in base. A lesson or places that do not exist
+// for the pattern are fitted to it.
 TOptions ReadSettings(const QSettings &settings, TOptions base = {});
 
 // Keeps one option's value in the settings file.

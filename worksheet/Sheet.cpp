@@ -151,6 +151,7 @@ TSheet SheetOf(const sheetcode::TSheetId &id, bool ruledLine)
     TSheet sheet;
     sheet.Pattern = id.Pattern;
     sheet.Lesson = TLesson::FromIndex(id.Lesson);
+    sheet.Decimals = TDecimals::FromIndex(id.Decimals);
     sheet.ShowRuledLine = ruledLine;
     FillSheet(sheet, ProblemsOf(id));
     sheet.Table.SetRowCount(4);

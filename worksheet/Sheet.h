@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Decimals.h"
 #include "Lesson.h"
 #include "Patterns.h"
 #include "SheetCode.h"
@@ -15,6 +16,8 @@
 struct TSheet {
     int Pattern = 0;
     TLesson Lesson;
+    // Where the points stand in every problem's factors; the table holds the digits.
+    TDecimals Decimals;
     // Places left empty at the end because fewer different problems fit
     // the lesson than the grid has places.
     int Shortfall = 0;
@@ -74,8 +77,8 @@ void FillSheet(TSheet &sheet, const std::vector<TProblemDigits> &problems);
 // The problems of the sheet a code names.
 std::vector<TProblemDigits> ProblemsOf(const sheetcode::TSheetId &id);
 
-// The whole sheet a code names: its pattern and its problems in the table,
-// with the given cells switch.
+// The whole sheet a code names: its pattern, places and problems in the
+// table, with the given cells switch.
 TSheet SheetOf(const sheetcode::TSheetId &id, bool ruledLine);
 
 // The digits of problems 1 to count as the table holds them, as a rebuild

@@ -41,9 +41,11 @@ int checkValue(const QString &data)
 
 QString Encode(const TSheetId &id)
 {
-    const uint64_t seed = id.Version == LessonVersion
-        ? static_cast<uint64_t>(id.Lesson) * LessonSeedCount + id.Seed
-        : id.Seed;
+    uint64_t seed = id.Seed;
+    if (id.Version == LessonVersion)
+        seed += static_cast<uint64_t>(id.Lesson) * LessonSeedCount;
+    else if (id.Version == DecimalVersion)
+        seed += static_cast<uint64_t>(id.Lesson * (DecimalsCount - 1) + id.Decimals - 1) * DecimalSeedCount;
     uint64_t value = scramble(
         (static_cast<uint64_t>(id.Version - 1) * PatternCount + static_cast<uint64_t>(id.Pattern)) * SeedCount
         + seed);
@@ -100,11 +102,22 @@ std::optional<TSheetId> Decode(const QString &text, QString *why)
     id.Version = static_cast<int>(sheet / PatternCount) + 1;
     id.Pattern = static_cast<int>(sheet % PatternCount);
     id.Seed = value % SeedCount;
+    const TPattern &pattern = Patterns()[static_cast<size_t>(id.Pattern)];
     if (id.Version == LessonVersion) {
         id.Lesson = static_cast<int>(id.Seed / LessonSeedCount);
         id.Seed %= LessonSeedCount;
         const TLesson lesson = TLesson::FromIndex(id.Lesson);
-        if (lesson.IsPlain() || !LessonExists(Patterns()[static_cast<size_t>(id.Pattern)], lesson))
+        if (lesson.IsPlain() || !LessonExists(pattern, lesson))
+            return fail(QStringLiteral("番号が正しくありません。打ち間違いがないか確かめてください。"));
+    } else if (id.Version == DecimalVersion) {
+        const uint64_t share = id.Seed / DecimalSeedCount;
+        if (share >= DecimalShares)
+            return fail(QStringLiteral("番号が正しくありません。打ち間違いがないか確かめてください。"));
+        id.Lesson = static_cast<int>(share / (DecimalsCount - 1));
+        id.Decimals = static_cast<int>(share % (DecimalsCount - 1)) + 1;
+        id.Seed %= DecimalSeedCount;
+        if (!LessonExists(pattern, TLesson::FromIndex(id.Lesson))
+            || !DecimalsExist(pattern, TDecimals::FromIndex(id.Decimals)))
             return fail(QStringLiteral("番号が正しくありません。打ち間違いがないか確かめてください。"));
     }
     return id;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Decimals.h"
 #include "Lesson.h"
 
 #include <QString>
@@ -8,7 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-// A sheet's code: the generator's version, the pattern, the lesson and the seed, written
+// A sheet's code: the generator's version, the pattern, the lesson, the
+// decimal places and the seed, written
 // in eight characters that are easy to read aloud and type, such as
 // "7KQ3-M9XD". The last character is a check that catches any one mistyped
 // character and any two swapped neighbours.
@@ -28,25 +30,37 @@ constexpr int PlainVersion = 1;
 constexpr int LessonVersion = 2;
 constexpr uint64_t LessonSeedCount = SeedCount / LessonCount;
 static_assert(LessonSeedCount * LessonCount == SeedCount, "every lesson has as many seeds");
+// Version 3 names the sheets of decimals, of any lesson: each lesson and
+// choice of places other than whole numbers has an equal share, and the few
+// seeds left over name no sheet.
+constexpr int DecimalVersion = 3;
+constexpr int DecimalShares = LessonCount * (DecimalsCount - 1);
+constexpr uint64_t DecimalSeedCount = SeedCount / DecimalShares;
 
 struct TSheetId {
     int Version = PlainVersion;
     int Pattern = 0;
     uint64_t Seed = 0;
-    int Lesson = 0; // TLesson::Index(); not 0 in version 2 only
+    int Lesson = 0; // TLesson::Index(); not 0 in version 2, any in version 3
+    int Decimals = 0; // TDecimals::Index(); not 0 in version 3 only
     friend bool operator==(const TSheetId &a, const TSheetId &b)
     {
-        return a.Version == b.Version && a.Pattern == b.Pattern && a.Seed == b.Seed && a.Lesson == b.Lesson;
+        return a.Version == b.Version && a.Pattern == b.Pattern && a.Seed == b.Seed && a.Lesson == b.Lesson
+            && a.Decimals == b.Decimals;
     }
 };
 
-// The version that names sheets of the lesson, and how many seeds it has.
-constexpr int VersionFor(TLesson lesson)
+// The version that names sheets of the lesson and places, and how many seeds it has.
+constexpr int VersionFor(TLesson lesson, TDecimals decimals = {})
 {
+    if (!decimals.IsWhole())
+        return DecimalVersion;
     return lesson.Index() == 0 ? PlainVersion : LessonVersion;
 }
-constexpr uint64_t SeedsOf(TLesson lesson)
+constexpr uint64_t SeedsOf(TLesson lesson, TDecimals decimals = {})
 {
+    if (!decimals.IsWhole())
+        return DecimalSeedCount;
     return lesson.Index() == 0 ? SeedCount : LessonSeedCount;
 }
 
@@ -57,7 +71,8 @@ QString Encode(const TSheetId &id);
 // spaces and the hyphen do not matter, and the long vowel mark or any dash
 // stands for the hyphen.
 // Without a value, why says what is wrong, in the window's language. A code
-// of version 2 must name a lesson that exists for its pattern.
+// of version 2 must name a lesson that exists for its pattern, and one of
+// version 3 places that do as well.
 std::optional<TSheetId> Decode(const QString &text, QString *why = nullptr);
 
 } // namespace sheetcode

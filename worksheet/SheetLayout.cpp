@@ -75,28 +75,30 @@ QSize CellSize(QSize outer, int cols, int rows)
     return {std::max(0, outer.width() - SheetLeft) / cols, std::max(0, outer.height() - SheetTop) / rows};
 }
 
-QSize LargestFigure(const TPattern &pattern, int fontSize, bool carryBoxes)
+QSize LargestFigure(const TPattern &pattern, int fontSize, bool carryBoxes, TDecimals decimals)
 {
-    // Every drawn digit a nine gives the longest product; the height depends
-    // only on which multiplier digits are zero.
+    // Every drawn digit a nine gives the longest product, and places give
+    // every problem of the pattern as many zeros before the point; the
+    // height depends only on which multiplier digits are zero.
     const auto digit = [&pattern](size_t d) -> uint8_t { return pattern.Drawn[d] ? 9 : 0; };
     const TProblemDigits nines {digit(0), digit(1), digit(2), digit(3), digit(4), digit(5)};
     const auto multiplicand = static_cast<uint16_t>(Multiplicand(nines));
     const auto multiplier = static_cast<uint16_t>(Multiplier(nines));
-    const int width = hissan::FigureWidth(
-        fontSize, static_cast<uint32_t>(multiplicand) * multiplier, multiplicand, multiplier);
+    const TDecimals places = FittedDecimals(pattern, decimals);
+    const int width = hissan::FigureWidth(fontSize, static_cast<uint32_t>(multiplicand) * multiplier,
+        multiplicand, multiplier, places.Multiplicand, places.Multiplier);
     const int height = hissan::FigureHeight(fontSize, digit(3), digit(4), digit(5), carryBoxes).value_or(0);
     return {width, height};
 }
 
-QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes)
+QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes, TDecimals decimals)
 {
     const int frameWidth = frame.left() + frame.right();
     const int frameHeight = frame.top() + frame.bottom();
     // Each pattern's largest figure, worked out once for the whole search.
     std::array<QSize, PatternCount> largest;
     std::transform(Patterns().begin(), Patterns().end(), largest.begin(),
-        [fontSize, carryBoxes](const TPattern &p) { return LargestFigure(p, fontSize, carryBoxes); });
+        [=](const TPattern &p) { return LargestFigure(p, fontSize, carryBoxes, decimals); });
     const auto allFit = [&largest](int length, int frameLength, bool across) {
         for (size_t i = 0; i < largest.size(); ++i) {
             const TPattern &p = Patterns()[i];
@@ -112,7 +114,7 @@ QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes)
     return QSize(width, height).expandedTo(ControlsExtent);
 }
 
-TPlacement PlaceWindow(QRect workArea, QMargins frame, int fontSize, bool carryBoxes)
+TPlacement PlaceWindow(QRect workArea, QMargins frame, int fontSize, bool carryBoxes, TDecimals decimals)
 {
     const QRect designed(QPoint(DesignedLeft, DesignedTop), DesignedOuterSize);
     if (workArea.contains(designed))
@@ -121,7 +123,7 @@ TPlacement PlaceWindow(QRect workArea, QMargins frame, int fontSize, bool carryB
     const QSize client = outer.size().shrunkBy(frame);
     int font = fontSize;
     while (font > MinFontSize) {
-        const QSize minimum = MinimumClientSize(font, frame, carryBoxes);
+        const QSize minimum = MinimumClientSize(font, frame, carryBoxes, decimals);
         if (minimum.width() <= client.width() && minimum.height() <= client.height())
             break;
         --font;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Decimals.h"
 #include "Patterns.h"
 
 #include <QMargins>
@@ -37,13 +38,14 @@ QSize CellSize(QSize outer, int cols, int rows);
 int RowTop(int row, int rows, int cellHeight, int figureHeight, int clientHeight);
 
 // The largest figure that a problem of the pattern can give at a font size,
-// with or without carry boxes.
-QSize LargestFigure(const TPattern &pattern, int fontSize, bool carryBoxes = false);
+// with or without carry boxes, with the decimal places the pattern has of
+// those asked for: a 0 before the point can widen it.
+QSize LargestFigure(const TPattern &pattern, int fontSize, bool carryBoxes = false, TDecimals decimals = {});
 
 // The smallest client area in which every pattern's figures stand side by
 // side without overlapping and inside the window, with the window's frame
 // as it is, and the settings panel and the buttons fit in.
-QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes = false);
+QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes = false, TDecimals decimals = {});
 
 // Where the window opens and the figure size its sheet gets on a screen
 // whose work area (the screen less its panels) is workArea: the designed
@@ -56,6 +58,7 @@ struct TPlacement {
     int FontSize;
 };
 constexpr int MinFontSize = 12;
-TPlacement PlaceWindow(QRect workArea, QMargins frame, int fontSize, bool carryBoxes);
+TPlacement PlaceWindow(
+    QRect workArea, QMargins frame, int fontSize, bool carryBoxes, TDecimals decimals = {});
 
 } // namespace sheet

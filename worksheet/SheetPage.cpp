@@ -30,6 +30,8 @@ hissan::TFigure figureOf(const TSheet &sheet, const TProblemDigits &digits, bool
     figure.SetShowRuledLine(sheet.ShowRuledLine);
     figure.SetShowAnswer(answers);
     figure.SetShowCarryBoxes(sheet.CarryBoxes);
+    figure.SetMultiplicandPlaces(static_cast<uint8_t>(sheet.Decimals.Multiplicand));
+    figure.SetMultiplierPlaces(static_cast<uint8_t>(sheet.Decimals.Multiplier));
     return figure;
 }
 

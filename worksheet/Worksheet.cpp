@@ -30,7 +30,7 @@ void TWorksheet::SetDigitSource(std::unique_ptr<TDigitSource> digits)
 void TWorksheet::SetOptions(const TOptions &options)
 {
     const bool redraw = options.Pattern != m_options.Pattern || LessonOf(options) != LessonOf(m_options)
-        || options.Cells != m_options.Cells;
+        || options.Decimals != m_options.Decimals || options.Cells != m_options.Cells;
     const bool resize = options.Sheets != m_options.Sheets;
     m_options = options;
     m_sheet.ShowRuledLine = options.Cells;
@@ -80,15 +80,21 @@ void TWorksheet::SetFontSize(int pixels)
 void TWorksheet::NewSheet(int pattern)
 {
     pattern = std::clamp(pattern, 0, PatternCount - 1);
-    const TLesson lesson = FittedLesson(Patterns()[static_cast<size_t>(pattern)], LessonOf(m_options));
+    const TPattern &layout = Patterns()[static_cast<size_t>(pattern)];
+    const TLesson lesson = FittedLesson(layout, LessonOf(m_options));
+    const TDecimals decimals = FittedDecimals(layout, m_options.Decimals);
     m_options.Pattern = pattern;
     ::SetLesson(m_options, lesson);
+    m_options.Decimals = decimals;
     m_sheet.Pattern = pattern;
     m_sheet.Lesson = lesson;
+    m_sheet.Decimals = decimals;
     m_digits->SetPattern(pattern);
     m_digits->SetLesson(lesson.Index());
+    m_digits->SetDecimals(decimals.Index());
     m_digits->Randomize();
-    m_sheetId = {sheetcode::VersionFor(lesson), pattern, m_digits->Seed(), lesson.Index()};
+    m_sheetId = {
+        sheetcode::VersionFor(lesson, decimals), pattern, m_digits->Seed(), lesson.Index(), decimals.Index()};
     FillSheet(m_sheet, DrawSheet(pattern, lesson, m_sheet.Count(), *m_digits));
     m_others.clear();
     drawClassSet();
@@ -97,6 +103,12 @@ void TWorksheet::NewSheet(int pattern)
 void TWorksheet::SetLesson(TLesson lesson)
 {
     ::SetLesson(m_options, lesson);
+    NewSheet(m_options.Pattern);
+}
+
+void TWorksheet::SetDecimals(TDecimals decimals)
+{
+    m_options.Decimals = decimals;
     NewSheet(m_options.Pattern);
 }
 
@@ -119,6 +131,7 @@ void TWorksheet::ShowSheets(const QList<sheetcode::TSheetId> &ids)
     const auto count = static_cast<int>(std::min<qsizetype>(ids.size(), MaxSheets));
     m_options.Sheets = count;
     ::SetLesson(m_options, TLesson::FromIndex(ids.constFirst().Lesson));
+    m_options.Decimals = TDecimals::FromIndex(ids.constFirst().Decimals);
     m_digits->UseSeed(ids.constFirst().Seed);
     NewSheet(ids.constFirst().Pattern);
     m_others = ids.mid(1, count - 1);
@@ -132,10 +145,11 @@ void TWorksheet::drawClassSet()
     QSet<QString> codes {sheetcode::Encode(m_sheetId)};
     for (const sheetcode::TSheetId &id : std::as_const(m_others))
         codes.insert(sheetcode::Encode(id));
-    const TLesson lesson = TLesson::FromIndex(m_sheetId.Lesson);
+    const uint64_t seeds
+        = sheetcode::SeedsOf(TLesson::FromIndex(m_sheetId.Lesson), TDecimals::FromIndex(m_sheetId.Decimals));
     while (m_others.size() < others) {
         const sheetcode::TSheetId id {m_sheetId.Version, m_sheetId.Pattern,
-            TSeededDigitSource::FreshSeed(sheetcode::SeedsOf(lesson)), m_sheetId.Lesson};
+            TSeededDigitSource::FreshSeed(seeds), m_sheetId.Lesson, m_sheetId.Decimals};
         if (!codes.contains(sheetcode::Encode(id))) {
             codes.insert(sheetcode::Encode(id));
             m_others << id;
@@ -188,7 +202,8 @@ void TWorksheet::WritePdf(const QString &path) const
 std::optional<sheetcode::TSheetId> ReadCode(const QString &text, QString *why)
 {
     std::optional<sheetcode::TSheetId> id = sheetcode::Decode(text, why);
-    if (id && id->Version != sheetcode::PlainVersion && id->Version != sheetcode::LessonVersion) {
+    if (id && id->Version != sheetcode::PlainVersion && id->Version != sheetcode::LessonVersion
+        && id->Version != sheetcode::DecimalVersion) {
         if (why)
             *why = QStringLiteral("この番号は、別の版のQuorvelで作られたものです。");
         return std::nullopt;

@@ -30,7 +30,7 @@ public:
 
     const TOptions &Options() const { return m_options; }
     // Takes every option at once; a new sheet is drawn only when the
-    // pattern, the lesson or the cells change what the sheet shows.
+    // pattern, the lesson, the places or the cells change what the sheet shows.
     void SetOptions(const TOptions &options);
     // The options of the class set; switches that only decide what prints
     // take effect at the next print.
@@ -48,10 +48,13 @@ public:
     void SetFontSize(int pixels);
 
     // A new sheet of random problems of the pattern, and a new class set.
-    // The lesson stays, less what does not exist for the pattern.
+    // The lesson and the places stay, less what does not exist for the pattern.
     void NewSheet(int pattern);
     // The same with another lesson, fitted to the pattern.
     void SetLesson(TLesson lesson);
+    // The same with other decimal places, fitted to the pattern: a sheet
+    // of decimals is named by codes of its own.
+    void SetDecimals(TDecimals decimals);
     // How many different problems fit the sheet's pattern and lesson.
     int FittingCount() const;
     // The sheets these codes name, the first on the window and the others

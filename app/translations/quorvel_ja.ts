@@ -33,6 +33,10 @@
         <translation>かけられる数の一の位（340）か十の位（305。3けたのときだけ）の0。指定しなければ none。</translation>
     </message>
     <message>
+        <source>Decimals: M places in the multiplicand and N in the multiplier, 0 to 2 each and no more than the factor has digits (1,0 for 2.3 x 7; 1,1 for 2.3 x 0.7); default 0,0.</source>
+        <translation>小数：かけられる数を小数第M位まで、かける数を小数第N位までにします。それぞれ0から2で、その数のけた数までです（2.3×7 なら 1,0、2.3×0.7 なら 1,1）。指定しなければ 0,0。</translation>
+    </message>
+    <message>
         <source>Small boxes in each figure for the carries.</source>
         <translation>筆算ごとに繰り上がりを書く小さな枠を付けます。</translation>
     </message>
@@ -69,6 +73,10 @@
         <translation>--%1 は %2 のどれかで指定してください（「%3」は使えません）</translation>
     </message>
     <message>
+        <source>--%1 must be two numbers of places from 0 to %2 with a comma between, as 1,0, not "%3"</source>
+        <translation>--%1 は0から%2までの小数のけた数を2つ、1,0 のようにコンマで区切って指定してください（「%3」は使えません）</translation>
+    </message>
+    <message>
         <source>--%1 needs a %2</source>
         <translation>--%1 には %2 を指定してください</translation>
     </message>
@@ -99,6 +107,10 @@
     <message>
         <source>--multiplicand-zero %1 needs a multiplicand of %2 digits, not pattern %3</source>
         <translation>--multiplicand-zero %1 はかけられる数が%2けたの型でしか使えません（型 %3 は使えません）</translation>
+    </message>
+    <message>
+        <source>--decimals %1,%2 needs more digits than pattern %3 has: a multiplicand of %4 and a multiplier of %5</source>
+        <translation>--decimals %1,%2 は型 %3 では使えません（かけられる数は%4けた、かける数は%5けたです）</translation>
     </message>
     <message>
         <source>not a sheet code: "%1"</source>
