@@ -65,6 +65,14 @@ void THissanSeki::SetFontSize(uint8_t value)
         figureChanged();
 }
 
+void THissanSeki::SetFace(const QString &face)
+{
+    if (face == FFace)
+        return;
+    FFace = face;
+    Invalidate();
+}
+
 QSize THissanSeki::ConstrainedSize(QSize requested) const
 {
     return {FFigure.Width(), FFigure.Multiplier() != 0 ? FFigure.Height() : requested.height()};
@@ -72,5 +80,6 @@ QSize THissanSeki::ConstrainedSize(QSize requested) const
 
 void THissanSeki::Paint()
 {
+    Canvas().Font.Face = FFace;
     FFigure.Draw(Canvas(), Color());
 }

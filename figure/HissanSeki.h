@@ -43,6 +43,9 @@ public:
     bool ShowAnswer() const { return FFigure.ShowAnswer(); }
     bool ShowCarryBoxes() const { return FFigure.ShowCarryBoxes(); }
     uint8_t FontSize() const { return FFigure.FontSize(); }
+    // The face its texts are written in (see japanese::OfferedFaces); empty:
+    // the default. The figure's geometry is the same in every face.
+    const QString &Face() const { return FFace; }
 
     // Digit writes clamp to 9; a write of the stored value does nothing at all.
     void SetVL1_1(uint8_t value);
@@ -55,6 +58,7 @@ public:
     void SetShowAnswer(bool value);
     void SetShowCarryBoxes(bool value);
     void SetFontSize(uint8_t value);
+    void SetFace(const QString &face);
 
     // Values as the last changing write (or the constructor) left them.
     uint16_t Multiplicand() const { return FFigure.Multiplicand(); }
@@ -81,4 +85,5 @@ private:
     void figureChanged();
 
     hissan::TFigure FFigure;
+    QString FFace;
 };

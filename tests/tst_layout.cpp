@@ -194,25 +194,26 @@ void TstLayout::minimumClientSize_data()
     QTest::addColumn<QMargins>("frame");
     QTest::addColumn<QSize>("minimum");
 
-    // Widest: five figures of 3 x 2 or 2 x 3 digits, 5 columns of 30 + 20 = 170
-    // each: 32 + 5 x 170 = 882. Tallest: the lower of two figures of six rows,
+    // Widest: the settings panel, 264 + 697 = 961; the figures alone would
+    // need less: five figures of 3 x 2 or 2 x 3 digits, 5 columns of 30 + 20 =
+    // 170 each: 32 + 5 x 170 = 882. Tallest: the lower of two figures of six rows,
     // 270 - 12 = 258, must start below the buttons (376 + 25 = 401), as must
     // the last two of four one-row figures (129) wherever the grid puts the
     // third row beside the buttons: 401 + 258 = 659 = 401 + 2 x 129.
-    QTest::newRow("font 30, no frame") << 30 << QMargins() << QSize(882, 659);
+    QTest::newRow("font 30, no frame") << 30 << QMargins() << QSize(961, 659);
     // With a frame the cells come from the larger outer size, but the figures
     // must still stand inside the client area: five cells of (886 + 2 - 32) / 5
-    // = 171 put the last figure at 32 + 4 x 171 = 716, ending at 886. The
-    // height is the lower figures' below the buttons, as without a frame.
-    QTest::newRow("font 30, openbox frame") << 30 << QMargins(1, 23, 1, 5) << QSize(886, 659);
+    // = 171 put the last figure at 32 + 4 x 171 = 716, ending at 886, within
+    // the panel's width. The height is the lower figures' below the buttons,
+    // as without a frame.
+    QTest::newRow("font 30, openbox frame") << 30 << QMargins(1, 23, 1, 5) << QSize(961, 659);
     // A client width w gives cells c = (w + 8 - 32) / 5 (rounded down); the last
     // figure ends at 32 + 4c + 170 <= w, that is c + r >= 178 where
-    // w = 5c + r + 24. Every width from 910 (c = 177, r = 1) on fits; 909
-    // (c = 177, r = 0) does not.
-    QTest::newRow("font 30, frame at the sides only") << 30 << QMargins(4, 0, 4, 0) << QSize(910, 659);
-    // The settings panel, 264 + 537 wide, fits at the smallest font; the lower
+    // w = 5c + r + 24: from 910 on, within the panel's width.
+    QTest::newRow("font 30, frame at the sides only") << 30 << QMargins(4, 0, 4, 0) << QSize(961, 659);
+    // The settings panel, 264 + 697 wide, fits at the smallest font; the lower
     // figure of six rows, 180 - 12 = 168, starts below the buttons: 401 + 168.
-    QTest::newRow("font 20") << 20 << QMargins() << QSize(801, 569);
+    QTest::newRow("font 20") << 20 << QMargins() << QSize(961, 569);
     // 5 x (40 x 5 + 20) + 32 wide; figures of six rows, 360 - 12 = 348, reach
     // the buttons from the first row on: both rows below them, 401 + 2 x 348.
     QTest::newRow("font 40") << 40 << QMargins() << QSize(1132, 1097);

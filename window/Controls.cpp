@@ -76,13 +76,21 @@ const TControl Controls[] = {
         "くり上がりの数を書く小さな欄を、筆算ごとにつけます。"},
     {"CheckBoxScore", "点数らん(&T)", true, {376, 138, 153, 17},
         "問題の紙の見出しに、点数を書く欄をつけます。"},
-    // Below them, where the last PDF file went, until the next save or sheet.
-    {"LabelPdfSaved", "", true, {376, 168, 153, 150}, ""},
+    // The panel's fourth column: how large the paper prints, and the face.
+    {"LabelPrintSize", "大きさ(&L)", true, {536, 13, 153, 15}, ""},
+    {"ComboBoxPrintSize", "", true, {536, 30, 153, 24},
+        "大きく印刷します。問題は同じで、1枚を2ページまたは4ページに分けます。画面の表示は変わりません。"},
+    {"LabelFace", "書体(&Y)", true, {536, 62, 153, 15}, ""},
+    {"ComboBoxFace", "", true, {536, 79, 153, 24}, "紙面の文字と数字の書体です。"},
+    // Below them, where the last PDF file went, until the next save or
+    // sheet; or that a face chosen before is no longer installed.
+    {"LabelPdfSaved", "", true, {536, 114, 153, 200}, ""},
 };
 
 // A choice's items, in the order of its values.
 const char *const CarriesItems[] = {"指定なし", "なし", "かけ算で", "たし算でも"};
 const char *const MultiplicandZeroItems[] = {"なし", "一の位（340など）", "十の位（305など）"};
+const char *const PrintSizeItems[] = {"標準", "大（2ページ）", "特大（4ページ）"};
 
 const TControl &row(const char *name)
 {
@@ -206,6 +214,22 @@ void TFormQuorvel::createControls()
     LabelMultiplicandZero->setBuddy(ComboBoxMultiplicandZero);
     CheckBoxCarryBoxes = make<QCheckBox>(this, panel, "CheckBoxCarryBoxes");
     CheckBoxScore = make<QCheckBox>(this, panel, "CheckBoxScore");
+    LabelPrintSize = make<QLabel>(this, panel, "LabelPrintSize");
+    ComboBoxPrintSize = make<QComboBox>(this, panel, "ComboBoxPrintSize");
+    for (const char *item : PrintSizeItems)
+        ComboBoxPrintSize->addItem(QString::fromUtf8(item));
+    LabelPrintSize->setBuddy(ComboBoxPrintSize);
+    LabelFace = make<QLabel>(this, panel, "LabelFace");
+    ComboBoxFace = make<QComboBox>(this, panel, "ComboBoxFace");
+    // The faces installed, each named in itself.
+    for (const japanese::TFace &face : japanese::OfferedFaces()) {
+        if (!japanese::UsableFaces().contains(face.Family))
+            continue;
+        ComboBoxFace->addItem(face.Shown, face.Family);
+        ComboBoxFace->setItemData(
+            ComboBoxFace->count() - 1, japanese::GothicFont(13, face.Family), Qt::FontRole);
+    }
+    LabelFace->setBuddy(ComboBoxFace);
     LabelPdfSaved = make<QLabel>(this, panel, "LabelPdfSaved");
     LabelPdfSaved->setWordWrap(true);
     LabelPdfSaved->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -236,10 +260,10 @@ void TFormQuorvel::createControls()
         setTabOrder(previous, RadioGroupDangumi->Button(i));
         previous = RadioGroupDangumi->Button(i);
     }
-    for (QWidget *next :
-        std::initializer_list<QWidget *> {EditSheetCode, CheckBoxPrintCode, EditCode, ButtonFromCode,
-            SpinEditSheets, ButtonSavePdf, ButtonPreview, ComboBoxCarries, ComboBoxMultiplicandZero,
-            CheckBoxCarryBoxes, CheckBoxScore, ButtonRadioGroupBoxStartClose, ButtonKoushin, ButtonStart}) {
+    for (QWidget *next : std::initializer_list<QWidget *> {EditSheetCode, CheckBoxPrintCode, EditCode,
+             ButtonFromCode, SpinEditSheets, ButtonSavePdf, ButtonPreview, ComboBoxCarries,
+             ComboBoxMultiplicandZero, CheckBoxCarryBoxes, CheckBoxScore, ComboBoxPrintSize, ComboBoxFace,
+             ButtonRadioGroupBoxStartClose, ButtonKoushin, ButtonStart}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -274,4 +298,6 @@ void TFormQuorvel::connectControls()
     on(ComboBoxMultiplicandZero, &QComboBox::activated, &TFormQuorvel::ComboBoxLessonChange);
     on(CheckBoxCarryBoxes, &QCheckBox::clicked, &TFormQuorvel::CheckBoxCarryBoxesClick);
     on(CheckBoxScore, &QCheckBox::clicked, &TFormQuorvel::CheckBoxScoreClick);
+    on(ComboBoxPrintSize, &QComboBox::activated, &TFormQuorvel::ComboBoxPrintSizeChange);
+    on(ComboBoxFace, &QComboBox::activated, &TFormQuorvel::ComboBoxFaceChange);
 }
