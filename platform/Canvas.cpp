@@ -113,12 +113,10 @@ QFont fontOf(const QString &face, int pixels)
     return font;
 }
 
-// The middle of the digits' ink below the top of a box whose baseline lies
-// the font's ascent down.
-qreal digitsMiddle(const QFont &font)
+// The ink of the digits, with the baseline at 0.
+QRectF digitsInk(const QFont &font)
 {
-    const QFontMetricsF metrics(font);
-    return metrics.ascent() + metrics.tightBoundingRect(QStringLiteral("0123456789")).center().y();
+    return QFontMetricsF(font).tightBoundingRect(QStringLiteral("0123456789"));
 }
 
 const TSizedFont &sizedFont(const QString &face, int pixels)
@@ -127,10 +125,19 @@ const TSizedFont &sizedFont(const QString &face, int pixels)
     const std::pair<QString, int> key(face, pixels);
     auto font = fonts.find(key);
     if (font == fonts.end()) {
-        const QFont f = fontOf(face, pixels);
+        QFont f = fontOf(face, pixels);
         int baseline = QFontMetrics(f).ascent();
-        if (!face.isEmpty() && japanese::GothicFace(true, face) != TCanvas::DefaultFace())
-            baseline = qRound(baseline + digitsMiddle(fontOf({}, pixels)) - digitsMiddle(f));
+        if (!face.isEmpty() && japanese::GothicFace(true, face) != TCanvas::DefaultFace()) {
+            // Another face's digits are made as tall as the default face's
+            // and put where they are, so that they fill the cells alike.
+            const QFont standard = fontOf({}, pixels);
+            const QRectF wanted = digitsInk(standard);
+            const QRectF natural = digitsInk(f);
+            if (natural.height() > 0)
+                f.setPixelSize(std::max(1, qRound(pixels * wanted.height() / natural.height())));
+            const QRectF sized = digitsInk(f);
+            baseline = qRound(QFontMetricsF(standard).ascent() + wanted.center().y() - sized.center().y());
+        }
         font = fonts.insert(key, {f, baseline});
     }
     return *font;

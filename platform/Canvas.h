@@ -58,9 +58,10 @@ public:
     // proportional Japanese Gothic face.
     static QString DefaultFace();
     // Where the baseline of a line of text lies below its box's top, for a
-    // chosen face at a height in pixels: the default face's ascent, and for
-    // another face the place that puts its digits' middle where the default
-    // face's is, so that digits sit in their cells alike whatever the face.
+    // chosen face at a height in pixels: the default face's ascent. Another
+    // face is sized so that its digits are as tall as the default face's, and
+    // its baseline put so that their middle is where the default face's is:
+    // digits sit in their cells alike whatever the face.
     static int Baseline(const QString &face, int pixels);
     // Character height in pixels of a font of the given point size on a 96 dpi surface.
     static int PixelHeight(int points);

@@ -403,7 +403,8 @@ void TstLayout::sheetPagesHoldWholeFiguresInOrder()
             QCOMPARE(int(sheetPage.Figures.size()), perPage);
         QList<QRectF> boxes;
         for (const printlayout::TPlace &place : sheetPage.Figures) {
-            const QString where = QStringLiteral("page %1, problem %2").arg(sheetPage.Number).arg(place.Problem);
+            const QString where
+                = QStringLiteral("page %1, problem %2").arg(sheetPage.Number).arg(place.Problem);
             QCOMPARE(place.Problem, next++);
             const QRectF box(place.Corner, QSizeF(largest) * sheetPage.Scale);
             QVERIFY2(QRectF(page).contains(box), qPrintable(where));
@@ -415,7 +416,8 @@ void TstLayout::sheetPagesHoldWholeFiguresInOrder()
                 QVERIFY2(!box.intersects(other), qPrintable(where));
             // Reading order: each figure right of the one before, or on a lower row.
             if (!boxes.isEmpty())
-                QVERIFY2(box.left() > boxes.last().left() || box.top() > boxes.last().top(), qPrintable(where));
+                QVERIFY2(
+                    box.left() > boxes.last().left() || box.top() > boxes.last().top(), qPrintable(where));
             boxes << box;
         }
         QCOMPARE(sheetPage.Figures.front().Corner, QPoint(sheet::SheetLeft, sheet::SheetTop));
