@@ -67,6 +67,8 @@ QString pageText(const QString &pdf, int page)
 
 // A sheet's code as printed: two groups of four of the code's characters.
 const QRegularExpression CodePattern(QStringLiteral("\\b[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}\\b"));
+// A page's place within its sheet, as large print numbers them: "1/2".
+const QRegularExpression PageNumberPattern(QStringLiteral("\\b\\d/\\d\\b"));
 
 } // namespace
 
@@ -76,9 +78,18 @@ QStringList Numbers(const QString &pdf, int page)
     const QRegularExpression number(QStringLiteral("\\d(?: ?\\d)*"));
     for (QString line : pageText(pdf, page).split(u'\n')) {
         line.remove(CodePattern);
+        line.remove(PageNumberPattern);
         for (auto it = number.globalMatch(line); it.hasNext();)
             numbers << it.next().captured().remove(u' ');
     }
+    return numbers;
+}
+
+QStringList PageNumbers(const QString &pdf, int page)
+{
+    QStringList numbers;
+    for (auto it = PageNumberPattern.globalMatch(pageText(pdf, page)); it.hasNext();)
+        numbers << it.next().captured();
     return numbers;
 }
 

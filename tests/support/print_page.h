@@ -30,8 +30,10 @@ QImage RenderPart(const QString &pdf, double dpi, int page, const QRect &part);
 
 // The numbers a page's text holds, in reading order. The figures write one
 // digit a cell, a font size apart, so digits within a row read as one number.
-// A sheet's code is no number.
+// A sheet's code is no number, nor a page's place within its sheet.
 QStringList Numbers(const QString &pdf, int page);
+// A page's place within its sheet as large print writes it ("1/2"), in reading order.
+QStringList PageNumbers(const QString &pdf, int page);
 // The sheet codes printed on the page, in reading order.
 QStringList Codes(const QString &pdf, int page);
 // A word of a page's text and its box in points from the page's top-left
