@@ -340,9 +340,15 @@ void TstCli::pdfPagesKeepClearOfEveryEdge()
     const Run run = quorvel(QStringList {QStringLiteral("--pdf"), pdf} + options);
     QCOMPARE(run.Status, 0);
     QCOMPARE(PrintedPage::Inspect(pdf).Pages, pages);
-    for (int page = 1; page <= pages; ++page) {
-        const QString crowded = PrintedPage::CrowdedEdges(pdf, page, QSizeF(297, 210));
+    if (options.contains(QStringLiteral("--size"))) {
+        // Large print's many pages share one frame.
+        const QString crowded = PrintedPage::CrowdedPages(pdf, pages, QSizeF(297, 210));
         QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
+    } else {
+        for (int page = 1; page <= pages; ++page) {
+            const QString crowded = PrintedPage::CrowdedEdges(pdf, page, QSizeF(297, 210));
+            QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
+        }
     }
     QVERIFY(QFile::remove(pdf));
 }

@@ -155,6 +155,24 @@ QString Marks::Describe() const
         .arg(TextMm.bottom(), 0, 'f', 2);
 }
 
+namespace {
+
+// Any pixel short of white, however faint, is ink. A pixel's whole area
+// counts, so the box holds the ink, a pixel larger at most.
+constexpr int CoarseDpi = 100;
+
+QRectF coarseInkMm(const QImage &image)
+{
+    const QRect coarse = image.isNull() ? QRect() : InkBounds(image, 255);
+    if (coarse.isEmpty())
+        return {};
+    const double coarseMm = 25.4 / CoarseDpi;
+    return QRectF(QPointF(coarse.left(), coarse.top()) * coarseMm,
+        QPointF(coarse.right() + 1, coarse.bottom() + 1) * coarseMm);
+}
+
+} // namespace
+
 Marks MarksOf(const QString &pdf, int page)
 {
     Marks marks;
@@ -169,16 +187,10 @@ Marks MarksOf(const QString &pdf, int page)
     for (const Word &word : Words(pdf, page))
         marks.TextMm |= QRectF(word.Box.topLeft() * MmPerPoint, word.Box.bottomRight() * MmPerPoint);
 
-    // Any pixel short of white, however faint, is ink. A pixel's whole area
-    // counts, so the box holds the ink, a pixel larger at most.
-    constexpr int CoarseDpi = 100;
-    const QImage image = Render(pdf, CoarseDpi, page);
-    const QRect coarse = image.isNull() ? QRect() : InkBounds(image, 255);
-    if (coarse.isEmpty())
+    marks.InkMm = coarseInkMm(Render(pdf, CoarseDpi, page));
+    if (marks.InkMm.isEmpty())
         return marks;
     const double coarseMm = 25.4 / CoarseDpi;
-    marks.InkMm = QRectF(QPointF(coarse.left(), coarse.top()) * coarseMm,
-        QPointF(coarse.right() + 1, coarse.bottom() + 1) * coarseMm);
 
     // Each edge again, finer: the band from the paper's edge to a little
     // beyond the coarse box, at a resolution well below the 5 mm at stake.
@@ -218,6 +230,30 @@ QString CrowdedEdges(const QString &pdf, int page, QSizeF paperMm)
     if (paper && sheet && edges)
         return {};
     return QStringLiteral("%1 page %2: %3").arg(pdf).arg(page).arg(marks.Describe());
+}
+
+QString CrowdedPages(const QString &pdf, int pages, QSizeF paperMm)
+{
+    QStringList failures;
+    for (const int page : {1, pages}) {
+        const QString crowded = CrowdedEdges(pdf, page, paperMm);
+        if (!crowded.isEmpty())
+            failures << crowded;
+    }
+    const QRectF frame = coarseInkMm(Render(pdf, CoarseDpi, 1)) | coarseInkMm(Render(pdf, CoarseDpi, pages));
+    for (int page = 2; page < pages; ++page) {
+        const QRectF ink = coarseInkMm(Render(pdf, CoarseDpi, page));
+        if (ink.isEmpty() || !frame.contains(ink))
+            failures << QStringLiteral(
+                "%1 page %2: ink from %3,%4 to %5,%6 mm, beyond the first and last pages'")
+                            .arg(pdf)
+                            .arg(page)
+                            .arg(ink.left(), 0, 'f', 2)
+                            .arg(ink.top(), 0, 'f', 2)
+                            .arg(ink.right(), 0, 'f', 2)
+                            .arg(ink.bottom(), 0, 'f', 2);
+    }
+    return failures.join(u'\n');
 }
 
 QString Fonts(const QString &pdf)

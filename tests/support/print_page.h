@@ -75,6 +75,12 @@ Marks MarksOf(const QString &pdf, int page);
 // with LeastMarginMm clear of every edge: empty when nothing is.
 QString CrowdedEdges(const QString &pdf, int page, QSizeF paperMm);
 
+// The same for the pages 1 to pages of a file whose pages are drawn in one
+// frame, such as large print's: the first and the last measured as
+// CrowdedEdges does, and every other page's ink, found at 100 pixels per
+// inch, within theirs. Much quicker than measuring each page finely.
+QString CrowdedPages(const QString &pdf, int pages, QSizeF paperMm);
+
 // The fonts the PDF uses, as pdffonts lists them, and whether each is embedded.
 QString Fonts(const QString &pdf);
 // How many images the PDF holds.
