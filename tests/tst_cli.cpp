@@ -324,7 +324,8 @@ void TstCli::pdfPagesKeepClearOfEveryEdge_data()
     QTest::newRow("one sheet with answers") << QStringList() << 2;
     QTest::newRow("a class set of 3 with answers") << QStringList {"--sheets", "3"} << 6;
     QTest::newRow("a class set of 2, problems only") << QStringList {"--sheets", "2", "--no-answers"} << 2;
-    QTest::newRow("large, with answers") << QStringList {"--size", "large"} << 4;
+    QTest::newRow("large, with answers, Klee One")
+        << QStringList {"--size", "large", "--font", "Klee One"} << 4;
     QTest::newRow("larger, problems only, pattern 15") << QStringList {"--size", "larger", "--no-answers",
         "--pattern", "15", "--carry-boxes", "--score"} << 4;
 }

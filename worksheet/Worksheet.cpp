@@ -18,6 +18,7 @@ TWorksheet::TWorksheet(std::unique_ptr<TDigitSource> digits)
     for (int n = 1; n <= 30; ++n)
         m_sheet.Table.SetCell(n, 0, QString::number(n));
     m_sheet.Table.SetRowCount(4);
+    m_sheet.Face = m_options.Face;
 }
 
 TWorksheet::~TWorksheet() = default;
