@@ -58,7 +58,11 @@ size_t qHash(const TextKey &k, size_t seed = 0)
     return qHashMulti(seed, k.text, k.face, k.pixels, k.color, k.brush, k.ratio);
 }
 
-// A face at a height in pixels, and where its text's baseline goes.
+// A face at a height in pixels, and where its text's baseline goes below the
+// top of the text's box: the default face's ascent. Another face is sized so
+// that its digits are as tall as the default face's, and its baseline put so
+// that their middle is where the default face's is: digits sit in their cells
+// alike whatever the face.
 struct TSizedFont {
     QFont Font;
     int Baseline;
@@ -231,11 +235,6 @@ TCanvas::TCanvas(QPainter &painter, Target target)
 QString TCanvas::DefaultFace()
 {
     return japanese::GothicFace(true);
-}
-
-int TCanvas::Baseline(const QString &face, int pixels)
-{
-    return sizedFont(face, pixels).Baseline;
 }
 
 int TCanvas::PixelHeight(int points)

@@ -57,12 +57,6 @@ public:
     // The face every canvas font takes unless another is chosen: a
     // proportional Japanese Gothic face.
     static QString DefaultFace();
-    // Where the baseline of a line of text lies below its box's top, for a
-    // chosen face at a height in pixels: the default face's ascent. Another
-    // face is sized so that its digits are as tall as the default face's, and
-    // its baseline put so that their middle is where the default face's is:
-    // digits sit in their cells alike whatever the face.
-    static int Baseline(const QString &face, int pixels);
     // Character height in pixels of a font of the given point size on a 96 dpi surface.
     static int PixelHeight(int points);
 

@@ -6,6 +6,7 @@
 
 #include "CommandLine.h"
 #include "figure/HissanSeki.h"
+#include "platform/Japanese.h"
 #include "platform/Printer.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
@@ -253,15 +254,27 @@ void TstStartup::rememberedFaceThatIsMissingFallsBack_data()
     QTest::addColumn<QString>("remembered");
     QTest::addColumn<QString>("face");
     QTest::addColumn<bool>("said");
+    QTest::addColumn<QString>("package"); // named to bring the face back; empty: none
 
-    QTest::newRow("a face no longer installed") << "Noto Serif Display"
-                                                << "IPAGothic" << true;
+    // Run again where fontconfig knows IPA Gothic alone (tst_startup_ipa_only):
+    // the faces offered there are missing.
+    if (japanese::UsableFaces() == QStringList {japanese::DefaultFace}) {
+        QTest::newRow("Klee One, not installed") << "Klee One"
+                                                 << "IPAGothic" << true << "fonts-klee";
+        QTest::newRow("BIZ UDGothic, not installed") << "biz udgothic"
+                                                     << "IPAGothic" << true << "fonts-morisawa-bizud-gothic";
+        QTest::newRow("the default") << "IPAGothic"
+                                     << "IPAGothic" << false << "";
+        return;
+    }
+    QTest::newRow("a face that is not installed") << "Noto Serif Display"
+                                                  << "IPAGothic" << true << "";
     QTest::newRow("an installed face") << "BIZ UDGothic"
-                                       << "BIZ UDGothic" << false;
+                                       << "BIZ UDGothic" << false << "";
     QTest::newRow("an installed face in small letters") << "klee one"
-                                                        << "Klee One" << false;
+                                                        << "Klee One" << false << "";
     QTest::newRow("the default") << "IPAGothic"
-                                 << "IPAGothic" << false;
+                                 << "IPAGothic" << false << "";
 }
 
 // A face remembered from an earlier run that is not installed now gives way
@@ -272,6 +285,7 @@ void TstStartup::rememberedFaceThatIsMissingFallsBack()
     QFETCH(QString, remembered);
     QFETCH(QString, face);
     QFETCH(bool, said);
+    QFETCH(QString, package);
 
     {
         QSettings settings;
@@ -292,6 +306,8 @@ void TstStartup::rememberedFaceThatIsMissingFallsBack()
             m_form->LabelPdfSaved->text().contains(remembered), qPrintable(m_form->LabelPdfSaved->text()));
         QVERIFY2(m_form->LabelPdfSaved->text().contains(QStringLiteral("IPAゴシック")),
             qPrintable(m_form->LabelPdfSaved->text()));
+        QCOMPARE(m_form->LabelPdfSaved->text().contains(QStringLiteral("パッケージ")), !package.isEmpty());
+        QVERIFY2(m_form->LabelPdfSaved->text().contains(package), qPrintable(m_form->LabelPdfSaved->text()));
         QVERIFY(m_form->GroupBoxStart->rect().contains(m_form->LabelPdfSaved->geometry()));
     }
     // Saving a file says where it went instead.

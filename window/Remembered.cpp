@@ -31,8 +31,13 @@ void TFormQuorvel::UseSettings(std::unique_ptr<QSettings> settings)
     // default is used, and the panel says so once.
     const QString face = m_settings->value(Option(EOption::Face).Key).toString();
     if (!face.isEmpty() && japanese::UsableFace(face).isEmpty()) {
-        LabelPdfSaved->setText(QStringLiteral("書体「%1」が見つからないため、%2で表示・印刷します。")
-                                   .arg(face, japanese::OfferedFaces().front().Shown));
+        QString note = QStringLiteral("書体「%1」が見つからないため、%2で表示・印刷します。")
+                           .arg(face, japanese::OfferedFaces().front().Shown);
+        for (const japanese::TFace &offered : japanese::OfferedFaces()) {
+            if (offered.Family.compare(face, Qt::CaseInsensitive) == 0)
+                note += QStringLiteral("パッケージ %1 を入れると使えます。").arg(offered.Package);
+        }
+        LabelPdfSaved->setText(note);
         LabelPdfSaved->setToolTip(QString());
         LabelPdfSaved->show();
     }

@@ -96,11 +96,6 @@ QRect FigureBox(const TSheet &sheet, int k)
     return {corner, QSize(figure.Width(), figure.Height())};
 }
 
-int PagesPerSheet(const TSheet &sheet, EPrintSize size)
-{
-    return static_cast<int>(sheetPages(sheet, size).size());
-}
-
 namespace {
 
 // One page with everything on it worked out.

@@ -61,8 +61,4 @@ QRect FigureBox(const TSheet &sheet, int k);
 // painter's origin and one unit a pixel of the designed window.
 TPages Pages(const QList<TSheet> &sheets, bool answers, EPrintSize size = EPrintSize::Normal);
 
-// How many pages each sheet takes at a print size: the same for every sheet
-// of a class set.
-int PagesPerSheet(const TSheet &sheet, EPrintSize size);
-
 } // namespace sheetpage
