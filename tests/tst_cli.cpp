@@ -518,8 +518,36 @@ void TstCli::eachFaceInThePdf()
         QVERIFY2(embedded.contains(name.section(u'-', 0, 0)), qPrintable(line));
         QVERIFY2(line.contains(QStringLiteral(" yes ")), qPrintable(line));
     }
-    for (int page = 1; page <= 2; ++page)
+    for (int page = 1; page <= 2; ++page) {
         QCOMPARE(PrintedPage::Numbers(pdf, page), PrintedPage::Numbers(standard, page));
+        // Each run of digits stands across the same cells as in the default face.
+        const auto digits = [](const QList<PrintedPage::Word> &words) {
+            QList<PrintedPage::Word> runs;
+            for (const PrintedPage::Word &word : words) {
+                if (QRegularExpression(QStringLiteral("^\\d+$")).match(word.Text).hasMatch())
+                    runs << word;
+            }
+            return runs;
+        };
+        QList<PrintedPage::Word> faced = digits(PrintedPage::Words(pdf, page));
+        const QList<PrintedPage::Word> standing = digits(PrintedPage::Words(standard, page));
+        QCOMPARE(faced.size(), standing.size());
+        QVERIFY(faced.size() >= 28 * page);
+        // The face's own height may put a word on another line of the text:
+        // each is found by its place instead.
+        for (const PrintedPage::Word &word : standing) {
+            const auto same = std::find_if(faced.begin(), faced.end(), [&word](const PrintedPage::Word &w) {
+                return w.Text == word.Text && qAbs(w.Box.center().x() - word.Box.center().x()) <= 1.5
+                    && qAbs(w.Box.center().y() - word.Box.center().y()) <= 6;
+            });
+            QVERIFY2(same != faced.end(),
+                qPrintable(QStringLiteral("%1 at %2,%3 pt")
+                               .arg(word.Text)
+                               .arg(word.Box.center().x())
+                               .arg(word.Box.center().y())));
+            faced.erase(same);
+        }
+    }
     QVERIFY(QFile::remove(pdf));
     QVERIFY(QFile::remove(standard));
 }
