@@ -532,7 +532,7 @@ void TstCli::eachFaceInThePdf()
         QList<PrintedPage::Word> faced = digits(PrintedPage::Words(pdf, page));
         const QList<PrintedPage::Word> standing = digits(PrintedPage::Words(standard, page));
         QCOMPARE(faced.size(), standing.size());
-        QVERIFY(faced.size() >= 28 * page);
+        QVERIFY(int(faced.size()) >= 28 * page);
         // The face's own height may put a word on another line of the text:
         // each is found by its place instead.
         for (const PrintedPage::Word &word : standing) {
