@@ -89,7 +89,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (request.Mode == TRequest::EMode::Pdf) {
         // A file needs fonts but no widgets.
-        japanese::KnowOnlyIpaFaces();
+        japanese::KnowOnlyFaces(request.Options.Face);
         QGuiApplication app(argc, argv);
         UseRunLanguage();
         const int status = RunWithoutWindow(request);

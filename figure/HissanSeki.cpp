@@ -76,6 +76,14 @@ void THissanSeki::SetMultiplierPlaces(uint8_t value)
         figureChanged();
 }
 
+void THissanSeki::SetFace(const QString &face)
+{
+    if (face == FFace)
+        return;
+    FFace = face;
+    Invalidate();
+}
+
 QSize THissanSeki::ConstrainedSize(QSize requested) const
 {
     return {FFigure.Width(), FFigure.Multiplier() != 0 ? FFigure.Height() : requested.height()};
@@ -83,5 +91,6 @@ QSize THissanSeki::ConstrainedSize(QSize requested) const
 
 void THissanSeki::Paint()
 {
+    Canvas().Font.Face = FFace;
     FFigure.Draw(Canvas(), Color());
 }

@@ -47,6 +47,9 @@ public:
     uint8_t FontSize() const { return FFigure.FontSize(); }
     uint8_t MultiplicandPlaces() const { return FFigure.MultiplicandPlaces(); }
     uint8_t MultiplierPlaces() const { return FFigure.MultiplierPlaces(); }
+    // The face its texts are written in (see japanese::OfferedFaces); empty:
+    // the default. The figure's geometry is the same in every face.
+    const QString &Face() const { return FFace; }
 
     // Digit writes clamp to 9; a write of the stored value does nothing at all.
     void SetVL1_1(uint8_t value);
@@ -62,6 +65,7 @@ public:
     // Decimal places of each factor; they clamp to the figure's MaxPlaces.
     void SetMultiplicandPlaces(uint8_t value);
     void SetMultiplierPlaces(uint8_t value);
+    void SetFace(const QString &face);
 
     // Values as the last changing write (or the constructor) left them.
     uint16_t Multiplicand() const { return FFigure.Multiplicand(); }
@@ -88,4 +92,5 @@ private:
     void figureChanged();
 
     hissan::TFigure FFigure;
+    QString FFace;
 };

@@ -84,7 +84,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libcups is opened at the first print rather than linked, so the shared
 # library scan cannot see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, libcups2 (>= 2.2)")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")
+# The faces a person can choose besides IPA Gothic.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, fonts-morisawa-bizud-gothic, fonts-klee")
 set(CPACK_PRE_BUILD_SCRIPTS ${quorvel_packaging_dir}/strip.cmake)
 set(CPACK_QUORVEL_STRIP ${CMAKE_STRIP})
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

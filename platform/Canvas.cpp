@@ -42,23 +42,34 @@ size_t qHash(const BoxKey &k, size_t seed = 0)
 
 struct TextKey {
     QString text;
+    QString face;
     int pixels;
     QRgb color, brush;
     qreal ratio;
     friend bool operator==(const TextKey &a, const TextKey &b)
     {
-        return std::tie(a.text, a.pixels, a.color, a.brush, a.ratio)
-            == std::tie(b.text, b.pixels, b.color, b.brush, b.ratio);
+        return std::tie(a.text, a.face, a.pixels, a.color, a.brush, a.ratio)
+            == std::tie(b.text, b.face, b.pixels, b.color, b.brush, b.ratio);
     }
 };
 
 size_t qHash(const TextKey &k, size_t seed = 0)
 {
-    return qHashMulti(seed, k.text, k.pixels, k.color, k.brush, k.ratio);
+    return qHashMulti(seed, k.text, k.face, k.pixels, k.color, k.brush, k.ratio);
 }
 
+// A face at a height in pixels, and where its text's baseline goes below the
+// top of the text's box: the default face's ascent. Another face is sized so
+// that its digits are as tall as the default face's, and its baseline put so
+// that their middle is where the default face's is: digits sit in their cells
+// alike whatever the face.
+struct TSizedFont {
+    QFont Font;
+    int Baseline;
+};
+
 struct Caches {
-    QHash<int, QFont> fonts;
+    QHash<std::pair<QString, int>, TSizedFont> fonts;
     QHash<BoxKey, QImage> boxes;
     QHash<TextKey, QImage> texts;
 };
@@ -99,14 +110,39 @@ QImage newImage(int width, int height, qreal ratio)
     return image;
 }
 
-const QFont &fontOfHeight(int pixels)
+QFont fontOf(const QString &face, int pixels)
+{
+    QFont font(face.isEmpty() ? TCanvas::DefaultFace() : japanese::GothicFace(true, face));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// The ink of the digits, with the baseline at 0.
+QRectF digitsInk(const QFont &font)
+{
+    return QFontMetricsF(font).tightBoundingRect(QStringLiteral("0123456789"));
+}
+
+const TSizedFont &sizedFont(const QString &face, int pixels)
 {
     auto &fonts = theCaches().fonts;
-    auto font = fonts.find(pixels);
+    const std::pair<QString, int> key(face, pixels);
+    auto font = fonts.find(key);
     if (font == fonts.end()) {
-        QFont f(TCanvas::DefaultFace());
-        f.setPixelSize(pixels);
-        font = fonts.insert(pixels, f);
+        QFont f = fontOf(face, pixels);
+        int baseline = QFontMetrics(f).ascent();
+        if (!face.isEmpty() && japanese::GothicFace(true, face) != TCanvas::DefaultFace()) {
+            // Another face's digits are made as tall as the default face's
+            // and put where they are, so that they fill the cells alike.
+            const QFont standard = fontOf({}, pixels);
+            const QRectF wanted = digitsInk(standard);
+            const QRectF natural = digitsInk(f);
+            if (natural.height() > 0)
+                f.setPixelSize(std::max(1, qRound(pixels * wanted.height() / natural.height())));
+            const QRectF sized = digitsInk(f);
+            baseline = qRound(QFontMetricsF(standard).ascent() + wanted.center().y() - sized.center().y());
+        }
+        font = fonts.insert(key, {f, baseline});
     }
     return *font;
 }
@@ -341,7 +377,8 @@ void TCanvas::DrawTextA(const QString &text, int length, const TRect &rect, unsi
         return;
 
     const int pixels = std::max(1, PixelHeight(Font.Size));
-    const QFont &font = fontOfHeight(pixels);
+    const TSizedFont &sized = sizedFont(Font.Face, pixels);
+    const QFont &font = sized.Font;
     // The text's box: its advance wide, one character high, top-aligned and
     // centred across the rectangle when asked.
     auto placed = [&](QSize size) {
@@ -352,13 +389,13 @@ void TCanvas::DrawTextA(const QString &text, int length, const TRect &rect, unsi
     if (m_target == Target::Paper) {
         const QFontMetrics metrics(font);
         const QRect box = placed(QSize(std::max(1, metrics.horizontalAdvance(line)), pixels));
-        drawPaperText(font, line, box, clip);
+        drawPaperText(font, sized.Baseline, line, box, clip);
         return;
     }
 
     const qreal ratio = m_painter.device()->devicePixelRatio();
     auto &texts = theCaches().texts;
-    const TextKey key {line, pixels, Font.Color.rgba(), Brush.Color.rgba(), ratio};
+    const TextKey key {line, Font.Face, pixels, Font.Color.rgba(), Brush.Color.rgba(), ratio};
     auto it = texts.constFind(key);
     if (it == texts.constEnd()) {
         const QFontMetrics metrics(font);
@@ -368,7 +405,7 @@ void TCanvas::DrawTextA(const QString &text, int length, const TRect &rect, unsi
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(Font.Color);
-        painter.drawText(0, metrics.ascent(), line);
+        painter.drawText(0, sized.Baseline, line);
         painter.end();
         it = texts.insert(key, image);
     }
@@ -384,7 +421,8 @@ void TCanvas::DrawTextA(const QString &text, int length, const TRect &rect, unsi
     m_painter.restore();
 }
 
-void TCanvas::drawPaperText(const QFont &font, const QString &line, const QRect &box, const QRect &clip)
+void TCanvas::drawPaperText(
+    const QFont &font, int baseline, const QString &line, const QRect &box, const QRect &clip)
 {
     m_painter.save();
     if (!clip.contains(box))
@@ -394,6 +432,6 @@ void TCanvas::drawPaperText(const QFont &font, const QString &line, const QRect 
         m_painter.fillRect(box, Brush.Color);
     m_painter.setFont(font);
     m_painter.setPen(Font.Color);
-    m_painter.drawText(QPointF(box.left(), box.top() + QFontMetrics(font).ascent()), line);
+    m_painter.drawText(QPointF(box.left(), box.top() + baseline), line);
     m_painter.restore();
 }

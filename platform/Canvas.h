@@ -35,6 +35,8 @@ public:
     struct TFont {
         int Size = 8; // points
         QColor Color = clWindowText;
+        // The chosen face (see japanese::OfferedFaces); empty: the default.
+        QString Face;
     };
 
     explicit TCanvas(QPainter &painter, Target target = Target::Screen);
@@ -52,7 +54,8 @@ public:
     // on an opaque box of the brush colour. Length -1 means the whole text.
     void DrawTextA(const QString &text, int length, const TRect &rect, unsigned format);
 
-    // The face every canvas font takes: a proportional Japanese Gothic face.
+    // The face every canvas font takes unless another is chosen: a
+    // proportional Japanese Gothic face.
     static QString DefaultFace();
     // Character height in pixels of a font of the given point size on a 96 dpi surface.
     static int PixelHeight(int points);
@@ -63,7 +66,8 @@ private:
 
     void drawPaperBox(int x, int y, int w, int h);
     void drawPaperRun(QPoint first, QPoint last, QPointF direction, int dashOffset, bool underlay);
-    void drawPaperText(const QFont &font, const QString &line, const QRect &box, const QRect &clip);
+    void drawPaperText(
+        const QFont &font, int baseline, const QString &line, const QRect &box, const QRect &clip);
 
     QPainter &m_painter;
     Target m_target;

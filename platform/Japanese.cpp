@@ -37,20 +37,99 @@ QString installedFace(bool proportional)
     return faces[proportional ? 1 : 0];
 }
 
+// The folders that hold a family's files, as fontconfig knows them now.
+QStringList foldersOf(const QString &family)
+{
+    QStringList folders;
+    FcPattern *pattern = FcPatternCreate();
+    FcObjectSet *objects = FcObjectSetBuild(FC_FILE, nullptr);
+    if (pattern && objects) {
+        FcPatternAddString(
+            pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+        if (FcFontSet *fonts = FcFontList(nullptr, pattern, objects)) {
+            for (int i = 0; i < fonts->nfont; ++i) {
+                FcChar8 *file = nullptr;
+                if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch) {
+                    const QString folder
+                        = QFileInfo(QString::fromUtf8(reinterpret_cast<const char *>(file))).absolutePath();
+                    if (!folders.contains(folder))
+                        folders << folder;
+                }
+            }
+            FcFontSetDestroy(fonts);
+        }
+    }
+    if (objects)
+        FcObjectSetDestroy(objects);
+    if (pattern)
+        FcPatternDestroy(pattern);
+    return folders;
+}
+
+const TFace *offeredFace(const QString &family)
+{
+    for (const TFace &face : OfferedFaces()) {
+        if (face.Family == family)
+            return &face;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-void KnowOnlyIpaFaces()
+const std::vector<TFace> &OfferedFaces()
 {
-    static const char folder[] = "/usr/share/fonts/opentype/ipafont-gothic";
-    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || !QFileInfo(QString::fromLatin1(folder)).isDir())
+    static const std::vector<TFace> faces {
+        {DefaultFace, QStringLiteral("IPAPGothic"), FontPackage, QStringLiteral("IPAゴシック")},
+        // A universal-design Gothic, made to be read with low vision.
+        {QStringLiteral("BIZ UDGothic"), QStringLiteral("BIZ UDPGothic"),
+            QStringLiteral("fonts-morisawa-bizud-gothic"), QStringLiteral("BIZ UDゴシック")},
+        // Digits as pupils are taught to write them.
+        {QStringLiteral("Klee One"), QStringLiteral("Klee One"), QStringLiteral("fonts-klee"),
+            QStringLiteral("クレー（教科書体）")},
+    };
+    return faces;
+}
+
+QStringList UsableFaces()
+{
+    // Fonts are not installed while the program runs: look once, before any
+    // narrower configuration hides them.
+    static const QStringList usable = [] {
+        QStringList families;
+        for (const TFace &face : OfferedFaces()) {
+            if (face.Family == DefaultFace || !foldersOf(face.Family).isEmpty())
+                families << face.Family;
+        }
+        return families;
+    }();
+    return usable;
+}
+
+QString UsableFace(const QString &name)
+{
+    for (const QString &face : UsableFaces()) {
+        if (face.compare(name, Qt::CaseInsensitive) == 0)
+            return face;
+    }
+    return {};
+}
+
+void KnowOnlyFaces(const QString &face)
+{
+    static const char ipaFolder[] = "/usr/share/fonts/opentype/ipafont-gothic";
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || !QFileInfo(QString::fromLatin1(ipaFolder)).isDir())
         return;
+    QStringList folders {QString::fromLatin1(ipaFolder)};
+    if (!face.isEmpty() && face != DefaultFace)
+        folders += foldersOf(face);
+    QByteArray dirs;
+    for (const QString &folder : std::as_const(folders))
+        dirs += QByteArrayLiteral("<dir>") + folder.toHtmlEscaped().toUtf8() + QByteArrayLiteral("</dir>");
     // The hinting is the one Debian sets up: glyph advances, and so the
     // places of the characters on the page, depend on it.
-    const QByteArray xml = QByteArrayLiteral("<?xml version=\"1.0\"?>\n<fontconfig>"
-                                             "<dir>")
-        + folder
-        + QByteArrayLiteral("</dir>"
-                            "<cachedir>/var/cache/fontconfig</cachedir>"
+    const QByteArray xml = QByteArrayLiteral("<?xml version=\"1.0\"?>\n<fontconfig>") + dirs
+        + QByteArrayLiteral("<cachedir>/var/cache/fontconfig</cachedir>"
                             "<cachedir prefix=\"xdg\">fontconfig</cachedir>"
                             "<match target=\"pattern\"><edit name=\"hintstyle\" mode=\"append\">"
                             "<const>hintslight</const></edit></match>"
@@ -99,10 +178,12 @@ QString ChooseGothicFace(const QStringList &installed, bool proportional)
     return {};
 }
 
-QString GothicFace(bool proportional)
+QString GothicFace(bool proportional, const QString &face)
 {
-    const QString face = installedFace(proportional);
-    return face.isEmpty() ? Fallback[proportional ? 1 : 0] : face;
+    if (const TFace *chosen = offeredFace(face); chosen && face != DefaultFace)
+        return proportional ? chosen->Proportional : chosen->Family;
+    const QString installed = installedFace(proportional);
+    return installed.isEmpty() ? Fallback[proportional ? 1 : 0] : installed;
 }
 
 bool HasGothicFace()
@@ -110,9 +191,9 @@ bool HasGothicFace()
     return !installedFace(true).isEmpty();
 }
 
-QFont GothicFont(int pixels)
+QFont GothicFont(int pixels, const QString &face)
 {
-    QFont font(GothicFace(false));
+    QFont font(GothicFace(false, face));
     font.setPixelSize(pixels);
     return font;
 }

@@ -97,7 +97,9 @@ depends=$(field Depends)
 for needed in fonts-ipafont-gothic libc6 libqt6widgets6 libqt6printsupport6 libcups2; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
-grep -Eq '(^|, )cups( |,|$)' <<<"$(field Recommends)" || fail "cups is not recommended"
+for recommended in cups fonts-morisawa-bizud-gothic fonts-klee; do
+    grep -Eq "(^|, )$recommended( |,|$)" <<<"$(field Recommends)" || fail "$recommended is not recommended"
+done
 
 # The version is written in three more places than CMakeLists.txt; all agree.
 changelog_version=$(zcat "$work/root/usr/share/doc/quorvel/changelog.gz" | dpkg-parsechangelog -l - -S Version)

@@ -6,6 +6,7 @@
 #include "print_service.h"
 #include "process.h"
 
+#include "platform/Japanese.h"
 #include "worksheet/Sheet.h"
 #include "worksheet/SheetCode.h"
 #include "window/UnitQuorvel.h"
@@ -90,7 +91,8 @@ QStringList optionValues()
 QStringList sentenceWords(QString english, const QStringList &arguments)
 {
     english.remove(QRegularExpression(QStringLiteral("--[a-z-]+( [A-Z]+\\b)?")));
-    const QString quoted = (arguments + optionValues()).join(u' ');
+    // The faces are named as they are, in every language.
+    const QString quoted = (arguments + optionValues() + japanese::UsableFaces()).join(u' ');
     QStringList words;
     for (const QRegularExpressionMatch &match :
         QRegularExpression(QStringLiteral("[A-Za-z]{3,}")).globalMatch(english)) {
@@ -143,6 +145,10 @@ private slots:
     void pdfOfRandomSheets();
     void pdfPagesKeepClearOfEveryEdge_data();
     void pdfPagesKeepClearOfEveryEdge();
+    void largePrintKeepsTheSheets_data();
+    void largePrintKeepsTheSheets();
+    void eachFaceInThePdf_data();
+    void eachFaceInThePdf();
     void codesGiveTheirSheets();
     void lessonWithTooFewProblems();
     void decimalSheetsComeBackFromTheirCodes();
@@ -151,6 +157,8 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    // A fontconfig set-up of its own, outside m_dir, that knows IPA Gothic alone.
+    QTemporaryDir m_fonts;
 };
 
 void TstCli::badInvocations_data()
@@ -203,6 +211,19 @@ void TstCli::badInvocations_data()
                                      << QStringList();
     QTest::newRow("no such printer") << QStringList {"--print", "--printer", "NoSuchQueue"} << 1
                                      << "NoSuchQueue" << QStringList();
+    QTest::newRow("an unknown print size")
+        << QStringList {"--pdf", "x.pdf", "--size", "huge"} << 2 << "--size" << QStringList();
+    // The faces that can be used are named.
+    QTest::newRow("a face that is not offered")
+        << QStringList {"--pdf", "x.pdf", "--font", "Comic Sans"} << 2 << "Klee One" << QStringList();
+    const QString ipaOnly = m_fonts.filePath(QStringLiteral("fonts.conf"));
+    QFile conf(ipaOnly);
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>/usr/share/fonts/opentype/ipafont-gothic</dir>"
+               "<cachedir prefix=\"xdg\">fontconfig</cachedir></fontconfig>\n");
+    conf.close();
+    QTest::newRow("a face that is not installed") << QStringList {"--pdf", "x.pdf", "--font",
+        "Klee One"} << 2 << "IPAGothic" << QStringList {QStringLiteral("FONTCONFIG_FILE=") + ipaOnly};
     // The service as a whole is what is wrong: there is nothing to name.
     QTest::newRow("no print service")
         << QStringList {"--print"} << 1 << "" << QStringList {"CUPS_SERVER=/nonexistent/quorvel/cups.sock"};
@@ -310,6 +331,10 @@ void TstCli::pdfPagesKeepClearOfEveryEdge_data()
     QTest::newRow("one sheet with answers") << QStringList() << 2;
     QTest::newRow("a class set of 3 with answers") << QStringList {"--sheets", "3"} << 6;
     QTest::newRow("a class set of 2, problems only") << QStringList {"--sheets", "2", "--no-answers"} << 2;
+    QTest::newRow("large, with answers, Klee One")
+        << QStringList {"--size", "large", "--font", "Klee One"} << 4;
+    QTest::newRow("larger, problems only, pattern 15") << QStringList {"--size", "larger", "--no-answers",
+        "--pattern", "15", "--carry-boxes", "--score"} << 4;
 }
 
 // Printers clip what lies near the paper's edges: every page of the file, its
@@ -323,9 +348,15 @@ void TstCli::pdfPagesKeepClearOfEveryEdge()
     const Run run = quorvel(QStringList {QStringLiteral("--pdf"), pdf} + options);
     QCOMPARE(run.Status, 0);
     QCOMPARE(PrintedPage::Inspect(pdf).Pages, pages);
-    for (int page = 1; page <= pages; ++page) {
-        const QString crowded = PrintedPage::CrowdedEdges(pdf, page, QSizeF(297, 210));
+    if (options.contains(QStringLiteral("--size"))) {
+        // Large print's many pages share one frame.
+        const QString crowded = PrintedPage::CrowdedPages(pdf, pages, QSizeF(297, 210));
         QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
+    } else {
+        for (int page = 1; page <= pages; ++page) {
+            const QString crowded = PrintedPage::CrowdedEdges(pdf, page, QSizeF(297, 210));
+            QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
+        }
     }
     QVERIFY(QFile::remove(pdf));
 }
@@ -384,6 +415,148 @@ void TstCli::pdfOfRandomSheets()
         }
     }
     QVERIFY(QFile::remove(pdf));
+}
+
+void TstCli::largePrintKeepsTheSheets_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<int>("pagesPerSheet");
+
+    QTest::newRow("large, 2 sheets") << QStringList {"--size", "large", "--sheets", "2"} << 2 << 2;
+    QTest::newRow("larger, 2 sheets, carry boxes")
+        << QStringList {"--size", "larger", "--sheets", "2", "--carry-boxes"} << 2 << 4;
+    QTest::newRow("large, pattern 15") << QStringList {"--size", "large", "--pattern", "15"} << 1 << 2;
+    // 23 problems fit, 7 a page: the fourth page holds two.
+    QTest::newRow("larger, a lesson with 5 places empty")
+        << QStringList {"--size", "larger", "--pattern", "15", "--carries", "none"} << 1 << 4;
+    QTest::newRow("larger, pattern 4 in Klee One")
+        << QStringList {"--size", "larger", "--pattern", "4", "--font", "Klee One"} << 1 << 4;
+}
+
+// Each sheet spreads over its pages: the problem pages of every sheet, then
+// the answer pages in the same order, each with its sheet's code and its
+// place within the sheet; the sheet's problems whole and in their order,
+// page after page, the first on each page at its top-left; the answer pages
+// with the same problems and their products.
+void TstCli::largePrintKeepsTheSheets()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, sheets);
+    QFETCH(int, pagesPerSheet);
+
+    const QString pdf = m_dir.filePath(QStringLiteral("large.pdf"));
+    const Run run = quorvel(QStringList {QStringLiteral("--pdf"), pdf} + options);
+    QCOMPARE(run.Status, 0);
+    const QStringList codes = run.Out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(codes.size(), sheets);
+    QCOMPARE(PrintedPage::Inspect(pdf).Pages, 2 * sheets * pagesPerSheet);
+
+    for (int i = 0; i < sheets; ++i) {
+        const std::vector<TProblemDigits> problems = ProblemsOf(*sheetcode::Decode(codes.at(i)));
+        size_t next = 0;
+        for (int j = 0; j < pagesPerSheet; ++j) {
+            const int problemPage = i * pagesPerSheet + j + 1;
+            const int answerPage = sheets * pagesPerSheet + problemPage;
+            const QString where = QStringLiteral("sheet %1, page %2").arg(i + 1).arg(j + 1);
+            for (const int page : {problemPage, answerPage}) {
+                QCOMPARE(PrintedPage::Codes(pdf, page), QStringList {codes.at(i)});
+                QCOMPARE(PrintedPage::PageNumbers(pdf, page),
+                    QStringList {QStringLiteral("%1/%2").arg(j + 1).arg(pagesPerSheet)});
+            }
+            // The problems this page holds: the next ones of the sheet, as
+            // many as its numbers have both factors of.
+            QStringList numbers = PrintedPage::Numbers(pdf, problemPage);
+            QVERIFY2(!numbers.isEmpty(), qPrintable(where));
+            QCOMPARE(numbers.constFirst(), QString::number(Multiplicand(problems.at(next))));
+            const size_t first = next;
+            while (next < problems.size()) {
+                const QString a = QString::number(Multiplicand(problems.at(next)));
+                const QString b = QString::number(Multiplier(problems.at(next)));
+                if (!numbers.contains(a) || !numbers.contains(b) || (a == b && numbers.count(a) < 2))
+                    break;
+                numbers.removeOne(a);
+                numbers.removeOne(b);
+                ++next;
+            }
+            QVERIFY2(next > first, qPrintable(where));
+            QVERIFY2(numbers.isEmpty(), qPrintable(where + QStringLiteral(": ") + numbers.join(u' ')));
+            QStringList worked = PrintedPage::Numbers(pdf, answerPage);
+            for (size_t k = first; k < next; ++k) {
+                const TProblemDigits &d = problems.at(k);
+                for (const int n : {Multiplicand(d), Multiplier(d), Multiplicand(d) * Multiplier(d)})
+                    QVERIFY2(
+                        worked.removeOne(QString::number(n)), qPrintable(where + u' ' + QString::number(n)));
+            }
+        }
+        QCOMPARE(next, problems.size());
+    }
+    QVERIFY(QFile::remove(pdf));
+}
+
+void TstCli::eachFaceInThePdf_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QStringList>("embedded");
+    QTest::newRow("IPA Gothic") << "IPAGothic" << QStringList {"IPAGothic", "IPAPGothic"};
+    QTest::newRow("BIZ UDGothic") << "BIZ UDGothic" << QStringList {"BIZUDGothic", "BIZUDPGothic"};
+    QTest::newRow("Klee One, typed in small letters") << "klee one" << QStringList {"KleeOne"};
+}
+
+// The file's texts are in the face chosen, embedded, and no other; the
+// figures read the same as in the default face.
+void TstCli::eachFaceInThePdf()
+{
+    QFETCH(QString, face);
+    QFETCH(QStringList, embedded);
+
+    const QString code = QStringLiteral("NMVC-HB36");
+    const QString standard = m_dir.filePath(QStringLiteral("standard.pdf"));
+    QCOMPARE(quorvel({QStringLiteral("--pdf"), standard, QStringLiteral("--code"), code}).Status, 0);
+    const QString pdf = m_dir.filePath(QStringLiteral("face.pdf"));
+    const Run run = quorvel(
+        {QStringLiteral("--pdf"), pdf, QStringLiteral("--code"), code, QStringLiteral("--font"), face});
+    QCOMPARE(run.Status, 0);
+
+    const QStringList fonts = PrintedPage::Fonts(pdf).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!fonts.isEmpty());
+    for (const QString &line : fonts) {
+        const QString name = line.section(u' ', 0, 0).section(u'+', -1);
+        QVERIFY2(embedded.contains(name.section(u'-', 0, 0)), qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral(" yes ")), qPrintable(line));
+    }
+    for (int page = 1; page <= 2; ++page) {
+        QCOMPARE(PrintedPage::Numbers(pdf, page), PrintedPage::Numbers(standard, page));
+        // Each run of digits stands across the same cells as in the default face.
+        const auto digits = [](const QList<PrintedPage::Word> &words) {
+            QList<PrintedPage::Word> runs;
+            for (const PrintedPage::Word &word : words) {
+                if (QRegularExpression(QStringLiteral("^\\d+$")).match(word.Text).hasMatch())
+                    runs << word;
+            }
+            return runs;
+        };
+        QList<PrintedPage::Word> faced = digits(PrintedPage::Words(pdf, page));
+        const QList<PrintedPage::Word> standing = digits(PrintedPage::Words(standard, page));
+        QCOMPARE(faced.size(), standing.size());
+        QVERIFY(int(faced.size()) >= 28 * page);
+        // The face's own height may put a word on another line of the text:
+        // each is found by its place instead.
+        for (const PrintedPage::Word &word : standing) {
+            const auto same = std::find_if(faced.begin(), faced.end(), [&word](const PrintedPage::Word &w) {
+                return w.Text == word.Text && qAbs(w.Box.center().x() - word.Box.center().x()) <= 1.5
+                    && qAbs(w.Box.center().y() - word.Box.center().y()) <= 6;
+            });
+            QVERIFY2(same != faced.end(),
+                qPrintable(QStringLiteral("%1 at %2,%3 pt")
+                               .arg(word.Text)
+                               .arg(word.Box.center().x())
+                               .arg(word.Box.center().y())));
+            faced.erase(same);
+        }
+    }
+    QVERIFY(QFile::remove(pdf));
+    QVERIFY(QFile::remove(standard));
 }
 
 void TstCli::codesGiveTheirSheets()

@@ -28,7 +28,7 @@ constexpr int FontSize = 30;
 constexpr int Rule1Y = 85; // the rule under the multiplier, from the figure's top
 
 // The settings panel, open at start-up, over the sheet.
-const QRect Panel(Client + QPoint(264, 56), QSize(537, 347));
+const QRect Panel(Client + QPoint(264, 56), QSize(697, 347));
 
 bool isBlack(QRgb c)
 {

@@ -3,7 +3,9 @@
 // without a window or a print service. Every expected number is worked out by
 // hand in the row's comment, not by the formula under test.
 #include "platform/Pages.h"
+#include "worksheet/PrintLayout.h"
 #include "worksheet/SheetLayout.h"
+#include "worksheet/SheetPage.h"
 
 #include <QMargins>
 #include <QSize>
@@ -28,6 +30,10 @@ private slots:
     void printFitSize();
     void clearMargins_data();
     void clearMargins();
+    void largePrintPages_data();
+    void largePrintPages();
+    void sheetPagesHoldWholeFiguresInOrder_data();
+    void sheetPagesHoldWholeFiguresInOrder();
 };
 
 void TstLayout::cellSize_data()
@@ -194,25 +200,26 @@ void TstLayout::minimumClientSize_data()
     QTest::addColumn<QMargins>("frame");
     QTest::addColumn<QSize>("minimum");
 
-    // Widest: five figures of 3 x 2 or 2 x 3 digits, 5 columns of 30 + 20 = 170
-    // each: 32 + 5 x 170 = 882. Tallest: the lower of two figures of six rows,
+    // Widest: the settings panel, 264 + 697 = 961; the figures alone would
+    // need less: five figures of 3 x 2 or 2 x 3 digits, 5 columns of 30 + 20 =
+    // 170 each: 32 + 5 x 170 = 882. Tallest: the lower of two figures of six rows,
     // 270 - 12 = 258, must start below the buttons (376 + 25 = 401), as must
     // the last two of four one-row figures (129) wherever the grid puts the
     // third row beside the buttons: 401 + 258 = 659 = 401 + 2 x 129.
-    QTest::newRow("font 30, no frame") << 30 << QMargins() << QSize(882, 659);
+    QTest::newRow("font 30, no frame") << 30 << QMargins() << QSize(961, 659);
     // With a frame the cells come from the larger outer size, but the figures
     // must still stand inside the client area: five cells of (886 + 2 - 32) / 5
-    // = 171 put the last figure at 32 + 4 x 171 = 716, ending at 886. The
-    // height is the lower figures' below the buttons, as without a frame.
-    QTest::newRow("font 30, openbox frame") << 30 << QMargins(1, 23, 1, 5) << QSize(886, 659);
+    // = 171 put the last figure at 32 + 4 x 171 = 716, ending at 886, within
+    // the panel's width. The height is the lower figures' below the buttons,
+    // as without a frame.
+    QTest::newRow("font 30, openbox frame") << 30 << QMargins(1, 23, 1, 5) << QSize(961, 659);
     // A client width w gives cells c = (w + 8 - 32) / 5 (rounded down); the last
     // figure ends at 32 + 4c + 170 <= w, that is c + r >= 178 where
-    // w = 5c + r + 24. Every width from 910 (c = 177, r = 1) on fits; 909
-    // (c = 177, r = 0) does not.
-    QTest::newRow("font 30, frame at the sides only") << 30 << QMargins(4, 0, 4, 0) << QSize(910, 659);
-    // The settings panel, 264 + 537 wide, fits at the smallest font; the lower
+    // w = 5c + r + 24: from 910 on, within the panel's width.
+    QTest::newRow("font 30, frame at the sides only") << 30 << QMargins(4, 0, 4, 0) << QSize(961, 659);
+    // The settings panel, 264 + 697 wide, fits at the smallest font; the lower
     // figure of six rows, 180 - 12 = 168, starts below the buttons: 401 + 168.
-    QTest::newRow("font 20") << 20 << QMargins() << QSize(801, 569);
+    QTest::newRow("font 20") << 20 << QMargins() << QSize(961, 569);
     // 5 x (40 x 5 + 20) + 32 wide; figures of six rows, 360 - 12 = 348, reach
     // the buttons from the first row on: both rows below them, 401 + 2 x 348.
     QTest::newRow("font 40") << 40 << QMargins() << QSize(1132, 1097);
@@ -295,6 +302,135 @@ void TstLayout::clearMargins()
     QFETCH(QMarginsF, used);
 
     QCOMPARE(ClearMargins(printers), used);
+}
+
+void TstLayout::largePrintPages_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QList<QPoint>>("firstPageCorners");
+
+    // Pattern 1: a grid of 4 x 2, its largest figure 200 x 258 at font 30.
+    // Large print's figures lie in 32..1027 x 48..741, 996 x 694 pixels.
+    // Normal: one page, the designed window's cells of 251 x 359.
+    QTest::newRow("normal") << int(EPrintSize::Normal) << 1 << 1.0
+                            << QList<QPoint> {{32, 48}, {283, 48}, {534, 48}, {785, 48}, {32, 407},
+                                   {283, 407}, {534, 407}, {785, 407}};
+    // Large: 4 figures a page. One column of 4 gives cells 173 high; 2 x 2
+    // cells of 498 x 347, (347 - 12) / 258 = 1.298 (3 x 2 as much, with two
+    // empty places); 4 x 1 cells 249 wide, (249 - 12) / 200 = 1.185. So 2 x 2,
+    // a little less than 1.4.
+    QTest::newRow("large") << int(EPrintSize::Large) << 2 << 335.0 / 258
+                           << QList<QPoint> {{32, 48}, {530, 48}, {32, 395}, {530, 395}};
+    // Larger: 2 figures a page, side by side in cells of 498 x 694: up to
+    // (498 - 12) / 200 = 2.43, held at 2.
+    QTest::newRow("larger") << int(EPrintSize::Larger) << 4 << 2.0 << QList<QPoint> {{32, 48}, {530, 48}};
+}
+
+void TstLayout::largePrintPages()
+{
+    QFETCH(int, size);
+    QFETCH(int, pages);
+    QFETCH(double, scale);
+    QFETCH(QList<QPoint>, firstPageCorners);
+
+    const std::vector<printlayout::TSheetPage> laid
+        = printlayout::SheetPages(4, 2, 8, QSize(200, 258), static_cast<EPrintSize>(size));
+    QCOMPARE(int(laid.size()), pages);
+    QVERIFY2(qAbs(laid.front().Scale - scale) < 1e-9, qPrintable(QString::number(laid.front().Scale)));
+    QList<QPoint> corners;
+    for (const printlayout::TPlace &place : laid.front().Figures)
+        corners << place.Corner;
+    QCOMPARE(corners, firstPageCorners);
+}
+
+void TstLayout::sheetPagesHoldWholeFiguresInOrder_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("carryBoxes");
+    QTest::addColumn<int>("missing");
+    QTest::addColumn<bool>("widest"); // the most decimal places the pattern takes
+    const char *const sizes[] = {"normal", "large", "larger"};
+    for (int p = 0; p < PatternCount; ++p) {
+        for (int size = 0; size < PrintSizeCount; ++size) {
+            for (const bool boxes : {false, true}) {
+                // A full sheet, and one of a lesson with fewer problems than places.
+                for (const int missing : {0, 5}) {
+                    QTest::addRow("pattern %d, %s%s%s", p + 1, sizes[size], boxes ? ", carry boxes" : "",
+                        missing ? ", 5 places empty" : "")
+                        << p << size << boxes << missing << false;
+                }
+            }
+            // Points widen the figures by a 0 before them; large print makes room for that.
+            if (size != int(EPrintSize::Normal))
+                QTest::addRow("pattern %d, %s, widest decimals", p + 1, sizes[size])
+                    << p << size << true << 0 << true;
+        }
+    }
+}
+
+// Every problem of the sheet on exactly one page, in the sheet's order, page
+// after page and from the top-left on each; each figure whole on its page,
+// clear of the heading, of the line with the code and of the other figures;
+// the figures larger as the size asks, and only as many pages as needed.
+void TstLayout::sheetPagesHoldWholeFiguresInOrder()
+{
+    QFETCH(int, pattern);
+    QFETCH(int, size);
+    QFETCH(bool, carryBoxes);
+    QFETCH(int, missing);
+    QFETCH(bool, widest);
+
+    const TPattern &p = Patterns()[size_t(pattern)];
+    const int problems = p.GridCols * p.GridRows - missing;
+    const TDecimals places
+        = widest ? FittedDecimals(p, {TDecimals::MaxPlaces, TDecimals::MaxPlaces}) : TDecimals {};
+    const QSize largest = sheet::LargestFigure(p, 30, carryBoxes, places);
+    const auto printSize = static_cast<EPrintSize>(size);
+    const std::vector<printlayout::TSheetPage> pages
+        = printlayout::SheetPages(p.GridCols, p.GridRows, problems, largest, printSize);
+
+    const int most = printSize == EPrintSize::Normal ? 1 : printSize == EPrintSize::Large ? 2 : 4;
+    const int perPage = (p.GridCols * p.GridRows + most - 1) / most;
+    QCOMPARE(int(pages.size()), (problems + perPage - 1) / perPage);
+    const double least = printSize == EPrintSize::Normal ? 1.0 : printSize == EPrintSize::Large ? 1.1 : 1.8;
+    const double meant = printSize == EPrintSize::Normal ? 1.0 : printSize == EPrintSize::Large ? 1.4 : 2.0;
+
+    const QRect page(QPoint(0, 0), printlayout::PageSize);
+    int next = 1;
+    for (const printlayout::TSheetPage &sheetPage : pages) {
+        QCOMPARE(sheetPage.Number, int(&sheetPage - pages.data()) + 1);
+        QCOMPARE(sheetPage.Of, int(pages.size()));
+        QVERIFY2(sheetPage.Scale >= least - 1e-9 && sheetPage.Scale <= meant + 1e-9,
+            qPrintable(QString::number(sheetPage.Scale)));
+        QCOMPARE(sheetPage.Scale, pages.front().Scale);
+        // Full pages but the last.
+        if (sheetPage.Number < sheetPage.Of)
+            QCOMPARE(int(sheetPage.Figures.size()), perPage);
+        QList<QRectF> boxes;
+        for (const printlayout::TPlace &place : sheetPage.Figures) {
+            const QString where
+                = QStringLiteral("page %1, problem %2").arg(sheetPage.Number).arg(place.Problem);
+            QCOMPARE(place.Problem, next++);
+            const QRectF box(place.Corner, QSizeF(largest) * sheetPage.Scale);
+            QVERIFY2(QRectF(page).contains(box), qPrintable(where));
+            QVERIFY2(box.top() >= sheet::SheetTop, qPrintable(where));
+            QVERIFY2(!box.intersects(sheetpage::CodeBox), qPrintable(where));
+            if (sheetPage.Of > 1)
+                QVERIFY2(!box.intersects(sheetpage::PageNumberBox), qPrintable(where));
+            for (const QRectF &other : std::as_const(boxes))
+                QVERIFY2(!box.intersects(other), qPrintable(where));
+            // Reading order: each figure right of the one before, or on a lower row.
+            if (!boxes.isEmpty())
+                QVERIFY2(
+                    box.left() > boxes.last().left() || box.top() > boxes.last().top(), qPrintable(where));
+            boxes << box;
+        }
+        QCOMPARE(sheetPage.Figures.front().Corner, QPoint(sheet::SheetLeft, sheet::SheetTop));
+    }
+    QCOMPARE(next, problems + 1);
 }
 
 QTEST_GUILESS_MAIN(TstLayout)

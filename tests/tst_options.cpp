@@ -37,6 +37,10 @@ private slots:
     void decimalsOption();
     void rememberedDecimalsFitThePattern_data();
     void rememberedDecimalsFitThePattern();
+    void paperChoicesTyped_data();
+    void paperChoicesTyped();
+    void paperChoicesRemembered_data();
+    void paperChoicesRemembered();
 };
 
 void TstOptions::commandLineIsReadIntoARequest_data()
@@ -364,6 +368,103 @@ void TstOptions::rememberedDecimalsFitThePattern()
     QSettings written(folder.filePath(QStringLiteral("Again.conf")), QSettings::IniFormat);
     WriteSetting(written, options, EOption::Decimals);
     QCOMPARE(ReadSettings(written).Decimals, options.Decimals);
+}
+
+void TstOptions::paperChoicesTyped_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // a part of the usage error; empty: none
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("face");
+
+    QTest::newRow("none given") << QStringList() << QString() << int(EPrintSize::Normal) << "IPAGothic";
+    QTest::newRow("large") << QStringList {"--size", "large"} << QString() << int(EPrintSize::Large)
+                           << "IPAGothic";
+    QTest::newRow("larger, in BIZ UDGothic") << QStringList {"--size", "larger", "--font", "BIZ UDGothic"}
+                                             << QString() << int(EPrintSize::Larger) << "BIZ UDGothic";
+    // A face's name in any case is that face.
+    QTest::newRow("klee one") << QStringList {"--font", "klee one"} << QString() << 0 << "Klee One";
+    QTest::newRow("the default by name")
+        << QStringList {"--font", "ipagothic"} << QString() << 0 << "IPAGothic";
+    QTest::newRow("a size by its number")
+        << QStringList {"--size", "2"} << "normal, large, larger" << 0 << QString();
+    QTest::newRow("a size in Japanese")
+        << QStringList {"--size", "特大"} << "normal, large, larger" << 0 << QString();
+    // The faces that can be used are named.
+    QTest::newRow("a face not offered")
+        << QStringList {"--font", "DejaVu Sans"} << "IPAGothic, BIZ UDGothic, Klee One, not \"DejaVu Sans\""
+        << 0 << QString();
+    QTest::newRow("the proportional family")
+        << QStringList {"--font", "IPAPGothic"} << "IPAGothic" << 0 << QString();
+    QTest::newRow("no face") << QStringList {"--font", ""} << "--font" << 0 << QString();
+}
+
+void TstOptions::paperChoicesTyped()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    // The machines the tests run on have every face installed.
+    QCOMPARE(japanese::UsableFaces(),
+        (QStringList {
+            QStringLiteral("IPAGothic"), QStringLiteral("BIZ UDGothic"), QStringLiteral("Klee One")}));
+
+    const TRequest request = ParseRequest(
+        QStringList {QStringLiteral("quorvel"), QStringLiteral("--pdf"), QStringLiteral("a.pdf")}
+        + arguments);
+    if (!error.isEmpty()) {
+        QVERIFY2(request.Error.contains(error), qPrintable(request.Error));
+        return;
+    }
+    QCOMPARE(request.Error, QString());
+    QFETCH(int, size);
+    QFETCH(QString, face);
+    const TOptions options = RequestedOptions(request, {});
+    QCOMPARE(int(PrintSizeOf(options)), size);
+    QCOMPARE(options.Face, face);
+}
+
+void TstOptions::paperChoicesRemembered_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("face");
+
+    QTest::newRow("nothing remembered") << QByteArray("[General]\n") << 0 << "IPAGothic";
+    QTest::newRow("larger in Klee One")
+        << QByteArray("[General]\nsize=larger\nface=Klee One\n") << 2 << "Klee One";
+    QTest::newRow("large in BIZ UDGothic")
+        << QByteArray("[General]\nsize=large\nface=BIZ UDGothic\n") << 1 << "BIZ UDGothic";
+    // What is not a size or an installed face leaves the first start's.
+    QTest::newRow("not a size, no such face")
+        << QByteArray("[General]\nsize=1\nface=Helvetica\n") << 0 << "IPAGothic";
+    QTest::newRow("an empty face") << QByteArray("[General]\nsize=huge\nface=\n") << 0 << "IPAGothic";
+}
+
+void TstOptions::paperChoicesRemembered()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, size);
+    QFETCH(QString, face);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Quorvel.conf"));
+    QVERIFY(writeFile(path, content));
+    const TOptions options = ReadSettings(QSettings(path, QSettings::IniFormat));
+    QCOMPARE(int(PrintSizeOf(options)), size);
+    QCOMPARE(options.Face, face);
+
+    // Written as the names the command line takes.
+    const QString again = folder.filePath(QStringLiteral("again.conf"));
+    {
+        QSettings settings(again, QSettings::IniFormat);
+        WriteSetting(settings, options, EOption::Size);
+        WriteSetting(settings, options, EOption::Face);
+    }
+    QSettings written(again, QSettings::IniFormat);
+    QCOMPARE(written.value(QStringLiteral("size")).toString(),
+        (QStringList {QStringLiteral("normal"), QStringLiteral("large"), QStringLiteral("larger")}.at(size)));
+    QCOMPARE(written.value(QStringLiteral("face")).toString(), face);
+    QCOMPARE(ReadSettings(written), options);
 }
 
 QTEST_GUILESS_MAIN(TstOptions)

@@ -13,6 +13,7 @@
 #include "window/UnitQuorvel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -285,11 +286,20 @@ void TstPages::pagesKeepClearOfEveryEdge_data()
     QTest::addColumn<int>("sheets");
     QTest::addColumn<bool>("answers");
     QTest::addColumn<bool>("helps");
-    QTest::newRow("A4, one sheet with answers") << QPageSize::A4 << 1 << true << false;
-    QTest::newRow("A4, class set of 3 with answers") << QPageSize::A4 << 3 << true << false;
-    QTest::newRow("A4, score box and carry boxes") << QPageSize::A4 << 1 << true << true;
-    QTest::newRow("A3, class set of 2 with answers") << QPageSize::A3 << 2 << true << true;
-    QTest::newRow("US Letter, class set of 3, problems only") << QPageSize::Letter << 3 << false << false;
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("pagesPerSheet");
+    const int normal = int(EPrintSize::Normal);
+    const int large = int(EPrintSize::Large);
+    const int larger = int(EPrintSize::Larger);
+    QTest::newRow("A4, one sheet with answers") << QPageSize::A4 << 1 << true << false << normal << 1;
+    QTest::newRow("A4, class set of 3 with answers") << QPageSize::A4 << 3 << true << false << normal << 1;
+    QTest::newRow("A4, score box and carry boxes") << QPageSize::A4 << 1 << true << true << normal << 1;
+    QTest::newRow("A3, class set of 2 with answers") << QPageSize::A3 << 2 << true << true << normal << 1;
+    QTest::newRow("US Letter, class set of 3, problems only")
+        << QPageSize::Letter << 3 << false << false << normal << 1;
+    QTest::newRow("A4, large, score box and carry boxes") << QPageSize::A4 << 1 << true << true << large << 2;
+    QTest::newRow("US Letter, larger, class set of 2")
+        << QPageSize::Letter << 2 << true << true << larger << 4;
 }
 
 // Printers clip what lies near the paper's edges: the program's name, the
@@ -300,6 +310,8 @@ void TstPages::pagesKeepClearOfEveryEdge()
     QFETCH(int, sheets);
     QFETCH(bool, answers);
     QFETCH(bool, helps);
+    QFETCH(int, size);
+    QFETCH(int, pagesPerSheet);
 
     TOptions options = m_form->Model().Options();
     options.Paper = QPageSize(paper);
@@ -308,13 +320,20 @@ void TstPages::pagesKeepClearOfEveryEdge()
     options.PrintCode = true;
     options.Score = helps;
     options.CarryBoxes = helps;
+    options.Size = size;
     m_form->ShowOptions(options);
     const QString pdf = m_dir.filePath(QStringLiteral("clear.pdf"));
     QVERIFY(m_form->SavePdf(pdf));
 
-    const int pages = sheets * (answers ? 2 : 1);
+    const int pages = sheets * pagesPerSheet * (answers ? 2 : 1);
     QCOMPARE(PrintedPage::Inspect(pdf).Pages, pages);
     const QSizeF across = QPageSize(paper).size(QPageSize::Millimeter).transposed();
+    // Large print's many pages share one frame.
+    if (pagesPerSheet > 1) {
+        const QString crowded = PrintedPage::CrowdedPages(pdf, pages, across);
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
+        return;
+    }
     for (int page = 1; page <= pages; ++page) {
         const QString crowded = PrintedPage::CrowdedEdges(pdf, page, across);
         QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
@@ -524,18 +543,26 @@ void TstPages::previewShowsThePagesThatPrint_data()
 {
     QTest::addColumn<int>("sheets");
     QTest::addColumn<bool>("answers");
-    QTest::newRow("problems and answers") << 1 << true;
-    QTest::newRow("problems only") << 1 << false;
-    QTest::newRow("4 sheets with answers") << 4 << true;
-    QTest::newRow("40 sheets, problems only") << 40 << false;
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("pagesPerSheet");
+    QTest::newRow("problems and answers") << 1 << true << 0 << 1;
+    QTest::newRow("problems only") << 1 << false << 0 << 1;
+    QTest::newRow("4 sheets with answers") << 4 << true << 0 << 1;
+    QTest::newRow("40 sheets, problems only") << 40 << false << 0 << 1;
+    QTest::newRow("large, 4 sheets with answers") << 4 << true << int(EPrintSize::Large) << 2;
+    QTest::newRow("larger, 40 sheets, problems only") << 40 << false << int(EPrintSize::Larger) << 4;
 }
 
 void TstPages::previewShowsThePagesThatPrint()
 {
     QFETCH(int, sheets);
     QFETCH(bool, answers);
+    QFETCH(int, size);
+    QFETCH(int, pagesPerSheet);
     setTicked(m_form->CheckBoxPrintAnswer, answers);
     m_form->SpinEditSheets->setValue(sheets);
+    m_form->ComboBoxPrintSize->setCurrentIndex(size);
+    m_form->ComboBoxPrintSizeChange(m_form->ComboBoxPrintSize);
 
     int pages = -1;
     QTimer::singleShot(0, this, [&pages] {
@@ -548,7 +575,7 @@ void TstPages::previewShowsThePagesThatPrint()
         dialog->reject();
     });
     QTest::mouseClick(m_form->ButtonPreview, Qt::LeftButton);
-    QCOMPARE(pages, sheets * (answers ? 2 : 1));
+    QCOMPARE(pages, sheets * pagesPerSheet * (answers ? 2 : 1));
     QVERIFY(m_form->isEnabled());
 }
 
@@ -556,21 +583,31 @@ void TstPages::previewKeepsClearOfEveryEdge_data()
 {
     QTest::addColumn<QPageSize::PageSizeId>("paper");
     QTest::addColumn<int>("sheets");
-    QTest::newRow("A4, one sheet") << QPageSize::A4 << 1;
-    QTest::newRow("A3, class set of 2") << QPageSize::A3 << 2;
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("pagesPerSheet");
+    QTest::newRow("A4, one sheet") << QPageSize::A4 << 1 << 0 << 1;
+    QTest::newRow("A3, class set of 2") << QPageSize::A3 << 2 << 0 << 1;
+    QTest::newRow("A4, one sheet, large") << QPageSize::A4 << 1 << int(EPrintSize::Large) << 2;
+    QTest::newRow("A4, class set of 2, larger") << QPageSize::A4 << 2 << int(EPrintSize::Larger) << 4;
 }
 
 // The preview's pages, written out by the preview itself, keep 5 mm clear of
-// every edge, as a PDF file's do.
+// every edge, as a PDF file's do, and show what the file shows: each page's
+// code, its place within its sheet and its numbers.
 void TstPages::previewKeepsClearOfEveryEdge()
 {
     QFETCH(QPageSize::PageSizeId, paper);
     QFETCH(int, sheets);
+    QFETCH(int, size);
+    QFETCH(int, pagesPerSheet);
     TOptions options = m_form->Model().Options();
     options.Paper = QPageSize(paper);
     options.Sheets = sheets;
     options.Answers = true;
+    options.Size = size;
     m_form->ShowOptions(options);
+    const QString saved = m_dir.filePath(QStringLiteral("saved.pdf"));
+    QVERIFY(m_form->SavePdf(saved));
 
     const QString pdf = m_dir.filePath(QStringLiteral("preview.pdf"));
     QTimer::singleShot(0, this, [&pdf] {
@@ -585,10 +622,22 @@ void TstPages::previewKeepsClearOfEveryEdge()
     });
     QTest::mouseClick(m_form->ButtonPreview, Qt::LeftButton);
 
-    QCOMPARE(PrintedPage::Inspect(pdf).Pages, sheets * 2);
+    const int pages = sheets * pagesPerSheet * 2;
+    QCOMPARE(PrintedPage::Inspect(pdf).Pages, pages);
+    QCOMPARE(PrintedPage::Inspect(saved).Pages, pages);
     const QSizeF across = QPageSize(paper).size(QPageSize::Millimeter).transposed();
-    for (int page = 1; page <= sheets * 2; ++page) {
-        const QString crowded = PrintedPage::CrowdedEdges(pdf, page, across);
+    for (int page = 1; page <= pages; ++page) {
+        QCOMPARE(PrintedPage::Codes(pdf, page), PrintedPage::Codes(saved, page));
+        QCOMPARE(PrintedPage::PageNumbers(pdf, page), PrintedPage::PageNumbers(saved, page));
+        QCOMPARE(PrintedPage::Numbers(pdf, page), PrintedPage::Numbers(saved, page));
+        if (pagesPerSheet == 1) {
+            const QString crowded = PrintedPage::CrowdedEdges(pdf, page, across);
+            QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
+        }
+    }
+    // Large print's many pages share one frame.
+    if (pagesPerSheet > 1) {
+        const QString crowded = PrintedPage::CrowdedPages(pdf, pages, across);
         QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
     }
 }

@@ -802,33 +802,62 @@ private slots:
         QTest::addColumn<QPageSize::PageSizeId>("paper");
         QTest::addColumn<int>("sheets");
         QTest::addColumn<QSizeF>("pageSize");
-        QTest::newRow("A4, one sheet") << QPageSize::A4 << 1 << A4Across;
-        QTest::newRow("A4, class set of 3") << QPageSize::A4 << 3 << A4Across;
-        QTest::newRow("US Letter, class set of 2") << QPageSize::Letter << 2 << LetterAcross;
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("pagesPerSheet");
+        QTest::newRow("A4, one sheet") << QPageSize::A4 << 1 << A4Across << 0 << 1;
+        QTest::newRow("A4, class set of 3") << QPageSize::A4 << 3 << A4Across << 0 << 1;
+        QTest::newRow("US Letter, class set of 2") << QPageSize::Letter << 2 << LetterAcross << 0 << 1;
+        QTest::newRow("A4, class set of 2, large")
+            << QPageSize::A4 << 2 << A4Across << int(EPrintSize::Large) << 2;
+        QTest::newRow("US Letter, one sheet, larger")
+            << QPageSize::Letter << 1 << LetterAcross << int(EPrintSize::Larger) << 4;
     }
 
     // Printers clip what lies near the paper's edges: every printed page,
-    // problems and answers, keeps 5 mm clear of every edge.
+    // problems and answers, keeps 5 mm clear of every edge. In large print
+    // each job holds every sheet's pages in turn, each with its code and its
+    // place within its sheet.
     void printedPagesKeepClearOfEveryEdge()
     {
         QFETCH(QPageSize::PageSizeId, paper);
         QFETCH(int, sheets);
         QFETCH(QSizeF, pageSize);
+        QFETCH(int, size);
+        QFETCH(int, pagesPerSheet);
         REQUIRE_PRINT_SERVICE();
 
         QVERIFY(m_form->Printer().Device().setPageSize(QPageSize(paper)));
         m_form->SpinEditSheets->setValue(sheets);
+        m_form->ComboBoxPrintSize->setCurrentIndex(size);
+        m_form->ComboBoxPrintSizeChange(m_form->ComboBoxPrintSize);
         if (!m_form->CheckBoxPrintAnswer->isChecked())
             click(m_form->CheckBoxPrintAnswer);
+        QStringList codes;
+        for (const sheetcode::TSheetId &id : m_form->Model().SheetIds())
+            codes << sheetcode::Encode(id);
         click(m_form->ButtonPrintOut);
 
         const QList<PrintService::Job> jobs = PrintService::WaitForFinishedJobs(m_lastJobBefore, 2);
         QCOMPARE(jobs.size(), 2);
         const QSizeF pageMm = pageSize * 25.4 / 72;
+        const int pages = sheets * pagesPerSheet;
         for (const PrintService::Job &job : jobs) {
             const QString pdf = PrintService::PdfOf(job);
-            QCOMPARE(PrintedPage::Inspect(pdf).Pages, sheets);
-            for (int page = 1; page <= sheets; ++page) {
+            QCOMPARE(PrintedPage::Inspect(pdf).Pages, pages);
+            if (pagesPerSheet > 1) {
+                // Large print's many pages share one frame.
+                const QString crowded = PrintedPage::CrowdedPages(pdf, pages, pageMm);
+                QVERIFY2(crowded.isEmpty(), qPrintable(job.Name + u' ' + crowded));
+                for (int page = 1; page <= pages; ++page) {
+                    const int sheet = (page - 1) / pagesPerSheet;
+                    QCOMPARE(PrintedPage::Codes(pdf, page), QStringList {codes.at(sheet)});
+                    QCOMPARE(PrintedPage::PageNumbers(pdf, page),
+                        QStringList {
+                            QStringLiteral("%1/%2").arg((page - 1) % pagesPerSheet + 1).arg(pagesPerSheet)});
+                }
+                continue;
+            }
+            for (int page = 1; page <= pages; ++page) {
                 const QString crowded = PrintedPage::CrowdedEdges(pdf, page, pageMm);
                 QVERIFY2(crowded.isEmpty(), qPrintable(job.Name + u' ' + crowded));
             }

@@ -2,7 +2,9 @@
 // The helps a sheet can ask for, on its pages drawn alone: the score box in
 // the problem page's heading, and figures with carry boxes still whole in
 // their cells, for every pattern.
+#include "figure/Figure.h"
 #include "figure/FigureGeometry.h"
+#include "platform/Japanese.h"
 #include "worksheet/Patterns.h"
 #include "worksheet/SheetLayout.h"
 #include "worksheet/SheetPage.h"
@@ -62,6 +64,8 @@ private slots:
     void scoreBoxClearOfHeadingAndFigures();
     void figuresWithCarryBoxesFitTheirCells_data();
     void figuresWithCarryBoxesFitTheirCells();
+    void digitsSitInTheirCellsInEveryFace_data();
+    void digitsSitInTheirCellsInEveryFace();
 };
 
 void TstSheetPage::scoreBoxOnProblemPagesOnly_data()
@@ -216,6 +220,90 @@ void TstSheetPage::figuresWithCarryBoxesFitTheirCells()
         QVERIFY2(stray.isEmpty(),
             qPrintable(QStringLiteral("page %1: ink at %2,%3").arg(index + 1).arg(stray.x()).arg(stray.y())));
     }
+}
+
+void TstSheetPage::digitsSitInTheirCellsInEveryFace_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("pattern");
+    for (const japanese::TFace &face : japanese::OfferedFaces()) {
+        for (const int pattern : {0, 14})
+            QTest::addRow("%s, pattern %d", qPrintable(face.Family), pattern + 1) << face.Family << pattern;
+    }
+}
+
+// In every face the answer page has the same cells, pixel for pixel, as in
+// the default face; inside each cell the digit's ink keeps off the outline,
+// is centred across the cell, and sits as high as the default face's digit.
+void TstSheetPage::digitsSitInTheirCellsInEveryFace()
+{
+    QFETCH(QString, face);
+    QFETCH(int, pattern);
+    // The machines the tests run on have every face installed.
+    QVERIFY2(japanese::UsableFaces().contains(face), qPrintable(japanese::UsableFaces().join(u',')));
+
+    const TSheet plain = sheetOf(pattern, false, false);
+    TSheet faced = plain;
+    faced.Face = face;
+    const QImage reference = pageImage(plain, 1);
+    const QImage page = pageImage(faced, 1);
+    QVERIFY(page != reference || face == japanese::DefaultFace);
+
+    const std::vector<TProblemDigits> problems = TableProblems(plain.Table, plain.Problems());
+    int cells = 0;
+    for (int k = 1; k <= plain.Problems(); ++k) {
+        const TProblemDigits &d = problems.at(size_t(k - 1));
+        hissan::TFigure figure;
+        figure.SetFontSize(uint8_t(plain.FontSize));
+        figure.SetVL1_1(uint8_t(d[0]));
+        figure.SetVL1_10(uint8_t(d[1]));
+        figure.SetVL1_100(uint8_t(d[2]));
+        figure.SetVL2_1(uint8_t(d[3]));
+        figure.SetVL2_10(uint8_t(d[4]));
+        figure.SetVL2_100(uint8_t(d[5]));
+        figure.SetShowAnswer(true);
+        const QPoint corner = sheetpage::FigureBox(plain, k).topLeft();
+        // The factors' cells and the product's, as many as they have digits.
+        using Cell = hissan::TFigure::Cell;
+        const int multiplicand = d[2] * 100 + d[1] * 10 + d[0];
+        const int multiplier = d[5] * 100 + d[4] * 10 + d[3];
+        const auto digits = [](int n) { return QString::number(n).size(); };
+        QList<Cell> present;
+        const Cell upper[] = {Cell::VL1_1, Cell::VL1_10, Cell::VL1_100};
+        const Cell lower[] = {Cell::VL2_1, Cell::VL2_10, Cell::VL2_100};
+        const Cell product[]
+            = {Cell::PD_1, Cell::PD_10, Cell::PD_100, Cell::PD_1000, Cell::PD_10000, Cell::PD_100000};
+        for (int i = 0; i < digits(multiplicand); ++i)
+            present << upper[i];
+        for (int i = 0; i < digits(multiplier); ++i)
+            present << lower[i];
+        for (int i = 0; i < digits(multiplicand * multiplier); ++i)
+            present << product[i];
+        for (const Cell cell : std::as_const(present)) {
+            const TRect text = figure.StoredRect(cell);
+            // The dotted outline runs one pixel left of and above the text's
+            // box, and along its right edge and the row above its bottom.
+            const QRect outline
+                = QRect(QPoint(text.Left - 1, text.Top - 1), QPoint(text.Right - 1, text.Bottom - 2))
+                      .translated(corner);
+            const QRect inside = outline.adjusted(1, 1, -1, -1);
+            const QString where = QStringLiteral("figure %1, cell %2").arg(k).arg(int(cell));
+            QVERIFY2(
+                DifferentPixels(page, reference, outline, 0) == DifferentPixels(page, reference, inside, 0),
+                qPrintable(where));
+            const QRect ink = InkBounds(page, inside);
+            const QRect was = InkBounds(reference, inside);
+            QVERIFY2(!ink.isEmpty() && !was.isEmpty(), qPrintable(where));
+            QVERIFY2(inside.adjusted(1, 1, -1, -1).contains(ink), qPrintable(where));
+            // Glyphs such as a 1 are not symmetric: within a few pixels.
+            const double across = (ink.left() + ink.right()) / 2.0 - (inside.left() + inside.right()) / 2.0;
+            QVERIFY2(qAbs(across) <= 4, qPrintable(where + QStringLiteral(": %1 across").arg(across)));
+            const double down = (ink.top() + ink.bottom()) / 2.0 - (was.top() + was.bottom()) / 2.0;
+            QVERIFY2(qAbs(down) <= 2, qPrintable(where + QStringLiteral(": %1 down").arg(down)));
+            ++cells;
+        }
+    }
+    QVERIFY(cells >= plain.Problems() * 3);
 }
 
 QTEST_MAIN(TstSheetPage)

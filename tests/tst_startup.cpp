@@ -6,6 +6,7 @@
 
 #include "CommandLine.h"
 #include "figure/HissanSeki.h"
+#include "platform/Japanese.h"
 #include "platform/Printer.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
@@ -49,6 +50,8 @@ private slots:
     void unusableSettingsAreIgnored();
     void commandLineSetsTheWindow_data();
     void commandLineSetsTheWindow();
+    void rememberedFaceThatIsMissingFallsBack_data();
+    void rememberedFaceThatIsMissingFallsBack();
 
 private:
     // The program's own settings, where it keeps them.
@@ -94,6 +97,10 @@ void TstStartup::checkDefaults()
     QCOMPARE(m_form->ComboBoxDecimals->currentText(), QStringLiteral("なし"));
     QVERIFY(!m_form->CheckBoxCarryBoxes->isChecked());
     QVERIFY(!m_form->CheckBoxScore->isChecked());
+    QCOMPARE(m_form->ComboBoxPrintSize->currentText(), QStringLiteral("標準"));
+    QCOMPARE(m_form->ComboBoxFace->currentText(), QStringLiteral("IPAゴシック"));
+    QCOMPARE(m_form->Model().Options().Face, QStringLiteral("IPAGothic"));
+    QVERIFY(!m_form->LabelPdfSaved->isVisible());
     QCOMPARE(m_form->SheetId().Version, sheetcode::PlainVersion);
     QCOMPARE(m_form->ClassSet().size(), 1);
     QCOMPARE(figuresOf(*m_form).size(), 8);
@@ -132,6 +139,10 @@ void TstStartup::choicesAreRememberedAcrossRuns()
     m_form->CheckBoxScore->click();
     m_form->ComboBoxDecimals->setCurrentIndex(m_form->ComboBoxDecimals->findData(TDecimals {2, 1}.Index()));
     m_form->ComboBoxDecimalsChange(m_form->ComboBoxDecimals);
+    m_form->ComboBoxPrintSize->setCurrentIndex(int(EPrintSize::Larger));
+    m_form->ComboBoxPrintSizeChange(m_form->ComboBoxPrintSize);
+    m_form->ComboBoxFace->setCurrentIndex(m_form->ComboBoxFace->findData(QStringLiteral("Klee One")));
+    m_form->ComboBoxFaceChange(m_form->ComboBoxFace);
     QTemporaryDir folder;
     QVERIFY(m_form->SavePdf(QDir(folder.path()).filePath(QStringLiteral("a.pdf"))));
     QVERIFY(QFile::exists(settingsFile()));
@@ -160,6 +171,14 @@ void TstStartup::choicesAreRememberedAcrossRuns()
     QVERIFY(m_form->CheckBoxScore->isChecked());
     QCOMPARE(m_form->Sheet().Lesson, (TLesson {ECarries::Multiply, EZero::Ones}));
     QVERIFY(m_form->ClassSet().constLast().ScoreBox);
+    QCOMPARE(m_form->ComboBoxPrintSize->currentIndex(), int(EPrintSize::Larger));
+    QCOMPARE(PrintSizeOf(m_form->Model().Options()), EPrintSize::Larger);
+    QCOMPARE(m_form->ComboBoxFace->currentData().toString(), QStringLiteral("Klee One"));
+    QCOMPARE(m_form->ClassSet().constLast().Face, QStringLiteral("Klee One"));
+    for (const THissanSeki *f : figuresOf(*m_form))
+        QCOMPARE(f->Face(), QStringLiteral("Klee One"));
+    QCOMPARE(QFontInfo(m_form->LabelHyoudai->font()).family(), QStringLiteral("Klee One"));
+    QVERIFY(!m_form->LabelPdfSaved->isVisible());
     QCOMPARE(QFileInfo(m_form->ProposedPdfPath()).absolutePath(), folder.path());
     // The sheet is one drawn for the pattern, as its code says.
     QCOMPARE(problemTexts(ProblemsOf(m_form->SheetId())), tableProblems(*m_form));
@@ -177,6 +196,10 @@ void TstStartup::choicesAreRememberedAcrossRuns()
     m_form->CheckBoxScore->click();
     m_form->ComboBoxDecimals->setCurrentIndex(0);
     m_form->ComboBoxDecimalsChange(m_form->ComboBoxDecimals);
+    m_form->ComboBoxPrintSize->setCurrentIndex(0);
+    m_form->ComboBoxPrintSizeChange(m_form->ComboBoxPrintSize);
+    m_form->ComboBoxFace->setCurrentIndex(0);
+    m_form->ComboBoxFaceChange(m_form->ComboBoxFace);
     start();
     folder.remove();
     CHECKED(checkDefaults());
@@ -233,6 +256,73 @@ void TstStartup::unusableSettingsAreIgnored()
     QCOMPARE(figuresOf(*m_form).size(), 16);
     start();
     QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), folder ? 0 : 3);
+}
+
+void TstStartup::rememberedFaceThatIsMissingFallsBack_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<bool>("said");
+    QTest::addColumn<QString>("package"); // named to bring the face back; empty: none
+
+    // Run again where fontconfig knows IPA Gothic alone (tst_startup_ipa_only):
+    // the faces offered there are missing.
+    if (japanese::UsableFaces() == QStringList {japanese::DefaultFace}) {
+        QTest::newRow("Klee One, not installed") << "Klee One"
+                                                 << "IPAGothic" << true << "fonts-klee";
+        QTest::newRow("BIZ UDGothic, not installed") << "biz udgothic"
+                                                     << "IPAGothic" << true << "fonts-morisawa-bizud-gothic";
+        QTest::newRow("the default") << "IPAGothic"
+                                     << "IPAGothic" << false << "";
+        return;
+    }
+    QTest::newRow("a face that is not installed") << "Noto Serif Display"
+                                                  << "IPAGothic" << true << "";
+    QTest::newRow("an installed face") << "BIZ UDGothic"
+                                       << "BIZ UDGothic" << false << "";
+    QTest::newRow("an installed face in small letters") << "klee one"
+                                                        << "Klee One" << false << "";
+    QTest::newRow("the default") << "IPAGothic"
+                                 << "IPAGothic" << false << "";
+}
+
+// A face remembered from an earlier run that is not installed now gives way
+// to the default, the window and the paper alike, and the panel says so in a
+// note that needs no closing; the rest of the remembered choices are kept.
+void TstStartup::rememberedFaceThatIsMissingFallsBack()
+{
+    QFETCH(QString, remembered);
+    QFETCH(QString, face);
+    QFETCH(bool, said);
+    QFETCH(QString, package);
+
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("face"), remembered);
+        settings.setValue(QStringLiteral("pattern"), 5);
+    }
+    start();
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 5);
+    QCOMPARE(m_form->Model().Options().Face, face);
+    QCOMPARE(m_form->ComboBoxFace->currentData().toString(), face);
+    for (const THissanSeki *f : figuresOf(*m_form))
+        QCOMPARE(f->Face(), face);
+    QCOMPARE(m_form->ClassSet().constFirst().Face, face);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(m_form->LabelPdfSaved->isVisible(), said);
+    if (said) {
+        QVERIFY2(
+            m_form->LabelPdfSaved->text().contains(remembered), qPrintable(m_form->LabelPdfSaved->text()));
+        QVERIFY2(m_form->LabelPdfSaved->text().contains(QStringLiteral("IPAゴシック")),
+            qPrintable(m_form->LabelPdfSaved->text()));
+        QCOMPARE(m_form->LabelPdfSaved->text().contains(QStringLiteral("パッケージ")), !package.isEmpty());
+        QVERIFY2(m_form->LabelPdfSaved->text().contains(package), qPrintable(m_form->LabelPdfSaved->text()));
+        QVERIFY(m_form->GroupBoxStart->rect().contains(m_form->LabelPdfSaved->geometry()));
+    }
+    // Saving a file says where it went instead.
+    QTemporaryDir folder;
+    QVERIFY(m_form->SavePdf(folder.filePath(QStringLiteral("a.pdf"))));
+    QVERIFY(m_form->LabelPdfSaved->text().startsWith(QStringLiteral("保存しました")));
 }
 
 void TstStartup::commandLineSetsTheWindow_data()

@@ -6,6 +6,7 @@
 
 #include "figure/Carries.h"
 #include "figure/HissanSeki.h"
+#include "platform/Japanese.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "worksheet/Decimals.h"
@@ -112,6 +113,8 @@ private slots:
     void invalidCodeChangesNothing();
     void lessonChoicesChooseTheProblems();
     void decimalsChoiceMovesThePoints();
+    void printSizeLeavesTheScreenSheetAlone();
+    void faceChangesTheSheetsTextsOnly();
 
 private:
     QPoint centreOf(const QWidget *w) const { return w->mapTo(m_form.get(), w->rect().center()); }
@@ -215,7 +218,7 @@ void TstWindow::doubleClick_data()
     QTest::newRow("free spot at the lower left") << QString() << QPoint(20, 700) << true;
     QTest::newRow("right of the last figure of row 1") << QString() << QPoint(1020, 200) << true;
     QTest::newRow("below figure 1, above the buttons") << QString() << QPoint(100, 340) << true;
-    QTest::newRow("between the rows, right of the panel") << QString() << QPoint(860, 380) << true;
+    QTest::newRow("between the rows, right of the panel") << QString() << QPoint(1000, 380) << true;
     QTest::newRow("on figure 1") << "Quorfig1" << QPoint() << false;
     QTest::newRow("on figure 6") << "Quorfig6" << QPoint() << false;
     QTest::newRow("on the title") << "LabelHyoudai" << QPoint() << false;
@@ -594,6 +597,8 @@ void TstWindow::tabOrder()
         QStringLiteral("CheckBoxCarryBoxes"),
         QStringLiteral("CheckBoxScore"),
         QStringLiteral("ComboBoxDecimals"),
+        QStringLiteral("ComboBoxPrintSize"),
+        QStringLiteral("ComboBoxFace"),
         QStringLiteral("ButtonRadioGroupBoxStartClose"),
         QStringLiteral("ButtonKoushin"),
         QStringLiteral("ButtonPrintOut"),
@@ -877,7 +882,7 @@ void TstWindow::decimalsChoiceMovesThePoints()
     QCOMPARE(box->parentWidget(), m_form->GroupBoxStart);
     QCOMPARE(box->geometry(), QRect(376, 185, 153, 24));
     QCOMPARE(m_form->LabelDecimals->geometry(), QRect(376, 168, 153, 15));
-    QCOMPARE(m_form->LabelPdfSaved->geometry(), QRect(376, 218, 153, 100));
+    QCOMPARE(m_form->LabelPdfSaved->geometry(), QRect(536, 114, 153, 200));
     QCOMPARE(box->count(), DecimalsCount);
     QCOMPARE(box->currentText(), QStringLiteral("なし"));
     QCOMPARE(m_form->SheetId().Version, sheetcode::PlainVersion);
@@ -935,6 +940,91 @@ void TstWindow::decimalsChoiceMovesThePoints()
     QCOMPARE(m_form->Model().Options().Decimals, (TDecimals {2, 1}));
     QCOMPARE(box->currentIndex(), itemOf({2, 1}));
     checkSheetMatchesTable();
+}
+
+// ---------------------------------------------------------------- paper choices
+
+// 大きさ is a choice for paper: the pages spread over more paper, while the
+// window keeps its sheet, figure for figure and pixel for pixel.
+void TstWindow::printSizeLeavesTheScreenSheetAlone()
+{
+    QList<QImage> before;
+    QList<QRect> places;
+    for (THissanSeki *f : figuresOf(*m_form)) {
+        before << f->grab().toImage();
+        places << f->geometry();
+    }
+    const QStringList problems = tableProblems(*m_form);
+    QCOMPARE(m_form->Model().Pages().Count, 2);
+
+    QTest::keyClick(m_form.get(), Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(focusName(), QStringLiteral("ComboBoxPrintSize"));
+    QTest::keyClick(m_form->ComboBoxPrintSize, Qt::Key_Down);
+    QCOMPARE(m_form->ComboBoxPrintSize->currentText(), QStringLiteral("大（2ページ）"));
+    QCOMPARE(PrintSizeOf(m_form->Model().Options()), EPrintSize::Large);
+    QCOMPARE(m_form->Model().Pages().Count, 4);
+    QTest::keyClick(m_form->ComboBoxPrintSize, Qt::Key_Down);
+    QCOMPARE(PrintSizeOf(m_form->Model().Options()), EPrintSize::Larger);
+    QCOMPARE(m_form->Model().Pages().Count, 8);
+    QCOMPARE(m_form->Model().PrintJobs().size(), 2);
+    QCOMPARE(m_form->Model().PrintJobs().constLast().Pages.Count, 4);
+
+    settleSheet();
+    QCOMPARE(m_source->Randomizes, 0);
+    QCOMPARE(tableProblems(*m_form), problems);
+    const QList<THissanSeki *> figures = figuresOf(*m_form);
+    QCOMPARE(figures.size(), before.size());
+    for (qsizetype i = 0; i < figures.size(); ++i) {
+        QCOMPARE(figures.at(i)->geometry(), places.at(i));
+        QCOMPARE(figures.at(i)->grab().toImage(), before.at(i));
+    }
+}
+
+// 書体 lists the faces installed, the default first; a face chosen writes the
+// sheet's heading and digits in it, on the window and the pages, with the
+// same problems and every figure where and as large as it was.
+void TstWindow::faceChangesTheSheetsTextsOnly()
+{
+    QCOMPARE(m_form->ComboBoxFace->count(), int(japanese::UsableFaces().size()));
+    for (int i = 0; i < m_form->ComboBoxFace->count(); ++i)
+        QCOMPARE(m_form->ComboBoxFace->itemData(i).toString(), japanese::UsableFaces().at(i));
+    QCOMPARE(m_form->ComboBoxFace->count(), 3);
+    QCOMPARE(m_form->ComboBoxFace->currentText(), QStringLiteral("IPAゴシック"));
+
+    QList<QImage> before;
+    QList<QRect> places;
+    for (THissanSeki *f : figuresOf(*m_form)) {
+        before << f->grab().toImage();
+        places << f->geometry();
+    }
+    const QStringList problems = tableProblems(*m_form);
+
+    QTest::keyClick(m_form.get(), Qt::Key_Y, Qt::AltModifier);
+    QCOMPARE(focusName(), QStringLiteral("ComboBoxFace"));
+    QTest::keyClick(m_form->ComboBoxFace, Qt::Key_End);
+    QCOMPARE(m_form->ComboBoxFace->currentData().toString(), QStringLiteral("Klee One"));
+    QCOMPARE(m_form->Model().Options().Face, QStringLiteral("Klee One"));
+    QCOMPARE(m_form->ClassSet().constFirst().Face, QStringLiteral("Klee One"));
+    QCOMPARE(QFontInfo(m_form->LabelHyoudai->font()).family(), QStringLiteral("Klee One"));
+    QCOMPARE(QFontInfo(m_form->LabelGappiNamae->font()).family(), QStringLiteral("Klee One"));
+
+    settleSheet();
+    QCOMPARE(m_source->Randomizes, 0);
+    QCOMPARE(tableProblems(*m_form), problems);
+    const QList<THissanSeki *> figures = figuresOf(*m_form);
+    QCOMPARE(figures.size(), before.size());
+    for (qsizetype i = 0; i < figures.size(); ++i) {
+        QCOMPARE(figures.at(i)->Face(), QStringLiteral("Klee One"));
+        QCOMPARE(figures.at(i)->geometry(), places.at(i));
+        QVERIFY2(figures.at(i)->grab().toImage() != before.at(i), qPrintable(QString::number(i + 1)));
+    }
+
+    // And back: the figures are as they were.
+    QTest::keyClick(m_form->ComboBoxFace, Qt::Key_Home);
+    QCOMPARE(m_form->Model().Options().Face, QStringLiteral("IPAGothic"));
+    settleSheet();
+    for (qsizetype i = 0; i < figures.size(); ++i)
+        QCOMPARE(figures.at(i)->grab().toImage(), before.at(i));
 }
 
 QTEST_MAIN(TstWindow)

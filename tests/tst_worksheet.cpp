@@ -322,7 +322,7 @@ void TstWorksheet::controls_data()
                                         << dateAndNameLine() << QString() << 29;
     QTest::newRow("program name") << "LabelProjectName" << window << QPoint(0, 8) << captionSize << "Quorvel"
                                   << QString() << 12;
-    QTest::newRow("settings panel") << "GroupBoxStart" << window << QPoint(264, 56) << QSize(537, 347)
+    QTest::newRow("settings panel") << "GroupBoxStart" << window << QPoint(264, 56) << QSize(697, 347)
                                     << "初期設定"
                                     << "初期設定：紙面には表示されません。" << 12;
     QTest::newRow("cells check box") << "CheckBoxRuledLine" << panel << QPoint(8, 13) << QSize(145, 17)
@@ -345,6 +345,16 @@ void TstWorksheet::controls_data()
                                     << "筆算の型(&D)" << QString() << 12;
     QTest::newRow("panel close button") << "ButtonRadioGroupBoxStartClose" << panel << QPoint(2, 320)
                                         << QSize(75, 25) << "閉じる(&C)" << QString() << 12;
+    QTest::newRow("print size label")
+        << "LabelPrintSize" << panel << QPoint(536, 13) << QSize(153, 15) << "大きさ(&L)" << QString() << 12;
+    QTest::newRow("print size choice")
+        << "ComboBoxPrintSize" << panel << QPoint(536, 30) << QSize(153, 24) << QString()
+        << "大きく印刷します。問題は同じで、1枚を2ページまたは4ページに分けます。画面の表示は変わりません。"
+        << 12;
+    QTest::newRow("face label") << "LabelFace" << panel << QPoint(536, 62) << QSize(153, 15) << "書体(&Y)"
+                                << QString() << 12;
+    QTest::newRow("face choice") << "ComboBoxFace" << panel << QPoint(536, 79) << QSize(153, 24) << QString()
+                                 << "紙面の文字と数字の書体です。" << 12;
     QTest::newRow("panel open button")
         << "ButtonStart" << window << QPoint(266, 376) << QSize(75, 25) << "初期設定(&S)"
         << "枠線の表示や筆算の型、解答の印刷などの設定をします。" << 12;

@@ -80,8 +80,15 @@ const TControl Controls[] = {
     {"LabelDecimals", "小数(&E)", true, {376, 168, 153, 15}, ""},
     {"ComboBoxDecimals", "", true, {376, 185, 153, 24},
         "かけられる数やかける数を小数にします。数字は同じで、小数点の位置だけが変わります。"},
-    // Below them, where the last PDF file went, until the next save or sheet.
-    {"LabelPdfSaved", "", true, {376, 218, 153, 100}, ""},
+    // The panel's fourth column: how large the paper prints, and the face.
+    {"LabelPrintSize", "大きさ(&L)", true, {536, 13, 153, 15}, ""},
+    {"ComboBoxPrintSize", "", true, {536, 30, 153, 24},
+        "大きく印刷します。問題は同じで、1枚を2ページまたは4ページに分けます。画面の表示は変わりません。"},
+    {"LabelFace", "書体(&Y)", true, {536, 62, 153, 15}, ""},
+    {"ComboBoxFace", "", true, {536, 79, 153, 24}, "紙面の文字と数字の書体です。"},
+    // Below them, where the last PDF file went, until the next save or
+    // sheet; or that a face chosen before is no longer installed.
+    {"LabelPdfSaved", "", true, {536, 114, 153, 200}, ""},
 };
 
 // A choice's items, in the order of its values.
@@ -104,6 +111,7 @@ const TDecimalsItem DecimalsItems[] = {
     {"小数×小数（2.35×0.45）", {2, 2}},
 };
 static_assert(std::size(DecimalsItems) == DecimalsCount, "an item for every choice of places");
+const char *const PrintSizeItems[] = {"標準", "大（2ページ）", "特大（4ページ）"};
 
 const TControl &row(const char *name)
 {
@@ -234,6 +242,22 @@ void TFormQuorvel::createControls()
     // The list opens as wide as its longest item.
     ComboBoxDecimals->view()->setMinimumWidth(ComboBoxDecimals->view()->sizeHintForColumn(0) + 8);
     LabelDecimals->setBuddy(ComboBoxDecimals);
+    LabelPrintSize = make<QLabel>(this, panel, "LabelPrintSize");
+    ComboBoxPrintSize = make<QComboBox>(this, panel, "ComboBoxPrintSize");
+    for (const char *item : PrintSizeItems)
+        ComboBoxPrintSize->addItem(QString::fromUtf8(item));
+    LabelPrintSize->setBuddy(ComboBoxPrintSize);
+    LabelFace = make<QLabel>(this, panel, "LabelFace");
+    ComboBoxFace = make<QComboBox>(this, panel, "ComboBoxFace");
+    // The faces installed, each named in itself.
+    for (const japanese::TFace &face : japanese::OfferedFaces()) {
+        if (!japanese::UsableFaces().contains(face.Family))
+            continue;
+        ComboBoxFace->addItem(face.Shown, face.Family);
+        ComboBoxFace->setItemData(
+            ComboBoxFace->count() - 1, japanese::GothicFont(13, face.Family), Qt::FontRole);
+    }
+    LabelFace->setBuddy(ComboBoxFace);
     LabelPdfSaved = make<QLabel>(this, panel, "LabelPdfSaved");
     LabelPdfSaved->setWordWrap(true);
     LabelPdfSaved->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -266,8 +290,8 @@ void TFormQuorvel::createControls()
     }
     for (QWidget *next : std::initializer_list<QWidget *> {EditSheetCode, CheckBoxPrintCode, EditCode,
              ButtonFromCode, SpinEditSheets, ButtonSavePdf, ButtonPreview, ComboBoxCarries,
-             ComboBoxMultiplicandZero, CheckBoxCarryBoxes, CheckBoxScore, ComboBoxDecimals,
-             ButtonRadioGroupBoxStartClose, ButtonKoushin, ButtonStart}) {
+             ComboBoxMultiplicandZero, CheckBoxCarryBoxes, CheckBoxScore, ComboBoxDecimals, ComboBoxPrintSize,
+             ComboBoxFace, ButtonRadioGroupBoxStartClose, ButtonKoushin, ButtonStart}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -303,4 +327,6 @@ void TFormQuorvel::connectControls()
     on(CheckBoxCarryBoxes, &QCheckBox::clicked, &TFormQuorvel::CheckBoxCarryBoxesClick);
     on(CheckBoxScore, &QCheckBox::clicked, &TFormQuorvel::CheckBoxScoreClick);
     on(ComboBoxDecimals, &QComboBox::activated, &TFormQuorvel::ComboBoxDecimalsChange);
+    on(ComboBoxPrintSize, &QComboBox::activated, &TFormQuorvel::ComboBoxPrintSizeChange);
+    on(ComboBoxFace, &QComboBox::activated, &TFormQuorvel::ComboBoxFaceChange);
 }

@@ -3,9 +3,11 @@
 // written each time a person changes one in the window, never otherwise.
 #include "UnitQuorvel.h"
 
+#include "platform/Japanese.h"
 #include "platform/Printer.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QSettings>
 
 namespace {
@@ -25,6 +27,20 @@ void TFormQuorvel::UseSettings(std::unique_ptr<QSettings> settings)
     if (QFileInfo(folder).isDir())
         m_lastPdfFolder = folder;
     ShowOptions(ReadSettings(*m_settings, m_model.Options()));
+    // A face chosen in an earlier run that is no longer installed: the
+    // default is used, and the panel says so once.
+    const QString face = m_settings->value(Option(EOption::Face).Key).toString();
+    if (!face.isEmpty() && japanese::UsableFace(face).isEmpty()) {
+        QString note = QStringLiteral("書体「%1」が見つからないため、%2で表示・印刷します。")
+                           .arg(face, japanese::OfferedFaces().front().Shown);
+        for (const japanese::TFace &offered : japanese::OfferedFaces()) {
+            if (offered.Family.compare(face, Qt::CaseInsensitive) == 0)
+                note += QStringLiteral("パッケージ %1 を入れると使えます。").arg(offered.Package);
+        }
+        LabelPdfSaved->setText(note);
+        LabelPdfSaved->setToolTip(QString());
+        LabelPdfSaved->show();
+    }
 }
 
 void TFormQuorvel::remember(EOption option)

@@ -81,7 +81,7 @@ void TFormQuorvel::FormCreate(QObject *sender)
     Sakusei(sender);
 
     LabelProjectName->setText(windowTitle());
-    LabelProjectName->adjustSize();
+    showPaperChoices();
 }
 
 void TFormQuorvel::updateCellSize()
@@ -175,6 +175,23 @@ void TFormQuorvel::showLesson()
     CheckBoxScore->setChecked(options.Score);
 }
 
+void TFormQuorvel::showPaperChoices()
+{
+    const TOptions &options = m_model.Options();
+    ComboBoxPrintSize->setCurrentIndex(static_cast<int>(PrintSizeOf(options)));
+    ComboBoxFace->setCurrentIndex(ComboBoxFace->findData(options.Face));
+    LabelProjectName->setFont(sheetpage::HeadingFont(options.Face));
+    LabelProjectName->adjustSize();
+    LabelHyoudai->setFont(sheetpage::HeadingFont(options.Face));
+    LabelHyoudai->adjustSize();
+    LabelGappiNamae->setFont(sheetpage::DateNameFont(options.Face));
+    LabelGappiNamae->adjustSize();
+    for (int k = 1; k <= m_builder.GridRows * m_builder.GridCols; ++k) {
+        if (THissanSeki *figure = Figure(k))
+            figure->SetFace(options.Face);
+    }
+}
+
 void TFormQuorvel::showSheetCode()
 {
     const QString code = sheetcode::Encode(m_model.SheetId());
@@ -241,6 +258,7 @@ void TFormQuorvel::CreateComponent(
     figure->SetMultiplicandPlaces(static_cast<uint8_t>(m_model.Sheet().Decimals.Multiplicand));
     figure->SetMultiplierPlaces(static_cast<uint8_t>(m_model.Sheet().Decimals.Multiplier));
     figure->SetShowAnswer(answer);
+    figure->SetFace(m_model.Options().Face);
     figure->SetHint(name);
     figure->SetShowHint(true);
 }
@@ -291,6 +309,7 @@ void TFormQuorvel::showModel(bool anotherSheet)
     SpinEditSheets->setValue(options.Sheets);
     m_printer->Prefer(options.Printer, options.Paper);
     showLesson();
+    showPaperChoices();
     // The figures are made again only for another sheet.
     if (anotherSheet) {
         RadioGroupDangumi->SetItemIndex(options.Pattern);
@@ -380,6 +399,19 @@ void TFormQuorvel::CheckBoxScoreClick(QObject *)
 {
     m_model.SetScore(CheckBoxScore->isChecked());
     remember(EOption::Score);
+}
+
+void TFormQuorvel::ComboBoxPrintSizeChange(QObject *)
+{
+    m_model.SetPrintSize(static_cast<EPrintSize>(ComboBoxPrintSize->currentIndex()));
+    remember(EOption::Size);
+}
+
+void TFormQuorvel::ComboBoxFaceChange(QObject *)
+{
+    m_model.SetFace(ComboBoxFace->currentData().toString());
+    showPaperChoices();
+    remember(EOption::Face);
 }
 
 void TFormQuorvel::SpinEditFontSizeChange(QObject *sender)

@@ -109,6 +109,8 @@ public:
     void CheckBoxCarryBoxesClick(QObject *sender);
     void CheckBoxScoreClick(QObject *sender);
     void ComboBoxDecimalsChange(QObject *sender);
+    void ComboBoxPrintSizeChange(QObject *sender);
+    void ComboBoxFaceChange(QObject *sender);
 
     // Selects pattern index (from 0) as a click on its item would.
     void SelectPattern(int index);
@@ -163,6 +165,12 @@ public:
     QCheckBox *CheckBoxScore;
     QLabel *LabelDecimals;
     QComboBox *ComboBoxDecimals;
+    QLabel *LabelPrintSize;
+    QComboBox *ComboBoxPrintSize;
+    QLabel *LabelFace;
+    QComboBox *ComboBoxFace;
+    // Where the last PDF file went, or that a face remembered from an
+    // earlier run is no longer installed: a note with nothing to close.
     QLabel *LabelPdfSaved;
     QLabel *LabelShortfall;
 
@@ -198,6 +206,9 @@ private:
     // The lesson's choices and the places as the model holds them, those the
     // pattern lacks disabled.
     void showLesson();
+    // The print size and the face as the model holds them; the sheet's
+    // heading and figures in the face.
+    void showPaperChoices();
     // Says so in the first empty place when fewer problems fit than the sheet has places.
     void showShortfall();
     // Keeps an option as a person set it, for the next start.

@@ -103,7 +103,18 @@ const std::vector<TOption> &OptionTable()
                     QT_TRANSLATE_NOOP("quorvel", "No answer pages.")),
                 switchOption(EOption::PrintCode, "printCode", &TOptions::PrintCode, "no-code",
                     QT_TRANSLATE_NOOP("quorvel", "No sheet code on the pages.")),
+                choiceOption(EOption::Size, "size", &TOptions::Size,
+                    {QStringLiteral("normal"), QStringLiteral("large"), QStringLiteral("larger")}, "size",
+                    QT_TRANSLATE_NOOP("quorvel",
+                        "How large the figures print: normal (default); large (about 1.4 times, each sheet "
+                        "on 2 pages); larger (twice, on 4 pages).")),
             });
+        TOption face {EOption::Face, TOption::EKind::Face, QStringLiteral("face"), QStringLiteral("font"),
+            QStringLiteral("FAMILY"),
+            QLatin1String(QT_TRANSLATE_NOOP("quorvel",
+                "The face of the texts: IPAGothic (default), or BIZ UDGothic or Klee One where installed."))};
+        face.Name = &TOptions::Face;
+        options.push_back(face);
         TOption printer {EOption::Printer, TOption::EKind::Name, QStringLiteral("printer"),
             QStringLiteral("printer"), QStringLiteral("NAME"),
             QLatin1String(QT_TRANSLATE_NOOP("quorvel", "The printer to print on."))};
@@ -116,6 +127,11 @@ const std::vector<TOption> &OptionTable()
         return options;
     }();
     return table;
+}
+
+EPrintSize PrintSizeOf(const TOptions &options)
+{
+    return static_cast<EPrintSize>(std::clamp(options.Size, 0, PrintSizeCount - 1));
 }
 
 TLesson LessonOf(const TOptions &options)
@@ -146,6 +162,7 @@ QString StoredValue(const TOption &option, const TOptions &options)
     case TOption::EKind::Choice:
         return option.Names.value(options.*option.Number);
     case TOption::EKind::Name:
+    case TOption::EKind::Face:
         return options.*option.Name;
     case TOption::EKind::Paper: {
         const QPageSize &paper = options.*option.Paper;
@@ -185,6 +202,13 @@ bool TakeStoredValue(const TOption &option, TOptions &options, const QString &te
     case TOption::EKind::Name:
         options.*option.Name = text;
         return true;
+    case TOption::EKind::Face: {
+        const QString face = japanese::UsableFace(text);
+        if (face.isEmpty())
+            return false;
+        options.*option.Name = face;
+        return true;
+    }
     case TOption::EKind::Paper: {
         if (text.isEmpty()) {
             options.*option.Paper = QPageSize();
@@ -243,6 +267,11 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
                 .arg(option.Flag)
                 .arg(TDecimals::MaxPlaces)
                 .arg(typed);
+        return {};
+    case TOption::EKind::Face:
+        if (!TakeStoredValue(option, options, typed))
+            return QCoreApplication::translate("quorvel", "--%1 must be one of %2, not \"%3\"")
+                .arg(option.Flag, japanese::UsableFaces().join(QStringLiteral(", ")), typed);
         return {};
     case TOption::EKind::Paper:
         break;

@@ -3,6 +3,7 @@
 
 #include "Decimals.h"
 #include "Lesson.h"
+#include "platform/Japanese.h"
 
 #include <QPageSize>
 #include <QString>
@@ -25,6 +26,8 @@ struct TOptions {
     bool Answers = true; // answer pages after the problem pages
     bool PrintCode = true; // each sheet's code in its pages' corner
     int Sheets = 1; // different sheets a print makes, the window's first
+    int Size = 0; // an EPrintSize: how large the figures print, over how many pages
+    QString Face = japanese::DefaultFace; // the face of the sheet's texts
     QString Printer; // empty: the print service's default
     QPageSize Paper; // invalid: the printer's own
 
@@ -33,12 +36,19 @@ struct TOptions {
         return a.Pattern == b.Pattern && a.Carries == b.Carries && a.MultiplicandZero == b.MultiplicandZero
             && a.Decimals == b.Decimals && a.CarryBoxes == b.CarryBoxes && a.Score == b.Score
             && a.Cells == b.Cells && a.Answers == b.Answers && a.PrintCode == b.PrintCode
-            && a.Sheets == b.Sheets && a.Printer == b.Printer && a.Paper == b.Paper;
+            && a.Sheets == b.Sheets && a.Size == b.Size && a.Face == b.Face && a.Printer == b.Printer
+            && a.Paper == b.Paper;
     }
     friend bool operator!=(const TOptions &a, const TOptions &b) { return !(a == b); }
 };
 
 constexpr int MaxSheets = 40;
+
+// How large a sheet prints: as it always has, or its figures about 1.4 times
+// as large over two pages, or twice as large over four. The window's sheet
+// stays as it is.
+enum class EPrintSize { Normal, Large, Larger };
+constexpr int PrintSizeCount = 3;
 
 enum class EOption {
     Pattern,
@@ -51,6 +61,8 @@ enum class EOption {
     Answers,
     PrintCode,
     Sheets,
+    Size,
+    Face,
     Printer,
     Paper
 };
@@ -63,6 +75,7 @@ struct TOption {
         Number, // Low to High, shown to people plus Shown
         Choice, // one of Names, kept and typed by its name
         Name, // any text
+        Face, // one of the faces installed (japanese::UsableFaces), by its family's name
         Paper, // a paper size's id
         Places, // decimal places of both factors, typed as "1,0"
     };
@@ -76,10 +89,13 @@ struct TOption {
     int TOptions::*Number = nullptr;
     int Low = 0, High = 0, Shown = 0;
     QStringList Names = {}; // a Choice's values, in order
-    QString TOptions::*Name = nullptr;
+    QString TOptions::*Name = nullptr; // a Name's or a Face's
     QPageSize TOptions::*Paper = nullptr;
     TDecimals TOptions::*Places = nullptr;
 };
+
+// The print size the options choose.
+EPrintSize PrintSizeOf(const TOptions &options);
 
 // The lesson the options choose.
 TLesson LessonOf(const TOptions &options);

@@ -25,6 +25,7 @@ struct TSheet {
     int FontSize = 30;
     bool CarryBoxes = false; // small boxes in each figure for the carries
     bool ScoreBox = false; // a box for the score in the problem page's heading
+    QString Face; // the face of its texts (see japanese::OfferedFaces); empty: the default
     // Printed in the page's bottom-right corner, so that a key matches its
     // sheet; nothing when empty.
     QString PrintedCode;

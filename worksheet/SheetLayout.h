@@ -16,9 +16,9 @@ constexpr int DesignedLeft = 1;
 constexpr int DesignedTop = 1;
 constexpr QSize DesignedOuterSize(1036, 766);
 
-// The settings panel, open at start over the sheet; its right column holds
-// the lesson's choices.
-constexpr QRect SettingsPanel(264, 56, 537, 347);
+// The settings panel, open at start over the sheet; its third column holds
+// the lesson's choices, its fourth the paper's print size and face.
+constexpr QRect SettingsPanel(264, 56, 697, 347);
 
 // The buttons along the sheet's left edge, at their designed places: no
 // figure of the window may lie under them.

@@ -2,6 +2,7 @@
 #include "SheetPage.h"
 
 #include "Patterns.h"
+#include "PrintLayout.h"
 #include "figure/Figure.h"
 #include "platform/Canvas.h"
 #include "platform/Japanese.h"
@@ -35,14 +36,16 @@ hissan::TFigure figureOf(const TSheet &sheet, const TProblemDigits &digits, bool
     return figure;
 }
 
-QPoint cellCorner(const TSheet &sheet, int k)
+std::vector<printlayout::TSheetPage> sheetPages(const TSheet &sheet, EPrintSize size)
 {
-    const int cols = sheet.Layout().GridCols;
-    const QSize cell = sheet::CellSize(Size, cols, sheet.Layout().GridRows);
-    const int i = (k - 1) / cols;
-    const int j = (k - 1) % cols;
-    return {cell.width() * j + sheet::SheetLeft, cell.height() * i + sheet::SheetTop};
+    const TPattern &pattern = sheet.Layout();
+    return printlayout::SheetPages(pattern.GridCols, pattern.GridRows, sheet.Problems(),
+        sheet::LargestFigure(pattern, sheet.FontSize, sheet.CarryBoxes, sheet.Decimals), size);
 }
+
+static_assert(printlayout::LargeFigureArea.bottom() < PageNumberBox.top()
+        && printlayout::LargeFigureArea.bottom() < CodeBox.top(),
+    "large-print figures keep clear of the line with the code");
 
 void drawHeading(QPainter &painter, QPoint place, const QFont &font, const QString &text)
 {
@@ -54,34 +57,34 @@ void drawHeading(QPainter &painter, QPoint place, const QFont &font, const QStri
 }
 
 // A thin solid outline as the figures' boxes have, with the label inside.
-void drawScoreBox(QPainter &painter)
+void drawScoreBox(QPainter &painter, const QString &face)
 {
     TCanvas canvas(painter, TCanvas::Target::Paper);
     canvas.Pen.Style = psSolid;
     canvas.Brush.Color = Qt::white;
     canvas.Rectangle(ScoreBox.left(), ScoreBox.top(), ScoreBox.right() + 1, ScoreBox.bottom() + 1);
-    painter.setFont(ScoreLabelFont());
+    painter.setFont(ScoreLabelFont(face));
     painter.setPen(Qt::black);
     painter.drawText(ScoreLabelBox, Qt::AlignRight | Qt::AlignBottom, ScoreLabel);
 }
 
 } // namespace
 
-QFont HeadingFont()
+QFont HeadingFont(const QString &face)
 {
-    return japanese::GothicFont(12);
+    return japanese::GothicFont(12, face);
 }
 
-QFont DateNameFont()
+QFont DateNameFont(const QString &face)
 {
-    QFont font = japanese::GothicFont(29);
+    QFont font = japanese::GothicFont(29, face);
     font.setUnderline(true);
     return font;
 }
 
-QFont ScoreLabelFont()
+QFont ScoreLabelFont(const QString &face)
 {
-    return japanese::GothicFont(14);
+    return japanese::GothicFont(14, face);
 }
 
 QRect FigureBox(const TSheet &sheet, int k)
@@ -90,7 +93,9 @@ QRect FigureBox(const TSheet &sheet, int k)
         return {};
     const std::vector<TProblemDigits> problems = TableProblems(sheet.Table, sheet.Problems());
     const hissan::TFigure figure = figureOf(sheet, problems[static_cast<size_t>(k - 1)], false);
-    return {cellCorner(sheet, k), QSize(figure.Width(), figure.Height())};
+    const QPoint corner
+        = sheetPages(sheet, EPrintSize::Normal).front().Figures.at(static_cast<size_t>(k - 1)).Corner;
+    return {corner, QSize(figure.Width(), figure.Height())};
 }
 
 namespace {
@@ -99,40 +104,50 @@ namespace {
 struct TPage {
     QString Title;
     QString Code;
+    QString Face;
+    // "1/2" on a sheet's pages when there are several; empty otherwise.
+    QString Number;
     bool ScoreBox;
+    double Scale;
     std::vector<std::pair<QPoint, hissan::TFigure>> Figures;
 };
 
-TPage pageOf(const TSheet &sheet, bool answers)
+void addPagesOf(std::vector<TPage> &pages, const TSheet &sheet, bool answers, EPrintSize size)
 {
-    TPage page {sheet.Layout().Title, sheet.PrintedCode, sheet.ScoreBox && !answers, {}};
-    int k = 0;
-    for (const TProblemDigits &problem : TableProblems(sheet.Table, sheet.Problems())) {
-        ++k;
-        page.Figures.emplace_back(cellCorner(sheet, k), figureOf(sheet, problem, answers));
+    const std::vector<TProblemDigits> problems = TableProblems(sheet.Table, sheet.Problems());
+    for (const printlayout::TSheetPage &laid : sheetPages(sheet, size)) {
+        TPage page {sheet.Layout().Title, sheet.PrintedCode, sheet.Face,
+            laid.Of > 1 ? QStringLiteral("%1/%2").arg(laid.Number).arg(laid.Of) : QString(),
+            sheet.ScoreBox && !answers && laid.Number == 1, laid.Scale, {}};
+        for (const printlayout::TPlace &place : laid.Figures)
+            page.Figures.emplace_back(
+                place.Corner, figureOf(sheet, problems.at(static_cast<size_t>(place.Problem - 1)), answers));
+        pages.push_back(std::move(page));
     }
-    return page;
 }
 
 void draw(QPainter &painter, const TPage &page)
 {
     painter.save();
     painter.fillRect(QRect(QPoint(0, 0), Size), Qt::white);
-    drawHeading(painter, ProgramNamePlace, HeadingFont(), ProgramName);
-    drawHeading(painter, TitlePlace, HeadingFont(), page.Title);
-    drawHeading(painter, DateNamePlace, DateNameFont(), DateNameLine);
+    drawHeading(painter, ProgramNamePlace, HeadingFont(page.Face), ProgramName);
+    drawHeading(painter, TitlePlace, HeadingFont(page.Face), page.Title);
+    drawHeading(painter, DateNamePlace, DateNameFont(page.Face), DateNameLine);
     if (page.ScoreBox)
-        drawScoreBox(painter);
+        drawScoreBox(painter, page.Face);
 
-    if (!page.Code.isEmpty()) {
-        painter.setFont(japanese::GothicFont(10));
-        painter.setPen(Qt::black);
+    painter.setFont(japanese::GothicFont(10, page.Face));
+    painter.setPen(Qt::black);
+    if (!page.Code.isEmpty())
         painter.drawText(CodeBox, Qt::AlignRight | Qt::AlignBottom, page.Code);
-    }
+    if (!page.Number.isEmpty())
+        painter.drawText(PageNumberBox, Qt::AlignRight | Qt::AlignBottom, page.Number);
     for (const auto &[corner, figure] : page.Figures) {
         painter.save();
         painter.translate(corner);
+        painter.scale(page.Scale, page.Scale);
         TCanvas canvas(painter, TCanvas::Target::Paper);
+        canvas.Font.Face = page.Face;
         figure.Draw(canvas, Qt::white);
         painter.restore();
     }
@@ -141,14 +156,14 @@ void draw(QPainter &painter, const TPage &page)
 
 } // namespace
 
-TPages Pages(const QList<TSheet> &sheets, bool answers)
+TPages Pages(const QList<TSheet> &sheets, bool answers, EPrintSize size)
 {
     auto pages = std::make_shared<std::vector<TPage>>();
     for (const bool withAnswers : {false, true}) {
         if (withAnswers && !answers)
             break;
         for (const TSheet &sheet : sheets)
-            pages->push_back(pageOf(sheet, withAnswers));
+            addPagesOf(*pages, sheet, withAnswers, size);
     }
     TPages result;
     result.Size = Size;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Options.h"
 #include "Sheet.h"
 #include "SheetLayout.h"
 #include "platform/Pages.h"
@@ -28,8 +29,9 @@ inline const QString DateNameLine = QStringLiteral("　月　日（　　）な�
 constexpr QPoint ProgramNamePlace(0, 8);
 constexpr QPoint TitlePlace(136, 8);
 constexpr QPoint DateNamePlace(440, 8);
-QFont HeadingFont();
-QFont DateNameFont();
+// In the sheet's face (empty: the default).
+QFont HeadingFont(const QString &face = {});
+QFont DateNameFont(const QString &face = {});
 
 // A box for the score on a problem page whose sheet asks for one: beside the
 // date and name line, left of it, where the heading has room above the
@@ -37,20 +39,26 @@ QFont DateNameFont();
 constexpr QRect ScoreBox(336, 4, 96, 40);
 inline const QString ScoreLabel = QStringLiteral("点");
 constexpr QRect ScoreLabelBox = ScoreBox.adjusted(2, 2, -3, -3);
-QFont ScoreLabelFont();
+QFont ScoreLabelFont(const QString &face = {});
 
 // Where a sheet's code is printed: small, in the bottom-right corner that no
 // figure reaches.
 constexpr QRect CodeBox(Size.width() - 128, Size.height() - 20, 120, 16);
+// Where a sheet printed over several pages says which of them a page is
+// ("1/2"): left of the code, on the same line.
+constexpr QRect PageNumberBox(CodeBox.left() - 56, CodeBox.top(), 48, CodeBox.height());
 
 // The box of figure k (from 1) on a page: at its grid cell, as large as the figure.
 QRect FigureBox(const TSheet &sheet, int k);
 
-// The paper pages of the sheets: every problem page, then, when wanted,
-// every answer page in the same order. A problem page has the score box when
-// its sheet asks for it; an answer page never has one. The figures are worked out here,
-// once; drawing a page only draws them, as vector lines and text, with its
-// top-left at the painter's origin and one unit a pixel of the designed window.
-TPages Pages(const QList<TSheet> &sheets, bool answers);
+// The paper pages of the sheets at a print size: every problem page, then,
+// when wanted, every answer page in the same order, each sheet's pages in a
+// row as printlayout::SheetPages lays them out, each with the heading and the
+// code, and its number within the sheet when there are several. The first
+// problem page of a sheet has the score box when its sheet asks for it; an
+// answer page never has one. The figures are worked out here, once; drawing
+// a page only draws them, as vector lines and text, with its top-left at the
+// painter's origin and one unit a pixel of the designed window.
+TPages Pages(const QList<TSheet> &sheets, bool answers, EPrintSize size = EPrintSize::Normal);
 
 } // namespace sheetpage

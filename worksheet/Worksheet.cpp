@@ -18,6 +18,7 @@ TWorksheet::TWorksheet(std::unique_ptr<TDigitSource> digits)
     for (int n = 1; n <= 30; ++n)
         m_sheet.Table.SetCell(n, 0, QString::number(n));
     m_sheet.Table.SetRowCount(4);
+    m_sheet.Face = m_options.Face;
 }
 
 TWorksheet::~TWorksheet() = default;
@@ -36,6 +37,7 @@ void TWorksheet::SetOptions(const TOptions &options)
     m_sheet.ShowRuledLine = options.Cells;
     m_sheet.CarryBoxes = options.CarryBoxes;
     m_sheet.ScoreBox = options.Score;
+    m_sheet.Face = options.Face;
     if (redraw)
         NewSheet(options.Pattern);
     else if (resize)
@@ -58,6 +60,15 @@ void TWorksheet::SetScore(bool on)
 {
     m_options.Score = on;
     m_sheet.ScoreBox = on;
+}
+
+void TWorksheet::SetFace(const QString &face)
+{
+    const QString usable = japanese::UsableFace(face);
+    if (usable.isEmpty())
+        return;
+    m_options.Face = usable;
+    m_sheet.Face = usable;
 }
 
 void TWorksheet::SetSheets(int count)
@@ -167,6 +178,7 @@ QList<TSheet> TWorksheet::ClassSet() const
         sheet.FontSize = m_sheet.FontSize;
         sheet.CarryBoxes = m_sheet.CarryBoxes;
         sheet.ScoreBox = m_sheet.ScoreBox;
+        sheet.Face = m_sheet.Face;
         sheet.PrintedCode = m_options.PrintCode ? sheetcode::Encode(id) : QString();
         sheets << sheet;
     }
@@ -175,16 +187,17 @@ QList<TSheet> TWorksheet::ClassSet() const
 
 TPages TWorksheet::Pages() const
 {
-    return sheetpage::Pages(ClassSet(), m_options.Answers);
+    return sheetpage::Pages(ClassSet(), m_options.Answers, PrintSizeOf(m_options));
 }
 
 QList<TPrintJob> TWorksheet::PrintJobs() const
 {
     const TPages pages = Pages();
-    const auto sheets = static_cast<int>(m_others.size()) + 1;
-    QList<TPrintJob> jobs {{sheetpage::ProblemJobTitle, Slice(pages, 0, sheets)}};
+    // The answer pages are as many as the problem pages.
+    const int problemPages = m_options.Answers ? pages.Count / 2 : pages.Count;
+    QList<TPrintJob> jobs {{sheetpage::ProblemJobTitle, Slice(pages, 0, problemPages)}};
     if (m_options.Answers)
-        jobs << TPrintJob {sheetpage::AnswerJobTitle, Slice(pages, sheets, sheets)};
+        jobs << TPrintJob {sheetpage::AnswerJobTitle, Slice(pages, problemPages, problemPages)};
     return jobs;
 }
 

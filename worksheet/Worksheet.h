@@ -39,6 +39,11 @@ public:
     void SetPrintCode(bool on) { m_options.PrintCode = on; }
     void SetCarryBoxes(bool on);
     void SetScore(bool on);
+    // How large the pages print; the window's sheet stays as it is.
+    void SetPrintSize(EPrintSize size) { m_options.Size = static_cast<int>(size); }
+    // The face of the sheet's texts, on the window and on paper: one of
+    // japanese::UsableFaces(); any other name changes nothing.
+    void SetFace(const QString &face);
     // Keeps the class set's first sheets and draws new ones to make up the number.
     void SetSheets(int count);
     void SetPrinter(const QString &name, const QPageSize &paper);
@@ -73,7 +78,8 @@ public:
     // codes are printed.
     QList<TSheet> ClassSet() const;
 
-    // Every problem page, then every answer page when answers are wanted.
+    // Every problem page, then every answer page when answers are wanted, at
+    // the print size.
     TPages Pages() const;
     // The print jobs: the problem pages, then the answer pages when wanted,
     // each under its title.

@@ -61,6 +61,14 @@
         <translation>ページに紙の番号を印刷しません。</translation>
     </message>
     <message>
+        <source>How large the figures print: normal (default); large (about 1.4 times, each sheet on 2 pages); larger (twice, on 4 pages).</source>
+        <translation>印刷する筆算の大きさ：normal（標準、既定）、large（大：約1.4倍、1枚を2ページに）、larger（特大：2倍、1枚を4ページに）。</translation>
+    </message>
+    <message>
+        <source>The face of the texts: IPAGothic (default), or BIZ UDGothic or Klee One where installed.</source>
+        <translation>文字の書体：IPAGothic（既定）、またはインストールされていれば BIZ UDGothic か Klee One。</translation>
+    </message>
+    <message>
         <source>The printer to print on.</source>
         <translation>印刷するプリンタ。</translation>
     </message>

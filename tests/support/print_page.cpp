@@ -67,6 +67,8 @@ QString pageText(const QString &pdf, int page)
 
 // A sheet's code as printed: two groups of four of the code's characters.
 const QRegularExpression CodePattern(QStringLiteral("\\b[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}\\b"));
+// A page's place within its sheet, as large print numbers them: "1/2".
+const QRegularExpression PageNumberPattern(QStringLiteral("\\b\\d/\\d\\b"));
 
 } // namespace
 
@@ -76,9 +78,18 @@ QStringList Numbers(const QString &pdf, int page)
     const QRegularExpression number(QStringLiteral("\\d(?: ?\\d)*"));
     for (QString line : pageText(pdf, page).split(u'\n')) {
         line.remove(CodePattern);
+        line.remove(PageNumberPattern);
         for (auto it = number.globalMatch(line); it.hasNext();)
             numbers << it.next().captured().remove(u' ');
     }
+    return numbers;
+}
+
+QStringList PageNumbers(const QString &pdf, int page)
+{
+    QStringList numbers;
+    for (auto it = PageNumberPattern.globalMatch(pageText(pdf, page)); it.hasNext();)
+        numbers << it.next().captured();
     return numbers;
 }
 
@@ -144,6 +155,24 @@ QString Marks::Describe() const
         .arg(TextMm.bottom(), 0, 'f', 2);
 }
 
+namespace {
+
+// Any pixel short of white, however faint, is ink. A pixel's whole area
+// counts, so the box holds the ink, a pixel larger at most.
+constexpr int CoarseDpi = 100;
+
+QRectF coarseInkMm(const QImage &image)
+{
+    const QRect coarse = image.isNull() ? QRect() : InkBounds(image, 255);
+    if (coarse.isEmpty())
+        return {};
+    const double coarseMm = 25.4 / CoarseDpi;
+    return QRectF(QPointF(coarse.left(), coarse.top()) * coarseMm,
+        QPointF(coarse.right() + 1, coarse.bottom() + 1) * coarseMm);
+}
+
+} // namespace
+
 Marks MarksOf(const QString &pdf, int page)
 {
     Marks marks;
@@ -158,16 +187,10 @@ Marks MarksOf(const QString &pdf, int page)
     for (const Word &word : Words(pdf, page))
         marks.TextMm |= QRectF(word.Box.topLeft() * MmPerPoint, word.Box.bottomRight() * MmPerPoint);
 
-    // Any pixel short of white, however faint, is ink. A pixel's whole area
-    // counts, so the box holds the ink, a pixel larger at most.
-    constexpr int CoarseDpi = 100;
-    const QImage image = Render(pdf, CoarseDpi, page);
-    const QRect coarse = image.isNull() ? QRect() : InkBounds(image, 255);
-    if (coarse.isEmpty())
+    marks.InkMm = coarseInkMm(Render(pdf, CoarseDpi, page));
+    if (marks.InkMm.isEmpty())
         return marks;
     const double coarseMm = 25.4 / CoarseDpi;
-    marks.InkMm = QRectF(QPointF(coarse.left(), coarse.top()) * coarseMm,
-        QPointF(coarse.right() + 1, coarse.bottom() + 1) * coarseMm);
 
     // Each edge again, finer: the band from the paper's edge to a little
     // beyond the coarse box, at a resolution well below the 5 mm at stake.
@@ -207,6 +230,30 @@ QString CrowdedEdges(const QString &pdf, int page, QSizeF paperMm)
     if (paper && sheet && edges)
         return {};
     return QStringLiteral("%1 page %2: %3").arg(pdf).arg(page).arg(marks.Describe());
+}
+
+QString CrowdedPages(const QString &pdf, int pages, QSizeF paperMm)
+{
+    QStringList failures;
+    for (const int page : {1, pages}) {
+        const QString crowded = CrowdedEdges(pdf, page, paperMm);
+        if (!crowded.isEmpty())
+            failures << crowded;
+    }
+    const QRectF frame = coarseInkMm(Render(pdf, CoarseDpi, 1)) | coarseInkMm(Render(pdf, CoarseDpi, pages));
+    for (int page = 2; page < pages; ++page) {
+        const QRectF ink = coarseInkMm(Render(pdf, CoarseDpi, page));
+        if (ink.isEmpty() || !frame.contains(ink))
+            failures << QStringLiteral(
+                "%1 page %2: ink from %3,%4 to %5,%6 mm, beyond the first and last pages'")
+                            .arg(pdf)
+                            .arg(page)
+                            .arg(ink.left(), 0, 'f', 2)
+                            .arg(ink.top(), 0, 'f', 2)
+                            .arg(ink.right(), 0, 'f', 2)
+                            .arg(ink.bottom(), 0, 'f', 2);
+    }
+    return failures.join(u'\n');
 }
 
 QString Fonts(const QString &pdf)

@@ -30,8 +30,10 @@ QImage RenderPart(const QString &pdf, double dpi, int page, const QRect &part);
 
 // The numbers a page's text holds, in reading order. The figures write one
 // digit a cell, a font size apart, so digits within a row read as one number.
-// A sheet's code is no number.
+// A sheet's code is no number, nor a page's place within its sheet.
 QStringList Numbers(const QString &pdf, int page);
+// A page's place within its sheet as large print writes it ("1/2"), in reading order.
+QStringList PageNumbers(const QString &pdf, int page);
 // The sheet codes printed on the page, in reading order.
 QStringList Codes(const QString &pdf, int page);
 // A word of a page's text and its box in points from the page's top-left
@@ -72,6 +74,12 @@ Marks MarksOf(const QString &pdf, int page);
 // (ink, and text from the program's name on the left to beyond the middle)
 // with LeastMarginMm clear of every edge: empty when nothing is.
 QString CrowdedEdges(const QString &pdf, int page, QSizeF paperMm);
+
+// The same for the pages 1 to pages of a file whose pages are drawn in one
+// frame, such as large print's: the first and the last measured as
+// CrowdedEdges does, and every other page's ink, found at 100 pixels per
+// inch, within theirs. Much quicker than measuring each page finely.
+QString CrowdedPages(const QString &pdf, int pages, QSizeF paperMm);
 
 // The fonts the PDF uses, as pdffonts lists them, and whether each is embedded.
 QString Fonts(const QString &pdf);
