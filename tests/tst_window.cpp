@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
@@ -102,6 +103,7 @@ private slots:
     void clickingTheSelectedItemDoesNothing();
     void hints_data();
     void hints();
+    void choicesShowWhole();
     void tabOrder_data();
     void tabOrder();
 
@@ -562,6 +564,30 @@ void TstWindow::hints()
     QTRY_COMPARE(QToolTip::text(), hint);
 }
 
+// Every item of the panel's choices, once chosen, shows whole in its closed
+// box: nothing cut off at the arrow.
+void TstWindow::choicesShowWhole()
+{
+    const QList<QComboBox *> boxes = m_form->GroupBoxStart->findChildren<QComboBox *>();
+    QVERIFY(boxes.size() >= 5);
+    for (QComboBox *box : boxes) {
+        for (int i = 0; i < box->count(); ++i) {
+            box->setCurrentIndex(i);
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.currentText = box->currentText();
+            const QRect field = box->style()->subControlRect(
+                QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            const int text = box->fontMetrics().horizontalAdvance(box->itemText(i));
+            QVERIFY2(text <= field.width(),
+                qPrintable(QStringLiteral("%1: %2 is %3 px in a field of %4")
+                               .arg(box->objectName(), box->itemText(i))
+                               .arg(text)
+                               .arg(field.width())));
+        }
+    }
+}
+
 void TstWindow::tabOrder_data()
 {
     QTest::addColumn<int>("item");
@@ -896,7 +922,7 @@ void TstWindow::decimalsChoiceMovesThePoints()
     QTest::keyClick(m_form.get(), Qt::Key_E, Qt::AltModifier);
     QCOMPARE(focusName(), QStringLiteral("ComboBoxDecimals"));
     QTest::keyClick(box, Qt::Key_Down);
-    QCOMPARE(box->currentText(), QStringLiteral("小数×整数（2.3×7）"));
+    QCOMPARE(box->currentText(), QStringLiteral("小数×整数 2.3×7"));
     QCOMPARE(m_form->Model().Options().Decimals, (TDecimals {1, 0}));
     QCOMPARE(m_form->SheetId().Version, sheetcode::DecimalVersion);
     QCOMPARE(figuresOf(*m_form).size(), 28);
