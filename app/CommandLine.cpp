@@ -118,7 +118,7 @@ TRequest ParseRequest(const QStringList &arguments)
         if (option.Flag.isEmpty())
             continue;
         typed.emplace_back(
-            &option, QCommandLineOption(option.Flag, tr(option.Help.toUtf8().constData()), option.ValueName));
+            &option, QCommandLineOption(option.Flag, Words(option.Help), option.ValueName));
         parser.addOption(typed.back().second);
     }
 
@@ -173,7 +173,7 @@ TRequest ParseRequest(const QStringList &arguments)
     if (!ZeroExists(pattern, lesson.Zero))
         return usageError(
             tr("--multiplicand-zero %1 needs a multiplicand of %2 digits, not pattern %3")
-                .arg(Option(EOption::MultiplicandZero).Names.value(request.Options.MultiplicandZero))
+                .arg(Option(EOption::MultiplicandZero).Names.value(static_cast<int>(lesson.Zero)))
                 .arg(lesson.Zero == EZero::Tens ? 3 : 2)
                 .arg(request.Options.Pattern + 1));
     const TDecimals decimals = request.Options.Decimals;
@@ -205,7 +205,7 @@ TRequest ParseRequest(const QStringList &arguments)
 TOptions RequestedOptions(const TRequest &request, TOptions base)
 {
     for (const EOption id : request.Given)
-        CopyOption(Option(id), base, request.Options);
+        Option(id).Copy(base, request.Options);
     // Codes make the class set: as many sheets as codes, or as asked for.
     if (!request.Codes.isEmpty() && !request.Given.contains(EOption::Sheets))
         base.Sheets = static_cast<int>(request.Codes.size());
@@ -216,12 +216,9 @@ int RunWithoutWindow(const TRequest &request)
 {
     TWorksheet worksheet;
     const TOptions options = RequestedOptions(request, {});
-    worksheet.SetOptions(options);
-    if (request.Codes.isEmpty())
-        worksheet.NewSheet(options.Pattern);
-    else
-        worksheet.ShowSheets(request.Codes);
-    worksheet.SetSheets(options.Sheets);
+    // One sheet is drawn: the codes', the options' own, or a fresh one.
+    if (!worksheet.SetOptions(options, request.Codes).NewSheet)
+        worksheet.NewSheet();
 
     try {
         if (request.Mode == TRequest::EMode::Pdf) {

@@ -196,7 +196,9 @@ BENCHMARK(BM_WriteNinePropertiesOnScreen)->Unit(benchmark::kMicrosecond);
 // figures are worked out when the pages are made, so a repaint only draws.
 void BM_RepaintAnswerPage28(benchmark::State &state)
 {
-    const TPages pages = sheetpage::Pages({SheetOf({1, 14, 42}, true)}, true);
+    TPrintOptions print;
+    print.Figures.FontSize = 30;
+    const TPages pages = sheetpage::Pages({SheetOf({1, 14, 42})}, print);
     for (auto _ : state) {
         QPicture picture;
         QPainter painter(&picture);

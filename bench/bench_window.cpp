@@ -124,7 +124,7 @@ void renew28Figures(benchmark::State &state, bool panelOpen, int carries, TDecim
     }
     const auto renews = static_cast<double>(state.iterations());
     state.counters["paints_per_figure"]
-        = static_cast<double>(paints) / (static_cast<double>(form.Sheet().Problems()) * renews);
+        = static_cast<double>(paints) / (static_cast<double>(form.Sheet().ProblemCount()) * renews);
     state.counters["panel_paints"] = static_cast<double>(panelPaints) / renews;
     state.counters["peak_MB"] = peakMegabytes();
 }

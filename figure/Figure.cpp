@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace hissan {
 
@@ -40,6 +41,27 @@ Cell cellAbove(Cell ones, int place)
 }
 
 } // namespace
+
+TFigure::TFigure(
+    int multiplicand, int multiplier, int multiplicandPlaces, int multiplierPlaces, const TStyle &style)
+    : FShowRuledLine(style.Cells)
+    , FShowAnswer(style.Answers)
+    , FShowCarryBoxes(style.CarryBoxes)
+    , FFontSize(style.FontSize)
+    , FMultiplicandPlaces(static_cast<uint8_t>(std::clamp(multiplicandPlaces, 0, int {MaxPlaces})))
+    , FMultiplierPlaces(static_cast<uint8_t>(std::clamp(multiplierPlaces, 0, int {MaxPlaces})))
+{
+    const auto digit = [](int value, int place) { return static_cast<uint8_t>(value / place % 10); };
+    multiplicand = std::clamp(multiplicand, 0, 999);
+    multiplier = std::clamp(multiplier, 0, 999);
+    FVL1_1 = digit(multiplicand, 1);
+    FVL1_10 = digit(multiplicand, 10);
+    FVL1_100 = digit(multiplicand, 100);
+    FVL2_1 = digit(multiplier, 1);
+    FVL2_10 = digit(multiplier, 10);
+    FVL2_100 = digit(multiplier, 100);
+    workOut();
+}
 
 template <typename T> bool TFigure::change(T &field, T value)
 {
@@ -222,8 +244,18 @@ template <typename Visit> void TFigure::forEachMark(Visit &&visit) const
     }
 }
 
+namespace {
+std::atomic<uint64_t> workOuts {0};
+} // namespace
+
+uint64_t TFigure::WorkOuts()
+{
+    return workOuts.load(std::memory_order_relaxed);
+}
+
 void TFigure::workOut()
 {
+    workOuts.fetch_add(1, std::memory_order_relaxed);
     FMultiplicand = static_cast<uint16_t>(FVL1_100 * 100 + FVL1_10 * 10 + FVL1_1);
     FMultiplier = static_cast<uint16_t>(FVL2_100 * 100 + FVL2_10 * 10 + FVL2_1);
 

@@ -15,6 +15,15 @@ class TCanvas;
 
 namespace hissan {
 
+// What a figure shows beside its problem: the same for every figure of a
+// sheet on the window or on one page.
+struct TStyle {
+    uint8_t FontSize = 32;
+    bool Cells = true;
+    bool Answers = true;
+    bool CarryBoxes = false;
+};
+
 // One multiplication problem of up to three by three digits as a plain value:
 // multiplicand over multiplier, a row per partial product, then the product,
 // each digit optionally in a dotted cell. Every write that changes a value
@@ -26,6 +35,11 @@ namespace hissan {
 class TFigure
 {
 public:
+    TFigure() = default;
+    // The figure of multiplicand × multiplier (each up to 999; the digits
+    // as written, points aside) with their places, worked out once.
+    TFigure(int multiplicand, int multiplier, int multiplicandPlaces, int multiplierPlaces, const TStyle &style);
+
     // The stored text rectangles, in declared order.
     enum class Cell {
         VL1_1,
@@ -112,6 +126,10 @@ public:
     // Draws the figure with its top-left corner at the painter's origin, on a
     // background of the given colour.
     void Draw(TCanvas &canvas, QColor background) const;
+
+    // How many times this process has worked a figure out, so that tests and
+    // benchmarks see what a change of a sheet costs.
+    static uint64_t WorkOuts();
 
 private:
     // A character the figure shows, in drawing order: a digit in its cell, or the sign.

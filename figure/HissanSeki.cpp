@@ -1,10 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "HissanSeki.h"
 
-THissanSeki::THissanSeki(QWidget *owner)
+THissanSeki::THissanSeki(QWidget *owner, const hissan::TFigure &figure)
     : TGraphicControl(owner)
+    , FFigure(figure)
 {
     SetBounds(0, 0, FFigure.Width(), FFigure.Height());
+}
+
+void THissanSeki::SetFigure(const hissan::TFigure &figure)
+{
+    FFigure = figure;
+    figureChanged();
+}
+
+template <typename T> void THissanSeki::write(bool (hissan::TFigure::*set)(T), T value)
+{
+    if ((FFigure.*set)(value))
+        figureChanged();
 }
 
 void THissanSeki::figureChanged()
@@ -16,64 +29,51 @@ void THissanSeki::figureChanged()
 
 void THissanSeki::SetVL1_1(uint8_t value)
 {
-    if (FFigure.SetVL1_1(value))
-        figureChanged();
+    write(&hissan::TFigure::SetVL1_1, value);
 }
 void THissanSeki::SetVL1_10(uint8_t value)
 {
-    if (FFigure.SetVL1_10(value))
-        figureChanged();
+    write(&hissan::TFigure::SetVL1_10, value);
 }
 void THissanSeki::SetVL1_100(uint8_t value)
 {
-    if (FFigure.SetVL1_100(value))
-        figureChanged();
+    write(&hissan::TFigure::SetVL1_100, value);
 }
 void THissanSeki::SetVL2_1(uint8_t value)
 {
-    if (FFigure.SetVL2_1(value))
-        figureChanged();
+    write(&hissan::TFigure::SetVL2_1, value);
 }
 void THissanSeki::SetVL2_10(uint8_t value)
 {
-    if (FFigure.SetVL2_10(value))
-        figureChanged();
+    write(&hissan::TFigure::SetVL2_10, value);
 }
 void THissanSeki::SetVL2_100(uint8_t value)
 {
-    if (FFigure.SetVL2_100(value))
-        figureChanged();
+    write(&hissan::TFigure::SetVL2_100, value);
 }
 void THissanSeki::SetShowRuledLine(bool value)
 {
-    if (FFigure.SetShowRuledLine(value))
-        figureChanged();
+    write(&hissan::TFigure::SetShowRuledLine, value);
 }
 void THissanSeki::SetShowAnswer(bool value)
 {
-    if (FFigure.SetShowAnswer(value))
-        figureChanged();
+    write(&hissan::TFigure::SetShowAnswer, value);
 }
 void THissanSeki::SetShowCarryBoxes(bool value)
 {
-    if (FFigure.SetShowCarryBoxes(value))
-        figureChanged();
+    write(&hissan::TFigure::SetShowCarryBoxes, value);
 }
 void THissanSeki::SetFontSize(uint8_t value)
 {
-    if (FFigure.SetFontSize(value))
-        figureChanged();
+    write(&hissan::TFigure::SetFontSize, value);
 }
-
 void THissanSeki::SetMultiplicandPlaces(uint8_t value)
 {
-    if (FFigure.SetMultiplicandPlaces(value))
-        figureChanged();
+    write(&hissan::TFigure::SetMultiplicandPlaces, value);
 }
 void THissanSeki::SetMultiplierPlaces(uint8_t value)
 {
-    if (FFigure.SetMultiplierPlaces(value))
-        figureChanged();
+    write(&hissan::TFigure::SetMultiplierPlaces, value);
 }
 
 void THissanSeki::SetFace(const QString &face)

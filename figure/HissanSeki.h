@@ -33,7 +33,8 @@ class THissanSeki : public TGraphicControl
 public:
     using Cell = hissan::TFigure::Cell;
 
-    explicit THissanSeki(QWidget *owner);
+    // A figure of the default problem, or of the one given.
+    explicit THissanSeki(QWidget *owner, const hissan::TFigure &figure = {});
 
     uint8_t VL1_1() const { return FFigure.VL1_1(); }
     uint8_t VL1_10() const { return FFigure.VL1_10(); }
@@ -66,6 +67,8 @@ public:
     void SetMultiplicandPlaces(uint8_t value);
     void SetMultiplierPlaces(uint8_t value);
     void SetFace(const QString &face);
+    // Shows another figure at once: one work-out, one paint.
+    void SetFigure(const hissan::TFigure &figure);
 
     // Values as the last changing write (or the constructor) left them.
     uint16_t Multiplicand() const { return FFigure.Multiplicand(); }
@@ -90,6 +93,8 @@ protected:
 
 private:
     void figureChanged();
+    // Writes through one of the figure's setters; a change sizes and paints the control.
+    template <typename T> void write(bool (hissan::TFigure::*set)(T), T value);
 
     hissan::TFigure FFigure;
     QString FFace;

@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     // A sheet that is named can be drawn: every place filled, or as many as
     // fit its lesson, with its places.
-    const TSheet sheet = SheetOf(*id, true);
-    if (static_cast<int>(ProblemsOf(*id).size()) != sheet.Problems() || sheet.Problems() > sheet.Count()
-        || (sheet.Problems() < sheet.Count() && TLesson::FromIndex(id->Lesson).IsPlain())
+    const TSheet sheet = SheetOf(*id);
+    if (static_cast<int>(ProblemsOf(*id).size()) != sheet.ProblemCount() || sheet.ProblemCount() > sheet.Count()
+        || (sheet.ProblemCount() < sheet.Count() && TLesson::FromIndex(id->Lesson).IsPlain())
         || sheet.Decimals != decimals)
         std::abort();
     return 0;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "StringGrid.h"
 
-TStringGrid::TStringGrid(TTextTable &table, QWidget *parent)
+TStringGrid::TStringGrid(QWidget *parent)
     : QWidget(parent)
-    , m_table(table)
 {
 }
 

@@ -6,14 +6,13 @@
 #include <QHash>
 #include <QWidget>
 
-// A grid control that shows a table of texts addressed by column and row. The
-// texts belong to the table it is given, so the grid is a view of them.
+// A grid control that shows a table of texts addressed by column and row.
 class TStringGrid : public QWidget
 {
     Q_OBJECT
 
 public:
-    TStringGrid(TTextTable &table, QWidget *parent = nullptr);
+    explicit TStringGrid(QWidget *parent = nullptr);
 
     int ColCount() const { return m_table.ColCount(); }
     void SetColCount(int count) { m_table.SetColCount(count); }
@@ -30,7 +29,7 @@ public:
     void SetCell(int col, int row, const QString &text) { m_table.SetCell(col, row, text); }
 
 private:
-    TTextTable &m_table;
+    TTextTable m_table;
     int m_defaultColWidth = 64;
     int m_defaultRowHeight = 24;
     QHash<int, int> m_colWidths;

@@ -5,6 +5,7 @@
 #include "figure/Figure.h"
 #include "figure/FigureGeometry.h"
 #include "platform/Canvas.h"
+#include "worksheet_changes.h"
 #include "worksheet/Decimals.h"
 #include "worksheet/Sheet.h"
 #include "worksheet/SheetCode.h"
@@ -518,7 +519,7 @@ void TstDecimals::answerPagesReadAsTheExactProducts()
         QCOMPARE(sheet.Decimals, places);
         QStringList factors;
         QStringList products;
-        for (const TProblemDigits &d : TableProblems(sheet.Table, sheet.Problems())) {
+        for (const TProblemDigits &d : DigitsOf(sheet)) {
             const std::string a = digitsOf(Multiplicand(d));
             const std::string b = digitsOf(Multiplier(d));
             for (const auto &[digits, count] : {std::pair {a, places.Multiplicand}, {b, places.Multiplier}}) {
@@ -570,7 +571,7 @@ void TstDecimals::decimalCodesKeepTheirSheets()
     const TLesson lesson = TLesson::FromIndex(id.Lesson);
     const TSheetId whole {sheetcode::VersionFor(lesson), id.Pattern, id.Seed, id.Lesson};
     QCOMPARE(ProblemsOf(*read), ProblemsOf(whole));
-    const TSheet sheet = SheetOf(*read, true);
+    const TSheet sheet = SheetOf(*read);
     QCOMPARE(sheet.Decimals, TDecimals::FromIndex(id.Decimals));
     QCOMPARE(sheet.Lesson, lesson);
 }
@@ -615,7 +616,7 @@ void TstDecimals::aSheetOfDecimalsComesBackFromItsCode()
     options.Sheets = 3;
     worksheet.SetOptions(options);
     const TSheetId wholeId = worksheet.SheetId();
-    worksheet.SetDecimals(places);
+    setOption(worksheet, &TOptions::Decimals, TDecimals(places));
     QCOMPARE(worksheet.Options().Decimals, places);
     QCOMPARE(worksheet.Sheet().Decimals, places);
     QVERIFY(!(worksheet.SheetId() == wholeId));
@@ -637,12 +638,11 @@ void TstDecimals::aSheetOfDecimalsComesBackFromItsCode()
     QCOMPARE(LessonOf(again.Options()), lesson);
     QCOMPARE(again.Options().Decimals, places);
     QCOMPARE(again.Sheet().Decimals, places);
-    QCOMPARE(TableProblems(again.Sheet().Table, again.Sheet().Problems()),
-        TableProblems(worksheet.Sheet().Table, worksheet.Sheet().Problems()));
+    QCOMPARE(again.Sheet().Problems, worksheet.Sheet().Problems);
     QCOMPARE(sheetcode::Encode(again.SheetId()), code);
 
     // Back to whole numbers: the codes of the versions before.
-    worksheet.SetDecimals({});
+    setOption(worksheet, &TOptions::Decimals, TDecimals {});
     QCOMPARE(worksheet.SheetId().Version, sheetcode::VersionFor(lesson));
 }
 

@@ -5,6 +5,7 @@
 #include "problems.h"
 
 #include "figure/Carries.h"
+#include "worksheet_changes.h"
 #include "worksheet/DigitSource.h"
 #include "worksheet/Lesson.h"
 #include "worksheet/Sheet.h"
@@ -190,8 +191,8 @@ void TstLessons::choicesThatDoNotExist()
     QCOMPARE(LessonExists(p, lesson), exists);
     // A worksheet never holds a choice its pattern lacks: it falls back to the first.
     TWorksheet worksheet;
-    worksheet.SetLesson(lesson);
-    worksheet.NewSheet(pattern);
+    setLesson(worksheet, lesson);
+    newSheet(worksheet, pattern);
     QCOMPARE(worksheet.Sheet().Lesson == lesson, exists);
     QVERIFY(LessonExists(p, worksheet.Sheet().Lesson));
     QCOMPARE(TLesson::FromIndex(worksheet.SheetId().Lesson), worksheet.Sheet().Lesson);
@@ -220,18 +221,17 @@ void TstLessons::sheetsHoldDifferentFittingProblems()
     const auto places = static_cast<size_t>(p.GridCols) * static_cast<size_t>(p.GridRows);
     for (uint64_t seed = 0; seed < 50; ++seed) {
         const sheetcode::TSheetId id {sheetcode::LessonVersion, pattern, seed, lesson.Index()};
-        const TSheet sheet = SheetOf(id, true);
+        const TSheet sheet = SheetOf(id);
         const std::vector<TProblemDigits> problems = ProblemsOf(id);
         QCOMPARE(problems.size(), std::min(places, fits.size()));
-        QCOMPARE(sheet.Problems(), static_cast<int>(problems.size()));
+        QCOMPARE(sheet.ProblemCount(), static_cast<int>(problems.size()));
         const std::set<TProblemDigits> different(problems.begin(), problems.end());
         QCOMPARE(different.size(), problems.size());
         for (const TProblemDigits &d : problems)
             QVERIFY2(fits.count(d), qPrintable(factorsText(d)));
-        // The table holds them, and the places after them are empty.
-        QCOMPARE(factorsTexts(TableProblems(sheet.Table, sheet.Problems())), factorsTexts(problems));
-        for (int k = sheet.Problems() + 1; k <= sheet.Count(); ++k)
-            QVERIFY(sheet.Table.Cell(k, 1).isEmpty());
+        // The sheet holds them, and the places after them are empty.
+        QCOMPARE(factorsTexts(DigitsOf(sheet)), factorsTexts(problems));
+        QCOMPARE(sheet.Shortfall, sheet.Count() - sheet.ProblemCount());
     }
 }
 
@@ -239,13 +239,13 @@ void TstLessons::tooFewProblemsLeavePlacesEmpty()
 {
     // 1 by 1 digit without carrying: 23 problems for 28 places.
     TWorksheet worksheet;
-    worksheet.SetLesson({ECarries::None, EZero::None});
-    worksheet.NewSheet(14);
+    setLesson(worksheet, {ECarries::None, EZero::None});
+    newSheet(worksheet, 14);
     QCOMPARE(worksheet.Sheet().Count(), 28);
-    QCOMPARE(worksheet.Sheet().Problems(), 23);
+    QCOMPARE(worksheet.Sheet().ProblemCount(), 23);
     QCOMPARE(worksheet.Sheet().Shortfall, 5);
     QCOMPARE(worksheet.FittingCount(), 23);
-    const QStringList shown = problemTexts(TableProblems(worksheet.Sheet().Table, 23));
+    const QStringList shown = problemTexts(DigitsOf(worksheet.Sheet()));
     QStringList all;
     for (int a = 1; a <= 9; ++a)
         for (int b = 1; b <= 9; ++b)
@@ -253,25 +253,25 @@ void TstLessons::tooFewProblemsLeavePlacesEmpty()
                 all << problemText(a, b);
     QCOMPARE(QSet<QString>(shown.begin(), shown.end()), QSet<QString>(all.begin(), all.end()));
     // A sheet of a plain lesson fills every place.
-    worksheet.SetLesson({});
-    QCOMPARE(worksheet.Sheet().Problems(), 28);
+    setLesson(worksheet, {});
+    QCOMPARE(worksheet.Sheet().ProblemCount(), 28);
 }
 
 void TstLessons::classSetOfALessonHasNoRepeats()
 {
     TWorksheet worksheet;
-    worksheet.SetLesson({ECarries::None, EZero::None});
-    worksheet.NewSheet(14);
-    worksheet.SetSheets(MaxSheets);
+    setLesson(worksheet, {ECarries::None, EZero::None});
+    newSheet(worksheet, 14);
+    setOption(worksheet, &TOptions::Sheets, MaxSheets);
     const QList<TSheet> sheets = worksheet.ClassSet();
     QCOMPARE(sheets.size(), MaxSheets);
     QSet<QString> codes;
     for (const TSheet &sheet : sheets) {
         QCOMPARE(sheet.Lesson, (TLesson {ECarries::None, EZero::None}));
-        QCOMPARE(sheet.Problems(), 23);
-        const QStringList texts = factorsTexts(TableProblems(sheet.Table, sheet.Problems()));
+        QCOMPARE(sheet.ProblemCount(), 23);
+        const QStringList texts = factorsTexts(DigitsOf(sheet));
         QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), texts.size());
-        codes.insert(sheet.PrintedCode);
+        codes.insert(sheetcode::Encode(sheet.Id));
     }
     QCOMPARE(codes.size(), MaxSheets);
 }
@@ -281,12 +281,12 @@ void TstLessons::codesOfBothVersionsBringTheSheetBack()
     TWorksheet worksheet;
     for (const TLesson lesson :
         {TLesson {}, TLesson {ECarries::Add, EZero::Tens}, TLesson {ECarries::None, EZero::Ones}}) {
-        worksheet.SetLesson(lesson);
-        worksheet.NewSheet(0);
+        setLesson(worksheet, lesson);
+        newSheet(worksheet, 0);
         const QString code = sheetcode::Encode(worksheet.SheetId());
         QCOMPARE(worksheet.SheetId().Version, lesson.IsPlain() ? 1 : 2);
         const QStringList shown
-            = problemTexts(TableProblems(worksheet.Sheet().Table, worksheet.Sheet().Problems()));
+            = problemTexts(DigitsOf(worksheet.Sheet()));
 
         TWorksheet again;
         const std::optional<sheetcode::TSheetId> id = ReadCode(code);
@@ -294,7 +294,7 @@ void TstLessons::codesOfBothVersionsBringTheSheetBack()
         again.ShowSheets({*id});
         QCOMPARE(again.Sheet().Lesson, lesson);
         QCOMPARE(LessonOf(again.Options()), lesson);
-        QCOMPARE(problemTexts(TableProblems(again.Sheet().Table, again.Sheet().Problems())), shown);
+        QCOMPARE(problemTexts(DigitsOf(again.Sheet())), shown);
     }
 }
 

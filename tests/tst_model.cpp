@@ -3,6 +3,7 @@
 // widget or print service; pages need fonts, so a screenless application.
 #include "worksheet/Worksheet.h"
 
+#include "worksheet_changes.h"
 #include "worksheet/SheetPage.h"
 
 #include <QFile>
@@ -48,23 +49,22 @@ void TstModel::newSheetIsTheSheetItsCodeNames()
 {
     QFETCH(int, pattern);
     TWorksheet worksheet;
-    worksheet.NewSheet(pattern);
+    newSheet(worksheet, pattern);
     const TSheet &sheet = worksheet.Sheet();
     QCOMPARE(worksheet.SheetId().Pattern, pattern);
     QCOMPARE(worksheet.Options().Pattern, pattern);
     QCOMPARE(sheet.Count(), Patterns()[size_t(pattern)].GridCols * Patterns()[size_t(pattern)].GridRows);
-    QCOMPARE(TableProblems(sheet.Table, sheet.Count()), ProblemsOf(worksheet.SheetId()));
-    // The table holds each problem's product as text.
-    for (int k = 1; k <= sheet.Count(); ++k)
-        QCOMPARE(
-            sheet.Table.Cell(k, 3).toInt(), sheet.Table.Cell(k, 1).toInt() * sheet.Table.Cell(k, 2).toInt());
+    QCOMPARE(DigitsOf(sheet), ProblemsOf(worksheet.SheetId()));
+    // Each problem's figure multiplies its factors.
+    for (const TProblem &problem : sheet.Problems)
+        QCOMPARE(FigureOf(problem, {}).Product(), uint32_t(problem.First * problem.Second));
 }
 
 void TstModel::classSetKeepsItsFirstSheets()
 {
     TWorksheet worksheet;
-    worksheet.NewSheet(3);
-    worksheet.SetSheets(6);
+    newSheet(worksheet, 3);
+    setOption(worksheet, &TOptions::Sheets, 6);
     const QList<sheetcode::TSheetId> six = worksheet.SheetIds();
     QCOMPARE(six.size(), 6);
     QCOMPARE(six.constFirst(), worksheet.SheetId());
@@ -75,19 +75,19 @@ void TstModel::classSetKeepsItsFirstSheets()
     }
     QCOMPARE(seeds.size(), 6);
 
-    worksheet.SetSheets(2);
+    setOption(worksheet, &TOptions::Sheets, 2);
     QCOMPARE(worksheet.SheetIds(), six.mid(0, 2));
-    worksheet.SetSheets(4);
+    setOption(worksheet, &TOptions::Sheets, 4);
     QCOMPARE(worksheet.SheetIds().mid(0, 2), six.mid(0, 2));
     QCOMPARE(worksheet.SheetIds().size(), 4);
     // Out of range is held to the range.
-    worksheet.SetSheets(MaxSheets + 5);
+    setOption(worksheet, &TOptions::Sheets, MaxSheets + 5);
     QCOMPARE(worksheet.SheetIds().size(), MaxSheets);
 
     // A new sheet comes with a new class set.
-    worksheet.SetSheets(3);
+    setOption(worksheet, &TOptions::Sheets, 3);
     const QList<sheetcode::TSheetId> before = worksheet.SheetIds();
-    worksheet.NewSheet(3);
+    newSheet(worksheet, 3);
     for (const sheetcode::TSheetId &id : worksheet.SheetIds())
         QVERIFY(!before.contains(id));
 }
@@ -97,26 +97,25 @@ void TstModel::codesMakeTheClassSet()
     const sheetcode::TSheetId first {1, 14, 42};
     const sheetcode::TSheetId second {1, 3, 7};
     TWorksheet worksheet;
-    worksheet.NewSheet(0);
+    newSheet(worksheet, 0);
     worksheet.ShowSheets({first, second});
     QCOMPARE(worksheet.SheetId(), first);
     QCOMPARE(worksheet.Options().Pattern, 14);
     QCOMPARE(worksheet.Options().Sheets, 2);
-    QCOMPARE(TableProblems(worksheet.Sheet().Table, worksheet.Sheet().Count()), ProblemsOf(first));
+    QCOMPARE(DigitsOf(worksheet.Sheet()), ProblemsOf(first));
 
     const QList<TSheet> set = worksheet.ClassSet();
     QCOMPARE(set.size(), 2);
-    QCOMPARE(set.at(0).PrintedCode, sheetcode::Encode(first));
-    QCOMPARE(set.at(1).PrintedCode, sheetcode::Encode(second));
+    QCOMPARE(set.at(0).Id, first);
+    QCOMPARE(set.at(1).Id, second);
     QCOMPARE(set.at(1).Pattern, 3);
-    QCOMPARE(TableProblems(set.at(1).Table, set.at(1).Count()), ProblemsOf(second));
+    QCOMPARE(DigitsOf(set.at(1)), ProblemsOf(second));
 
-    worksheet.SetPrintCode(false);
-    worksheet.SetCells(false);
-    for (const TSheet &sheet : worksheet.ClassSet()) {
-        QVERIFY(sheet.PrintedCode.isEmpty());
-        QVERIFY(!sheet.ShowRuledLine);
-    }
+    // What prints beside the sheets travels with the print.
+    setOption(worksheet, &TOptions::PrintCode, false);
+    setOption(worksheet, &TOptions::Cells, false);
+    QVERIFY(!worksheet.Print().Code);
+    QVERIFY(!worksheet.Print().Figures.Cells);
 }
 
 void TstModel::printJobsHoldThePages_data()
@@ -134,9 +133,9 @@ void TstModel::printJobsHoldThePages()
     QFETCH(int, sheets);
     QFETCH(bool, answers);
     TWorksheet worksheet;
-    worksheet.NewSheet(5);
-    worksheet.SetSheets(sheets);
-    worksheet.SetAnswers(answers);
+    newSheet(worksheet, 5);
+    setOption(worksheet, &TOptions::Sheets, sheets);
+    setOption(worksheet, &TOptions::Answers, answers);
 
     QCOMPARE(worksheet.Pages().Count, sheets * (answers ? 2 : 1));
     const QList<TPrintJob> jobs = worksheet.PrintJobs();
@@ -154,7 +153,7 @@ void TstModel::printJobsHoldThePages()
 void TstModel::optionsRedrawOnlyWhatTheyChange()
 {
     TWorksheet worksheet;
-    worksheet.NewSheet(0);
+    newSheet(worksheet, 0);
     const sheetcode::TSheetId shown = worksheet.SheetId();
 
     TOptions options = worksheet.Options();
@@ -179,15 +178,15 @@ void TstModel::optionsRedrawOnlyWhatTheyChange()
     options.Cells = false;
     worksheet.SetOptions(options);
     QVERIFY(!(worksheet.SheetId() == ninth));
-    QVERIFY(!worksheet.Sheet().ShowRuledLine);
+    QVERIFY(!worksheet.Print().Figures.Cells);
 }
 
 void TstModel::pdfIsWrittenWholeOrNotAtAll()
 {
     QTemporaryDir folder;
     TWorksheet worksheet;
-    worksheet.NewSheet(14);
-    worksheet.SetSheets(3);
+    newSheet(worksheet, 14);
+    setOption(worksheet, &TOptions::Sheets, 3);
     const QString path = folder.filePath(QStringLiteral("set.pdf"));
     worksheet.WritePdf(path);
     QFile file(path);

@@ -184,8 +184,10 @@ void TstOptions::settingsFileIsReadBack()
     const QString again = folder.filePath(QStringLiteral("again.conf"));
     {
         QSettings settings(again, QSettings::IniFormat);
+        QList<EOption> all;
         for (const TOption &option : OptionTable())
-            WriteSetting(settings, options, option.Id);
+            all << option.Id;
+        WriteSettings(settings, options, all);
     }
     QCOMPARE(ReadSettings(QSettings(again, QSettings::IniFormat)), options);
 }
@@ -252,8 +254,8 @@ void TstOptions::lessonOptions()
     QFETCH(bool, carryBoxes);
     QFETCH(bool, score);
     const TOptions options = RequestedOptions(request, {});
-    QCOMPARE(options.Carries, carries);
-    QCOMPARE(options.MultiplicandZero, zero);
+    QCOMPARE(int(options.Carries), carries);
+    QCOMPARE(int(options.MultiplicandZero), zero);
     QCOMPARE(options.CarryBoxes, carryBoxes);
     QCOMPARE(options.Score, score);
 }
@@ -285,8 +287,8 @@ void TstOptions::rememberedLessonFitsThePattern()
     const QString path = folder.filePath(QStringLiteral("Quorvel.conf"));
     QVERIFY(writeFile(path, content));
     const TOptions options = ReadSettings(QSettings(path, QSettings::IniFormat));
-    QCOMPARE(options.Carries, carries);
-    QCOMPARE(options.MultiplicandZero, zero);
+    QCOMPARE(int(options.Carries), carries);
+    QCOMPARE(int(options.MultiplicandZero), zero);
     QCOMPARE(options.CarryBoxes, content.contains("carryBoxes=true"));
 }
 
@@ -366,7 +368,7 @@ void TstOptions::rememberedDecimalsFitThePattern()
 
     // Written back as it is read.
     QSettings written(folder.filePath(QStringLiteral("Again.conf")), QSettings::IniFormat);
-    WriteSetting(written, options, EOption::Decimals);
+    WriteSettings(written, options, {EOption::Decimals});
     QCOMPARE(ReadSettings(written).Decimals, options.Decimals);
 }
 
@@ -419,7 +421,7 @@ void TstOptions::paperChoicesTyped()
     QFETCH(int, size);
     QFETCH(QString, face);
     const TOptions options = RequestedOptions(request, {});
-    QCOMPARE(int(PrintSizeOf(options)), size);
+    QCOMPARE(int(options.Size), size);
     QCOMPARE(options.Face, face);
 }
 
@@ -450,15 +452,14 @@ void TstOptions::paperChoicesRemembered()
     const QString path = folder.filePath(QStringLiteral("Quorvel.conf"));
     QVERIFY(writeFile(path, content));
     const TOptions options = ReadSettings(QSettings(path, QSettings::IniFormat));
-    QCOMPARE(int(PrintSizeOf(options)), size);
+    QCOMPARE(int(options.Size), size);
     QCOMPARE(options.Face, face);
 
     // Written as the names the command line takes.
     const QString again = folder.filePath(QStringLiteral("again.conf"));
     {
         QSettings settings(again, QSettings::IniFormat);
-        WriteSetting(settings, options, EOption::Size);
-        WriteSetting(settings, options, EOption::Face);
+        WriteSettings(settings, options, {EOption::Size, EOption::Face});
     }
     QSettings written(again, QSettings::IniFormat);
     QCOMPARE(written.value(QStringLiteral("size")).toString(),

@@ -251,7 +251,7 @@ void TstPages::pageLayoutIsTheWindows()
     // Figure boxes: where the window has them.
     QList<QRect> boxes;
     for (int k = 1; k <= m_form->Builder().GridRows * m_form->Builder().GridCols; ++k) {
-        QCOMPARE(sheetpage::FigureBox(m_form->Sheet(), k), m_form->Figure(k)->geometry());
+        QCOMPARE(sheetpage::FigureBox(m_form->Sheet(), k, m_form->Model().Print().Figures), m_form->Figure(k)->geometry());
         boxes << m_form->Figure(k)->geometry();
     }
 
@@ -320,7 +320,7 @@ void TstPages::pagesKeepClearOfEveryEdge()
     options.PrintCode = true;
     options.Score = helps;
     options.CarryBoxes = helps;
-    options.Size = size;
+    options.Size = EPrintSize(size);
     m_form->ShowOptions(options);
     const QString pdf = m_dir.filePath(QStringLiteral("clear.pdf"));
     QVERIFY(m_form->SavePdf(pdf));
@@ -604,7 +604,7 @@ void TstPages::previewKeepsClearOfEveryEdge()
     options.Paper = QPageSize(paper);
     options.Sheets = sheets;
     options.Answers = true;
-    options.Size = size;
+    options.Size = EPrintSize(size);
     m_form->ShowOptions(options);
     const QString saved = m_dir.filePath(QStringLiteral("saved.pdf"));
     QVERIFY(m_form->SavePdf(saved));

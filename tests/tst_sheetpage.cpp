@@ -18,20 +18,29 @@
 
 namespace {
 
-TSheet sheetOf(int pattern, bool carryBoxes, bool scoreBox)
+// A sheet with what its print asks for.
+struct TPrintedSheet : TSheet {
+    TPrintOptions Print;
+};
+
+TPrintedSheet sheetOf(int pattern, bool carryBoxes, bool scoreBox)
 {
-    const sheetcode::TSheetId id {1, pattern, 20240611};
-    TSheet sheet = SheetOf(id, true);
-    sheet.PrintedCode = sheetcode::Encode(id);
-    sheet.CarryBoxes = carryBoxes;
-    sheet.ScoreBox = scoreBox;
+    TPrintedSheet sheet {SheetOf({1, pattern, 20240611}), {}};
+    sheet.Print.Figures.FontSize = 30;
+    sheet.Print.Figures.CarryBoxes = carryBoxes;
+    sheet.Print.Score = scoreBox;
     return sheet;
 }
 
-// Page index of the sheet's problem page (0) and answer page (1), at one pixel a unit.
-QImage pageImage(const TSheet &sheet, int index)
+QRect figureBox(const TPrintedSheet &sheet, int k)
 {
-    const TPages pages = sheetpage::Pages({sheet}, true);
+    return sheetpage::FigureBox(sheet, k, sheet.Print.Figures);
+}
+
+// Page index of the sheet's problem page (0) and answer page (1), at one pixel a unit.
+QImage pageImage(const TPrintedSheet &sheet, int index)
+{
+    const TPages pages = sheetpage::Pages({sheet}, sheet.Print);
     QImage image(pages.Size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -86,8 +95,8 @@ void TstSheetPage::scoreBoxOnProblemPagesOnly()
     QFETCH(int, pattern);
     QFETCH(bool, carryBoxes);
 
-    const TSheet without = sheetOf(pattern, carryBoxes, false);
-    const TSheet with = sheetOf(pattern, carryBoxes, true);
+    const TPrintedSheet without = sheetOf(pattern, carryBoxes, false);
+    const TPrintedSheet with = sheetOf(pattern, carryBoxes, true);
     const QImage plain = pageImage(without, 0);
     const QImage scored = pageImage(with, 0);
     const QRect box = sheetpage::ScoreBox;
@@ -136,14 +145,14 @@ void TstSheetPage::scoreBoxClearOfHeadingAndFigures()
     QVERIFY(!box.intersects(sheetpage::CodeBox));
     for (int pattern = 0; pattern < PatternCount; ++pattern) {
         for (const bool carryBoxes : {false, true}) {
-            const TSheet sheet = sheetOf(pattern, carryBoxes, true);
+            const TPrintedSheet sheet = sheetOf(pattern, carryBoxes, true);
             const QString where
                 = QStringLiteral("pattern %1%2").arg(pattern).arg(carryBoxes ? ", carry boxes" : "");
             for (const QRect &text : headingRects(sheet))
                 QVERIFY2(!box.intersects(text), qPrintable(where));
-            const QSize largest = sheet::LargestFigure(sheet.Layout(), sheet.FontSize, carryBoxes);
+            const QSize largest = sheet::LargestFigure(sheet.Layout(), sheet.Print.Figures.FontSize, carryBoxes);
             for (int k = 1; k <= sheet.Count(); ++k) {
-                const QRect figure = sheetpage::FigureBox(sheet, k);
+                const QRect figure = figureBox(sheet, k);
                 QVERIFY2(!box.intersects(figure), qPrintable(where));
                 QVERIFY2(!box.intersects(QRect(figure.topLeft(), largest)), qPrintable(where));
             }
@@ -165,17 +174,17 @@ void TstSheetPage::figuresWithCarryBoxesFitTheirCells()
 {
     QFETCH(int, pattern);
 
-    const TSheet plain = sheetOf(pattern, false, false);
-    const TSheet boxed = sheetOf(pattern, true, false);
-    const QSize smaller = sheet::LargestFigure(boxed.Layout(), boxed.FontSize);
-    const QSize largest = sheet::LargestFigure(boxed.Layout(), boxed.FontSize, true);
+    const TPrintedSheet plain = sheetOf(pattern, false, false);
+    const TPrintedSheet boxed = sheetOf(pattern, true, false);
+    const QSize smaller = sheet::LargestFigure(boxed.Layout(), boxed.Print.Figures.FontSize);
+    const QSize largest = sheet::LargestFigure(boxed.Layout(), boxed.Print.Figures.FontSize, true);
     QCOMPARE(largest.width(), smaller.width());
     QVERIFY(largest.height() > smaller.height());
 
     QList<QRect> cells;
     for (int k = 1; k <= boxed.Count(); ++k) {
-        const QRect figure = sheetpage::FigureBox(boxed, k);
-        const QRect without = sheetpage::FigureBox(plain, k);
+        const QRect figure = figureBox(boxed, k);
+        const QRect without = figureBox(plain, k);
         QCOMPARE(figure.topLeft(), without.topLeft());
         QCOMPARE(figure.width(), without.width());
         QVERIFY(figure.height() > without.height());
@@ -199,9 +208,9 @@ void TstSheetPage::figuresWithCarryBoxesFitTheirCells()
         // Each figure shows the box over its multiplicand's tens, or, with a
         // one-digit multiplicand, nothing above its cells.
         for (int k = 1; k <= boxed.Count(); ++k) {
-            const QRect figure = sheetpage::FigureBox(boxed, k);
+            const QRect figure = figureBox(boxed, k);
             const TRect tens
-                = hissan::CarryBoxRect(figure.width(), boxed.FontSize, 1, hissan::MultiplyBoxTop);
+                = hissan::CarryBoxRect(figure.width(), boxed.Print.Figures.FontSize, 1, hissan::MultiplyBoxTop);
             const QRect onPage(figure.x() + tens.Left, figure.y() + tens.Top, tens.Right - tens.Left,
                 tens.Bottom - tens.Top);
             if (boxed.Layout().Drawn[1])
@@ -213,7 +222,7 @@ void TstSheetPage::figuresWithCarryBoxesFitTheirCells()
         // Below the heading, no ink outside the figures' boxes and the code.
         QPainter blank(&page);
         for (int k = 1; k <= boxed.Count(); ++k)
-            blank.fillRect(sheetpage::FigureBox(boxed, k), Qt::white);
+            blank.fillRect(figureBox(boxed, k), Qt::white);
         blank.fillRect(sheetpage::CodeBox, Qt::white);
         blank.end();
         const QRect stray = InkBounds(page, QRect(0, sheet::SheetTop, page.width(), page.height()));
@@ -242,27 +251,21 @@ void TstSheetPage::digitsSitInTheirCellsInEveryFace()
     // The machines the tests run on have every face installed.
     QVERIFY2(japanese::UsableFaces().contains(face), qPrintable(japanese::UsableFaces().join(u',')));
 
-    const TSheet plain = sheetOf(pattern, false, false);
-    TSheet faced = plain;
-    faced.Face = face;
+    const TPrintedSheet plain = sheetOf(pattern, false, false);
+    TPrintedSheet faced = plain;
+    faced.Print.Face = face;
     const QImage reference = pageImage(plain, 1);
     const QImage page = pageImage(faced, 1);
     QVERIFY(page != reference || face == japanese::DefaultFace);
 
-    const std::vector<TProblemDigits> problems = TableProblems(plain.Table, plain.Problems());
+    const std::vector<TProblemDigits> problems = DigitsOf(plain);
     int cells = 0;
-    for (int k = 1; k <= plain.Problems(); ++k) {
+    for (int k = 1; k <= plain.ProblemCount(); ++k) {
         const TProblemDigits &d = problems.at(size_t(k - 1));
-        hissan::TFigure figure;
-        figure.SetFontSize(uint8_t(plain.FontSize));
-        figure.SetVL1_1(uint8_t(d[0]));
-        figure.SetVL1_10(uint8_t(d[1]));
-        figure.SetVL1_100(uint8_t(d[2]));
-        figure.SetVL2_1(uint8_t(d[3]));
-        figure.SetVL2_10(uint8_t(d[4]));
-        figure.SetVL2_100(uint8_t(d[5]));
-        figure.SetShowAnswer(true);
-        const QPoint corner = sheetpage::FigureBox(plain, k).topLeft();
+        hissan::TStyle style = plain.Print.Figures;
+        style.Answers = true;
+        const hissan::TFigure figure = FigureOf(plain.Problems.at(size_t(k - 1)), style);
+        const QPoint corner = figureBox(plain, k).topLeft();
         // The factors' cells and the product's, as many as they have digits.
         using Cell = hissan::TFigure::Cell;
         const int multiplicand = d[2] * 100 + d[1] * 10 + d[0];
@@ -303,7 +306,7 @@ void TstSheetPage::digitsSitInTheirCellsInEveryFace()
             ++cells;
         }
     }
-    QVERIFY(cells >= plain.Problems() * 3);
+    QVERIFY(cells >= plain.ProblemCount() * 3);
 }
 
 QTEST_MAIN(TstSheetPage)

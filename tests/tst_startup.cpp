@@ -170,11 +170,11 @@ void TstStartup::choicesAreRememberedAcrossRuns()
     QVERIFY(m_form->CheckBoxCarryBoxes->isChecked());
     QVERIFY(m_form->CheckBoxScore->isChecked());
     QCOMPARE(m_form->Sheet().Lesson, (TLesson {ECarries::Multiply, EZero::Ones}));
-    QVERIFY(m_form->ClassSet().constLast().ScoreBox);
+    QVERIFY(m_form->Model().Print().Score);
     QCOMPARE(m_form->ComboBoxPrintSize->currentIndex(), int(EPrintSize::Larger));
-    QCOMPARE(PrintSizeOf(m_form->Model().Options()), EPrintSize::Larger);
+    QCOMPARE(m_form->Model().Options().Size, EPrintSize::Larger);
     QCOMPARE(m_form->ComboBoxFace->currentData().toString(), QStringLiteral("Klee One"));
-    QCOMPARE(m_form->ClassSet().constLast().Face, QStringLiteral("Klee One"));
+    QCOMPARE(m_form->Model().Print().Face, QStringLiteral("Klee One"));
     for (const THissanSeki *f : figuresOf(*m_form))
         QCOMPARE(f->Face(), QStringLiteral("Klee One"));
     QCOMPARE(QFontInfo(m_form->LabelHyoudai->font()).family(), QStringLiteral("Klee One"));
@@ -307,7 +307,7 @@ void TstStartup::rememberedFaceThatIsMissingFallsBack()
     QCOMPARE(m_form->ComboBoxFace->currentData().toString(), face);
     for (const THissanSeki *f : figuresOf(*m_form))
         QCOMPARE(f->Face(), face);
-    QCOMPARE(m_form->ClassSet().constFirst().Face, face);
+    QCOMPARE(m_form->Model().Print().Face, face);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(m_form->LabelPdfSaved->isVisible(), said);
     if (said) {
@@ -397,7 +397,7 @@ void TstStartup::commandLineSetsTheWindow()
     if (!codes.isEmpty()) {
         QStringList set;
         for (const TSheet &sheet : m_form->ClassSet())
-            set << sheet.PrintedCode;
+            set << sheetcode::Encode(sheet.Id);
         QCOMPARE(set.mid(0, codes.size()), codes);
         QCOMPARE(QSet<QString>(set.begin(), set.end()).size(), sheets);
         QCOMPARE(m_form->EditSheetCode->text(), codes.constFirst());

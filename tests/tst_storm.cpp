@@ -176,7 +176,7 @@ void TestStorm::randomActionsKeepTheWindowWhole()
         // The code shown brings back the very sheet shown.
         QVERIFY2(form.EditSheetCode->text() == sheetcode::Encode(form.SheetId()),
             fail(QStringLiteral("code shown %1").arg(form.EditSheetCode->text())).constData());
-        QVERIFY2(ProblemsOf(form.SheetId()) == TableProblems(form.Sheet().Table, form.Sheet().Problems()),
+        QVERIFY2(ProblemsOf(form.SheetId()) == DigitsOf(form.Sheet()),
             fail(QStringLiteral("code %1 names other problems").arg(form.EditSheetCode->text())).constData());
         QVERIFY2(form.GroupBoxStart->isVisible() != form.ButtonStart->isVisible(),
             fail(QStringLiteral("panel and its open button both %1")

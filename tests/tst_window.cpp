@@ -200,7 +200,7 @@ bool TstWindow::showsCells(const THissanSeki *f) const
 
 void TstWindow::checkSheetMatchesTable() const
 {
-    const QStringList problems = tableProblems(*m_form, m_form->Sheet().Problems());
+    const QStringList problems = tableProblems(*m_form, m_form->Sheet().ProblemCount());
     QCOMPARE(figuresOf(*m_form).size(), problems.size());
     for (int k = 1; k <= problems.size(); ++k) {
         const THissanSeki *f = m_form->Figure(k);
@@ -825,7 +825,7 @@ void TstWindow::lessonChoicesChooseTheProblems()
     };
     const auto products = [this] {
         QList<int> values;
-        for (int k = 1; k <= m_form->Sheet().Problems(); ++k)
+        for (int k = 1; k <= m_form->Sheet().ProblemCount(); ++k)
             values << m_form->StringGrid1->Cell(k, 3).toInt();
         return values;
     };
@@ -839,7 +839,7 @@ void TstWindow::lessonChoicesChooseTheProblems()
     QCOMPARE(focusName(), QStringLiteral("ComboBoxCarries"));
     QTest::keyClick(m_form->ComboBoxCarries, Qt::Key_Down);
     QCOMPARE(m_form->ComboBoxCarries->currentText(), QStringLiteral("なし"));
-    QCOMPARE(m_form->Sheet().Problems(), 23);
+    QCOMPARE(m_form->Sheet().ProblemCount(), 23);
     QCOMPARE(figuresOf(*m_form).size(), 23);
     QVERIFY(!m_form->Figure(24));
     QTRY_VERIFY(m_form->LabelShortfall->isVisible());
@@ -882,11 +882,11 @@ void TstWindow::lessonChoicesChooseTheProblems()
     // The helps on the paper.
     clickCheckBox(m_form->CheckBoxScore);
     QVERIFY(m_form->Model().Options().Score);
-    QVERIFY(m_form->Model().Sheet().ScoreBox);
+    QVERIFY(m_form->Model().Print().Score);
     const int plainHeight = m_form->Figure(1)->Height();
     clickCheckBox(m_form->CheckBoxCarryBoxes);
     QVERIFY(m_form->Model().Options().CarryBoxes);
-    QVERIFY(m_form->Model().ClassSet().constFirst().CarryBoxes);
+    QVERIFY(m_form->Model().Print().Figures.CarryBoxes);
     // The figures on the window get their boxes, and grow to hold them.
     for (const THissanSeki *f : figuresOf(*m_form))
         QVERIFY(f->ShowCarryBoxes());
@@ -939,8 +939,7 @@ void TstWindow::decimalsChoiceMovesThePoints()
     // The code names the sheet shown, places and all.
     const QString code = m_form->EditSheetCode->text();
     const QList<TProblemDigits> shown = [this] {
-        const std::vector<TProblemDigits> p
-            = TableProblems(m_form->Sheet().Table, m_form->Sheet().Problems());
+        const std::vector<TProblemDigits> p = DigitsOf(m_form->Sheet());
         return QList<TProblemDigits>(p.begin(), p.end());
     }();
     box->setCurrentIndex(itemOf({}));
@@ -950,7 +949,7 @@ void TstWindow::decimalsChoiceMovesThePoints()
     QVERIFY(m_form->BuildFromCode(code));
     QCOMPARE(box->currentIndex(), itemOf({0, 1}));
     QCOMPARE(int(m_form->Figure(1)->MultiplierPlaces()), 1);
-    const std::vector<TProblemDigits> back = TableProblems(m_form->Sheet().Table, m_form->Sheet().Problems());
+    const std::vector<TProblemDigits> back = DigitsOf(m_form->Sheet());
     QCOMPARE(QList<TProblemDigits>(back.begin(), back.end()), shown);
 
     // The most places on a pattern that has them; a pattern with fewer digits fits them.
@@ -987,10 +986,10 @@ void TstWindow::printSizeLeavesTheScreenSheetAlone()
     QCOMPARE(focusName(), QStringLiteral("ComboBoxPrintSize"));
     QTest::keyClick(m_form->ComboBoxPrintSize, Qt::Key_Down);
     QCOMPARE(m_form->ComboBoxPrintSize->currentText(), QStringLiteral("大（2ページ）"));
-    QCOMPARE(PrintSizeOf(m_form->Model().Options()), EPrintSize::Large);
+    QCOMPARE(m_form->Model().Options().Size, EPrintSize::Large);
     QCOMPARE(m_form->Model().Pages().Count, 4);
     QTest::keyClick(m_form->ComboBoxPrintSize, Qt::Key_Down);
-    QCOMPARE(PrintSizeOf(m_form->Model().Options()), EPrintSize::Larger);
+    QCOMPARE(m_form->Model().Options().Size, EPrintSize::Larger);
     QCOMPARE(m_form->Model().Pages().Count, 8);
     QCOMPARE(m_form->Model().PrintJobs().size(), 2);
     QCOMPARE(m_form->Model().PrintJobs().constLast().Pages.Count, 4);
@@ -1030,7 +1029,7 @@ void TstWindow::faceChangesTheSheetsTextsOnly()
     QTest::keyClick(m_form->ComboBoxFace, Qt::Key_End);
     QCOMPARE(m_form->ComboBoxFace->currentData().toString(), QStringLiteral("Klee One"));
     QCOMPARE(m_form->Model().Options().Face, QStringLiteral("Klee One"));
-    QCOMPARE(m_form->ClassSet().constFirst().Face, QStringLiteral("Klee One"));
+    QCOMPARE(m_form->Model().Print().Face, QStringLiteral("Klee One"));
     QCOMPARE(QFontInfo(m_form->LabelHyoudai->font()).family(), QStringLiteral("Klee One"));
     QCOMPARE(QFontInfo(m_form->LabelGappiNamae->font()).family(), QStringLiteral("Klee One"));
 

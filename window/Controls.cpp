@@ -24,9 +24,9 @@
 
 namespace {
 
-// One control: its name, its text, whether it stands in the settings panel,
-// its place and size (a label without a size sizes itself to its text), and
-// its tooltip.
+// One control: its name, its text (nullptr: its option's words), whether it
+// stands in the settings panel, its place and size (a label without a size
+// sizes itself to its text), and its tooltip.
 struct TControl {
     const char *Name;
     const char *Text;
@@ -41,15 +41,15 @@ const TControl Controls[] = {
     {"ButtonPrinterSetup", "プリンタ設定(&U)", false, {16, 376, 97, 25}, "プリンタの設定をします。"},
     {"LabelProjectName", "LabelProjectName", false, {sheetpage::ProgramNamePlace, QSize()}, ""},
     {"GroupBoxStart", "初期設定", false, sheet::SettingsPanel, "初期設定：紙面には表示されません。"},
-    {"CheckBoxRuledLine", "位取りの枠線表示(&K)", true, {8, 13, 145, 17},
+    {"CheckBoxRuledLine", nullptr, true, {8, 13, 145, 17},
         "位取りの枠線の表示/非表示を決めます。"},
-    {"CheckBoxPrintAnswer", "解答も印刷(&O)", true, {8, 37, 97, 17},
+    {"CheckBoxPrintAnswer", nullptr, true, {8, 37, 97, 17},
         "印字する際、1枚目に問題を、2枚目に解答を印刷します。"},
     {"ButtonKoushin", "更新(&N)", false, {184, 376, 75, 25}, ""},
     {"LabelFontSize", "FontSize", true, {8, 69, 0, 0}, ""},
     {"SpinEditFontSize", "", true, {64, 66, 33, 21}, ""},
     {"LabelHyoudai", "LabelHyoudai", false, {sheetpage::TitlePlace, QSize()}, ""},
-    {"RadioGroupDangumi", "筆算の型(&D)", true, {152, 10, 217, 329}, ""},
+    {"RadioGroupDangumi", nullptr, true, {152, 10, 217, 329}, ""},
     {"ButtonRadioGroupBoxStartClose", "閉じる(&C)", true, {2, 320, 75, 25}, ""},
     // The panel's free left column: a PDF file and a preview of the pages.
     {"ButtonSavePdf", "PDFに保存(&F)", true, {8, 256, 137, 25}, "印刷する紙面をPDFファイルに保存します。"},
@@ -58,60 +58,72 @@ const TControl Controls[] = {
     // and typed in to bring a sheet back; and how many sheets a print makes.
     {"LabelSheetCode", "この紙の番号", true, {8, 94, 137, 15}, ""},
     {"EditSheetCode", "", true, {8, 110, 137, 21}, "この番号で、同じ問題と解答をあとで作れます。"},
-    {"CheckBoxPrintCode", "番号を印刷(&B)", true, {8, 136, 137, 17},
+    {"CheckBoxPrintCode", nullptr, true, {8, 136, 137, 17},
         "問題と解答の右下に、その紙の番号を印刷します。"},
     {"EditCode", "", true, {8, 160, 137, 21}, "印刷された番号を入れると、その紙を作り直します。"},
     {"ButtonFromCode", "番号で作る(&G)", true, {8, 186, 137, 25}, "入力した番号の問題を作ります。"},
-    {"LabelSheets", "枚数(&M)", true, {8, 223, 56, 15}, ""},
+    {"LabelSheets", nullptr, true, {8, 223, 56, 15}, ""},
     {"SpinEditSheets", "", true, {64, 220, 57, 21}, "一度に印刷する、問題の違う紙の枚数です。"},
     {"ButtonStart", "初期設定(&S)", false, {266, 376, 75, 25},
         "枠線の表示や筆算の型、解答の印刷などの設定をします。"},
     // The panel's right column: what the lesson practises and the helps on the paper.
-    {"LabelCarries", "くり上がり(&R)", true, {376, 13, 153, 15}, ""},
+    {"LabelCarries", nullptr, true, {376, 13, 153, 15}, ""},
     {"ComboBoxCarries", "", true, {376, 30, 153, 24},
         "かけ算やたし算で、くり上がりのある問題だけ、またはない問題だけにします。"},
-    {"LabelMultiplicandZero", "かけられる数の0(&Z)", true, {376, 62, 153, 15}, ""},
+    {"LabelMultiplicandZero", nullptr, true, {376, 62, 153, 15}, ""},
     {"ComboBoxMultiplicandZero", "", true, {376, 79, 153, 24},
         "かけられる数の一の位か十の位が0の問題だけにします。"},
-    {"CheckBoxCarryBoxes", "補助数字の欄(&H)", true, {376, 114, 153, 17},
+    {"CheckBoxCarryBoxes", nullptr, true, {376, 114, 153, 17},
         "くり上がりの数を書く小さな欄を、筆算ごとにつけます。"},
-    {"CheckBoxScore", "点数らん(&T)", true, {376, 138, 153, 17},
+    {"CheckBoxScore", nullptr, true, {376, 138, 153, 17},
         "問題の紙の見出しに、点数を書く欄をつけます。"},
-    {"LabelDecimals", "小数(&E)", true, {376, 168, 153, 15}, ""},
+    {"LabelDecimals", nullptr, true, {376, 168, 153, 15}, ""},
     {"ComboBoxDecimals", "", true, {376, 185, 153, 24},
         "かけられる数やかける数を小数にします。数字は同じで、小数点の位置だけが変わります。"},
     // The panel's fourth column: how large the paper prints, and the face.
-    {"LabelPrintSize", "大きさ(&L)", true, {536, 13, 153, 15}, ""},
+    {"LabelPrintSize", nullptr, true, {536, 13, 153, 15}, ""},
     {"ComboBoxPrintSize", "", true, {536, 30, 153, 24},
         "大きく印刷します。問題は同じで、1枚を2ページまたは4ページに分けます。画面の表示は変わりません。"},
-    {"LabelFace", "書体(&Y)", true, {536, 62, 153, 15}, ""},
+    {"LabelFace", nullptr, true, {536, 62, 153, 15}, ""},
     {"ComboBoxFace", "", true, {536, 79, 153, 24}, "紙面の文字と数字の書体です。"},
     // Below them, where the last PDF file went, until the next save or
     // sheet; or that a face chosen before is no longer installed.
     {"LabelPdfSaved", "", true, {536, 114, 153, 200}, ""},
 };
 
-// A choice's items, in the order of its values.
-const char *const CarriesItems[] = {"指定なし", "なし", "かけ算で", "たし算でも"};
-const char *const MultiplicandZeroItems[] = {"なし", "一の位（340など）", "十の位（305など）"};
-// The places of each factor, the whole numbers first.
-struct TDecimalsItem {
-    const char *Text;
-    TDecimals Places;
+// The controls whose words are an option's: its label, and a list's items.
+const std::pair<const char *, EOption> OptionWords[] = {
+    {"CheckBoxRuledLine", EOption::Cells},
+    {"CheckBoxPrintAnswer", EOption::Answers},
+    {"RadioGroupDangumi", EOption::Pattern},
+    {"CheckBoxPrintCode", EOption::PrintCode},
+    {"LabelSheets", EOption::Sheets},
+    {"LabelCarries", EOption::Carries},
+    {"LabelMultiplicandZero", EOption::MultiplicandZero},
+    {"CheckBoxCarryBoxes", EOption::CarryBoxes},
+    {"CheckBoxScore", EOption::Score},
+    {"LabelDecimals", EOption::Decimals},
+    {"LabelPrintSize", EOption::Size},
+    {"LabelFace", EOption::Face},
 };
-const TDecimalsItem DecimalsItems[] = {
-    {"なし", {0, 0}},
-    {"小数×整数 2.3×7", {1, 0}},
-    {"小数×整数 2.35×7", {2, 0}},
-    {"整数×小数 23×0.7", {0, 1}},
-    {"整数×小数 23×0.45", {0, 2}},
-    {"小数×小数 2.3×0.7", {1, 1}},
-    {"小数×小数 2.3×0.45", {1, 2}},
-    {"小数×小数 2.35×0.7", {2, 1}},
-    {"小数×小数 2.35×0.45", {2, 2}},
-};
-static_assert(std::size(DecimalsItems) == DecimalsCount, "an item for every choice of places");
-const char *const PrintSizeItems[] = {"標準", "大（2ページ）", "特大（4ページ）"};
+
+QString textOf(const TControl &control)
+{
+    if (control.Text)
+        return QString::fromUtf8(control.Text);
+    for (const auto &[name, id] : OptionWords) {
+        if (qstrcmp(name, control.Name) == 0)
+            return Shown(Option(id).Label);
+    }
+    Q_UNREACHABLE();
+}
+
+// A list's items as its option names them, each standing for its value.
+void addItems(QComboBox *list, EOption id)
+{
+    for (const TOption::TItem &item : Option(id).Items)
+        list->addItem(Shown(item.Label), item.Value);
+}
 
 const TControl &row(const char *name)
 {
@@ -126,7 +138,7 @@ const TControl &row(const char *name)
 template <typename T> T *make(QWidget *window, QWidget *panel, const char *name)
 {
     const TControl &c = row(name);
-    const QString text = QString::fromUtf8(c.Text);
+    const QString text = textOf(c);
     QWidget *parent = c.InPanel ? panel : window;
     T *control = nullptr;
     if constexpr (std::is_same_v<T, QSpinBox> || std::is_same_v<T, QLineEdit> || std::is_same_v<T, QComboBox>)
@@ -176,9 +188,16 @@ void TFormQuorvel::createControls()
     CheckBoxRuledLine = make<QCheckBox>(this, panel, "CheckBoxRuledLine");
     CheckBoxPrintAnswer = make<QCheckBox>(this, panel, "CheckBoxPrintAnswer");
 
-    // The problem table, never shown: it mirrors the model's.
-    StringGrid1 = new TStringGrid(m_model.Table(), this);
+    // The problem table, never shown: the builder writes each sheet's
+    // problems into it and reads them back.
+    StringGrid1 = new TStringGrid(this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->SetCell(0, 1, QStringLiteral("上"));
+    StringGrid1->SetCell(0, 2, QStringLiteral("下"));
+    StringGrid1->SetCell(0, 3, QStringLiteral("答"));
+    for (int n = 1; n <= 30; ++n)
+        StringGrid1->SetCell(n, 0, QString::number(n));
+    StringGrid1->SetRowCount(4);
     StringGrid1->setGeometry(16, 408, 953, 73);
     StringGrid1->SetDefaultColWidth(32);
     StringGrid1->SetDefaultRowHeight(15);
@@ -225,27 +244,23 @@ void TFormQuorvel::createControls()
 
     LabelCarries = make<QLabel>(this, panel, "LabelCarries");
     ComboBoxCarries = make<QComboBox>(this, panel, "ComboBoxCarries");
-    for (const char *item : CarriesItems)
-        ComboBoxCarries->addItem(QString::fromUtf8(item));
+    addItems(ComboBoxCarries, EOption::Carries);
     LabelCarries->setBuddy(ComboBoxCarries);
     LabelMultiplicandZero = make<QLabel>(this, panel, "LabelMultiplicandZero");
     ComboBoxMultiplicandZero = make<QComboBox>(this, panel, "ComboBoxMultiplicandZero");
-    for (const char *item : MultiplicandZeroItems)
-        ComboBoxMultiplicandZero->addItem(QString::fromUtf8(item));
+    addItems(ComboBoxMultiplicandZero, EOption::MultiplicandZero);
     LabelMultiplicandZero->setBuddy(ComboBoxMultiplicandZero);
     CheckBoxCarryBoxes = make<QCheckBox>(this, panel, "CheckBoxCarryBoxes");
     CheckBoxScore = make<QCheckBox>(this, panel, "CheckBoxScore");
     LabelDecimals = make<QLabel>(this, panel, "LabelDecimals");
     ComboBoxDecimals = make<QComboBox>(this, panel, "ComboBoxDecimals");
-    for (const TDecimalsItem &item : DecimalsItems)
-        ComboBoxDecimals->addItem(QString::fromUtf8(item.Text), item.Places.Index());
+    addItems(ComboBoxDecimals, EOption::Decimals);
     // The list opens as wide as its longest item.
     ComboBoxDecimals->view()->setMinimumWidth(ComboBoxDecimals->view()->sizeHintForColumn(0) + 8);
     LabelDecimals->setBuddy(ComboBoxDecimals);
     LabelPrintSize = make<QLabel>(this, panel, "LabelPrintSize");
     ComboBoxPrintSize = make<QComboBox>(this, panel, "ComboBoxPrintSize");
-    for (const char *item : PrintSizeItems)
-        ComboBoxPrintSize->addItem(QString::fromUtf8(item));
+    addItems(ComboBoxPrintSize, EOption::Size);
     LabelPrintSize->setBuddy(ComboBoxPrintSize);
     LabelFace = make<QLabel>(this, panel, "LabelFace");
     ComboBoxFace = make<QComboBox>(this, panel, "ComboBoxFace");
@@ -272,11 +287,13 @@ void TFormQuorvel::createControls()
     LabelShortfall->setWordWrap(true);
     LabelShortfall->hide();
 
-    const TOptions &options = m_model.Options();
-    CheckBoxRuledLine->setChecked(options.Cells);
-    CheckBoxPrintAnswer->setChecked(options.Answers);
-    CheckBoxPrintCode->setChecked(options.PrintCode);
-    SpinEditSheets->setValue(options.Sheets);
+    m_bound = {{EOption::Pattern, RadioGroupDangumi}, {EOption::Carries, ComboBoxCarries},
+        {EOption::MultiplicandZero, ComboBoxMultiplicandZero}, {EOption::Decimals, ComboBoxDecimals},
+        {EOption::CarryBoxes, CheckBoxCarryBoxes}, {EOption::Score, CheckBoxScore},
+        {EOption::Cells, CheckBoxRuledLine}, {EOption::Answers, CheckBoxPrintAnswer},
+        {EOption::PrintCode, CheckBoxPrintCode}, {EOption::Sheets, SpinEditSheets},
+        {EOption::Size, ComboBoxPrintSize}, {EOption::Face, ComboBoxFace}};
+    showControls();
 
     setTabOrder(ButtonPrintOut, ButtonPrinterSetup);
     setTabOrder(ButtonPrinterSetup, CheckBoxRuledLine);
@@ -311,10 +328,7 @@ void TFormQuorvel::connectControls()
     on(CheckBoxPrintCode, &QCheckBox::clicked, &TFormQuorvel::CheckBoxPrintCodeClick);
     on(SpinEditFontSize, &QSpinBox::valueChanged, &TFormQuorvel::SpinEditFontSizeChange);
     on(SpinEditSheets, &QSpinBox::valueChanged, &TFormQuorvel::SpinEditSheetsChange);
-    connect(RadioGroupDangumi, &TRadioGroup::Click, this, [this] {
-        FormDblClick(RadioGroupDangumi);
-        remember(EOption::Pattern);
-    });
+    on(RadioGroupDangumi, &TRadioGroup::Click, &TFormQuorvel::FormDblClick);
     on(ButtonRadioGroupBoxStartClose, &QPushButton::clicked,
         &TFormQuorvel::ButtonRadioGroupBoxStartCloseClick);
     on(ButtonStart, &QPushButton::clicked, &TFormQuorvel::ButtonStartClick);

@@ -48,9 +48,10 @@ void TFormQuorvel::ButtonPrinterSetupClick(QObject *)
 {
     try {
         if (m_printer->ExecuteSetupDialog(this)) {
-            m_model.SetPrinter(m_printer->ChosenPrinter(), m_printer->ChosenPaper());
-            remember(EOption::Printer);
-            remember(EOption::Paper);
+            TOptions options = m_model.Options();
+            options.Printer = m_printer->ChosenPrinter();
+            options.Paper = m_printer->ChosenPaper();
+            personChanged(m_model.SetOptions(options));
         }
     } catch (const EPrinterError &error) {
         showError(QStringLiteral("PrintErrorBox"), error.Message());

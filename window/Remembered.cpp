@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The choices a person made in an earlier run: read once at start, and
-// written each time a person changes one in the window, never otherwise.
+// written each time a person changes one in the window, never otherwise;
+// the file itself at most once a turn of the event loop.
 #include "UnitQuorvel.h"
 
 #include "platform/Japanese.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 
@@ -43,10 +45,12 @@ void TFormQuorvel::UseSettings(std::unique_ptr<QSettings> settings)
     }
 }
 
-void TFormQuorvel::remember(EOption option)
+void TFormQuorvel::remember(const QList<EOption> &ids)
 {
-    if (m_settings)
-        WriteSetting(*m_settings, m_model.Options(), option);
+    if (!m_settings || ids.isEmpty())
+        return;
+    WriteSettings(*m_settings, m_model.Options(), ids);
+    syncSettingsSoon();
 }
 
 void TFormQuorvel::rememberPdfFolder()
@@ -54,5 +58,19 @@ void TFormQuorvel::rememberPdfFolder()
     if (!m_settings)
         return;
     m_settings->setValue(PdfFolderKey, m_lastPdfFolder);
-    m_settings->sync();
+    syncSettingsSoon();
+}
+
+void TFormQuorvel::syncSettingsSoon()
+{
+    // A change of several options, or several changes in one turn, is one
+    // write of the file; a settings object left behind writes at its end.
+    if (m_syncPending)
+        return;
+    m_syncPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_syncPending = false;
+        if (m_settings)
+            m_settings->sync();
+    });
 }

@@ -33,6 +33,19 @@ QString figureName(int k)
     return FigureNamePrefix + QString::number(k);
 }
 
+// Splits a factor as the table holds it into its digits; a text that is not
+// a number the builder writes (1 to 999) leaves them as they were.
+void readFactor(const QString &text, int32_t &ones, int32_t &tens, int32_t &hundreds)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < 1 || n > 999)
+        return;
+    hundreds = n / 100;
+    tens = n / 10 % 10;
+    ones = n % 10;
+}
+
 } // namespace
 
 TFormQuorvel::TFormQuorvel(QWidget *parent)
@@ -81,7 +94,7 @@ void TFormQuorvel::FormCreate(QObject *sender)
     Sakusei(sender);
 
     LabelProjectName->setText(windowTitle());
-    showPaperChoices();
+    showFace();
 }
 
 void TFormQuorvel::updateCellSize()
@@ -97,19 +110,94 @@ void TFormQuorvel::DangumiKakidashi(QObject *)
     const int p = RadioGroupDangumi->ItemIndex();
     if (p < 0 || p >= PatternCount)
         return;
-    const TLesson lesson = LessonOf(m_model.Options());
-    const TDecimals decimals = m_model.Options().Decimals;
-    m_model.NewSheet(p);
-    layOutSheet();
-    // A choice the new pattern lacks went back to its first, places to those it has.
-    if (LessonOf(m_model.Options()) != lesson) {
-        remember(EOption::Carries);
-        remember(EOption::MultiplicandZero);
-    }
-    if (m_model.Options().Decimals != decimals) {
-        remember(EOption::Decimals);
+    // A new pattern is a new sheet, with the lesson and places it has; the
+    // same pattern gets new problems.
+    TOptions options = m_model.Options();
+    options.Pattern = p;
+    TChange change = m_model.SetOptions(options);
+    if (!change.NewSheet)
+        change.NewSheet = m_model.NewSheet().NewSheet;
+    personChanged(change);
+}
+
+void TFormQuorvel::changeOption(EOption id)
+{
+    const TOption &option = Option(id);
+    const auto bound = std::find_if(
+        m_bound.begin(), m_bound.end(), [id](const auto &binding) { return binding.first == id; });
+    TOptions options = m_model.Options();
+    QWidget *control = bound->second;
+    if (const auto *box = qobject_cast<QCheckBox *>(control))
+        option.Set(options, box->isChecked() ? 1 : 0);
+    else if (const auto *spin = qobject_cast<QSpinBox *>(control))
+        option.Set(options, spin->value());
+    else if (const auto *group = qobject_cast<TRadioGroup *>(control))
+        option.Set(options, group->ItemIndex());
+    else if (const auto *list = qobject_cast<QComboBox *>(control); list && option.Text)
+        options.*option.Text = list->currentData().toString();
+    else if (list)
+        option.Set(options, list->currentData().toInt());
+    personChanged(m_model.SetOptions(options));
+}
+
+void TFormQuorvel::personChanged(const TChange &change)
+{
+    showChange(change);
+    remember(change.Changed);
+}
+
+void TFormQuorvel::showChange(const TChange &change)
+{
+    if (change.FigureSize)
         updateMinimumSize();
+    if (change.NewSheet)
+        layOutSheet();
+    else if (change.Figures)
+        rebuild(this);
+    showControls();
+}
+
+void TFormQuorvel::showControls()
+{
+    const TOptions &options = m_model.Options();
+    const TPattern &pattern = m_model.Sheet().Layout();
+    // Choices the pattern lacks stay in their lists, disabled.
+    const auto exists = [&pattern](EOption id, int value) {
+        switch (id) {
+        case EOption::Carries:
+            return CarriesExist(pattern, static_cast<ECarries>(value));
+        case EOption::MultiplicandZero:
+            return ZeroExists(pattern, static_cast<EZero>(value));
+        case EOption::Decimals:
+            return DecimalsExist(pattern, TDecimals::FromIndex(value));
+        default:
+            return true;
+        }
+    };
+    for (const auto &[id, control] : m_bound) {
+        const TOption &option = Option(id);
+        // Shown, not changed by a person: no handler runs.
+        const QSignalBlocker quiet(control);
+        if (auto *box = qobject_cast<QCheckBox *>(control)) {
+            box->setChecked(option.Get(options) != 0);
+        } else if (auto *spin = qobject_cast<QSpinBox *>(control)) {
+            spin->setValue(option.Get(options));
+        } else if (auto *group = qobject_cast<TRadioGroup *>(control)) {
+            group->SetItemIndex(option.Get(options));
+        } else if (auto *list = qobject_cast<QComboBox *>(control)) {
+            if (option.Text) {
+                list->setCurrentIndex(list->findData(options.*option.Text));
+                continue;
+            }
+            if (auto *items = qobject_cast<QStandardItemModel *>(list->model())) {
+                for (int i = 0; i < list->count(); ++i)
+                    items->item(i)->setEnabled(exists(id, list->itemData(i).toInt()));
+            }
+            list->setCurrentIndex(list->findData(option.Get(options)));
+        }
     }
+    m_printer->Prefer(options.Printer, options.Paper);
+    showFace();
 }
 
 void TFormQuorvel::layOutSheet()
@@ -124,15 +212,23 @@ void TFormQuorvel::layOutSheet()
     m_builder.GridRows = sheet.Layout().GridRows;
     updateCellSize();
     StringGrid1->SetColCount(m_builder.GridRows * m_builder.GridCols + 1);
-    const std::vector<TProblemDigits> problems = TableProblems(sheet.Table, sheet.Problems());
-    for (size_t k = 0; k < problems.size(); ++k) {
-        m_builder.Take(problems[k]);
-        createAtCell(
-            static_cast<int>(k) % m_builder.GridCols + 1, static_cast<int>(k) / m_builder.GridCols + 1);
+    // Column k of the table holds problem k, as the builder reads it back.
+    for (int k = 1; k <= sheet.ProblemCount(); ++k) {
+        const TProblem &problem = sheet.Problems[static_cast<size_t>(k - 1)];
+        StringGrid1->SetCell(k, 1, QString::number(problem.First));
+        StringGrid1->SetCell(k, 2, QString::number(problem.Second));
+        StringGrid1->SetCell(k, 3, QString::number(problem.First * problem.Second));
+    }
+    for (int k = sheet.ProblemCount() + 1; k <= sheet.Count(); ++k) {
+        for (int row = 1; row <= 3; ++row)
+            StringGrid1->SetCell(k, row, QString());
+    }
+    for (int k = 0; k < sheet.ProblemCount(); ++k) {
+        m_builder.Take(DigitsOf(sheet.Problems[static_cast<size_t>(k)]));
+        createAtCell(k % m_builder.GridCols + 1, k / m_builder.GridCols + 1);
     }
     showSheetCode();
     showShortfall();
-    showLesson();
 }
 
 void TFormQuorvel::showShortfall()
@@ -141,7 +237,7 @@ void TFormQuorvel::showShortfall()
     LabelShortfall->setVisible(sheet.Shortfall > 0);
     if (sheet.Shortfall == 0)
         return;
-    const int first = sheet.Problems();
+    const int first = sheet.ProblemCount();
     const int col = first % m_builder.GridCols;
     const int row = first / m_builder.GridCols;
     LabelShortfall->setText(QStringLiteral("この条件に合う問題は%1問だけです。残りの%2か所は空けてあります。")
@@ -153,42 +249,18 @@ void TFormQuorvel::showShortfall()
     LabelShortfall->stackUnder(GroupBoxStart);
 }
 
-void TFormQuorvel::showLesson()
+void TFormQuorvel::showFace()
 {
-    const TOptions &options = m_model.Options();
-    const TPattern &pattern = m_model.Sheet().Layout();
-    const auto enable = [](QComboBox *box, int item, bool on) {
-        if (auto *items = qobject_cast<QStandardItemModel *>(box->model()))
-            items->item(item)->setEnabled(on);
-    };
-    for (int i = 0; i < CarriesCount; ++i)
-        enable(ComboBoxCarries, i, CarriesExist(pattern, static_cast<ECarries>(i)));
-    for (int i = 0; i < ZeroCount; ++i)
-        enable(ComboBoxMultiplicandZero, i, ZeroExists(pattern, static_cast<EZero>(i)));
-    for (int i = 0; i < ComboBoxDecimals->count(); ++i)
-        enable(ComboBoxDecimals, i,
-            DecimalsExist(pattern, TDecimals::FromIndex(ComboBoxDecimals->itemData(i).toInt())));
-    ComboBoxCarries->setCurrentIndex(options.Carries);
-    ComboBoxMultiplicandZero->setCurrentIndex(options.MultiplicandZero);
-    ComboBoxDecimals->setCurrentIndex(ComboBoxDecimals->findData(options.Decimals.Index()));
-    CheckBoxCarryBoxes->setChecked(options.CarryBoxes);
-    CheckBoxScore->setChecked(options.Score);
-}
-
-void TFormQuorvel::showPaperChoices()
-{
-    const TOptions &options = m_model.Options();
-    ComboBoxPrintSize->setCurrentIndex(static_cast<int>(PrintSizeOf(options)));
-    ComboBoxFace->setCurrentIndex(ComboBoxFace->findData(options.Face));
-    LabelProjectName->setFont(sheetpage::HeadingFont(options.Face));
-    LabelProjectName->adjustSize();
-    LabelHyoudai->setFont(sheetpage::HeadingFont(options.Face));
-    LabelHyoudai->adjustSize();
-    LabelGappiNamae->setFont(sheetpage::DateNameFont(options.Face));
+    const QString &face = m_model.Options().Face;
+    for (QLabel *heading : {LabelProjectName, LabelHyoudai}) {
+        heading->setFont(sheetpage::HeadingFont(face));
+        heading->adjustSize();
+    }
+    LabelGappiNamae->setFont(sheetpage::DateNameFont(face));
     LabelGappiNamae->adjustSize();
     for (int k = 1; k <= m_builder.GridRows * m_builder.GridCols; ++k) {
         if (THissanSeki *figure = Figure(k))
-            figure->SetFace(options.Face);
+            figure->SetFace(face);
     }
 }
 
@@ -219,13 +291,14 @@ void TFormQuorvel::createAtCell(int col, int row)
 
 void TFormQuorvel::Sakusei(QObject *)
 {
-    const std::vector<TProblemDigits> problems
-        = TableProblems(m_model.Sheet().Table, m_model.Sheet().Problems(), m_builder.Digits());
-    for (size_t k = 0; k < problems.size(); ++k) {
-        m_builder.Take(problems[k]);
+    const int count = m_model.Sheet().ProblemCount();
+    for (int k = 1; k <= count; ++k) {
+        readFactor(StringGrid1->Cell(k, 1), m_builder.Upper1, m_builder.Upper10, m_builder.Upper100);
+        readFactor(StringGrid1->Cell(k, 2), m_builder.Lower1, m_builder.Lower10, m_builder.Lower100);
         updateCellSize();
-        createAtCell(
-            static_cast<int>(k) % m_builder.GridCols + 1, static_cast<int>(k) / m_builder.GridCols + 1);
+        // A figure already made for this place stays as it is.
+        if (!Figure(k))
+            createAtCell((k - 1) % m_builder.GridCols + 1, (k - 1) / m_builder.GridCols + 1);
     }
     showShortfall();
 }
@@ -242,22 +315,12 @@ void TFormQuorvel::CreateComponent(
     const QString name = figureName((row - 1) * m_builder.GridCols + col);
     if (findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
         return;
-    auto *figure = new THissanSeki(this);
+    const TProblem problem = MultiplicationOf(m_builder.Digits(), m_model.Sheet().Decimals);
+    const hissan::TStyle style {static_cast<uint8_t>(screenFontSize()), ruledLine, answer,
+        m_model.Options().CarryBoxes};
+    auto *figure = new THissanSeki(this, FigureOf(problem, style));
     figure->SetBounds(left, top, width, height);
-    figure->SetParent(this);
     figure->SetName(name);
-    figure->SetFontSize(static_cast<uint8_t>(screenFontSize()));
-    figure->SetVL1_1(static_cast<uint8_t>(m_builder.Upper1));
-    figure->SetVL1_10(static_cast<uint8_t>(m_builder.Upper10));
-    figure->SetVL1_100(static_cast<uint8_t>(m_builder.Upper100));
-    figure->SetVL2_1(static_cast<uint8_t>(m_builder.Lower1));
-    figure->SetVL2_10(static_cast<uint8_t>(m_builder.Lower10));
-    figure->SetVL2_100(static_cast<uint8_t>(m_builder.Lower100));
-    figure->SetShowRuledLine(ruledLine);
-    figure->SetShowCarryBoxes(m_model.Options().CarryBoxes);
-    figure->SetMultiplicandPlaces(static_cast<uint8_t>(m_model.Sheet().Decimals.Multiplicand));
-    figure->SetMultiplierPlaces(static_cast<uint8_t>(m_model.Sheet().Decimals.Multiplier));
-    figure->SetShowAnswer(answer);
     figure->SetFace(m_model.Options().Face);
     figure->SetHint(name);
     figure->SetShowHint(true);
@@ -278,43 +341,8 @@ void TFormQuorvel::rebuild(QObject *sender)
 
 void TFormQuorvel::ShowOptions(const TOptions &options, const QList<sheetcode::TSheetId> &codes)
 {
-    const sheetcode::TSheetId shown = m_model.SheetId();
-    const bool boxes = m_model.Options().CarryBoxes;
-    const TDecimals decimals = m_model.Options().Decimals;
-    m_model.SetOptions(options);
-    if (!codes.isEmpty()) {
-        m_model.ShowSheets(codes);
-        m_model.SetSheets(options.Sheets);
-    }
-    const bool anotherSheet = !(m_model.SheetId() == shown);
-    if (m_model.Options().Decimals != decimals)
-        updateMinimumSize();
-    showModel(anotherSheet);
-    // The same sheet's figures get or lose their carry boxes.
-    if (m_model.Options().CarryBoxes != boxes) {
-        updateMinimumSize();
-        if (!anotherSheet)
-            rebuild(this);
-    }
-}
-
-void TFormQuorvel::showModel(bool anotherSheet)
-{
-    const TOptions &options = m_model.Options();
-    // Shown, not changed by a person: nothing here is remembered.
-    const QSignalBlocker sheetsQuiet(SpinEditSheets);
-    CheckBoxRuledLine->setChecked(options.Cells);
-    CheckBoxPrintAnswer->setChecked(options.Answers);
-    CheckBoxPrintCode->setChecked(options.PrintCode);
-    SpinEditSheets->setValue(options.Sheets);
-    m_printer->Prefer(options.Printer, options.Paper);
-    showLesson();
-    showPaperChoices();
-    // The figures are made again only for another sheet.
-    if (anotherSheet) {
-        RadioGroupDangumi->SetItemIndex(options.Pattern);
-        layOutSheet();
-    }
+    // Shown as the program starts: nothing of it is remembered.
+    showChange(m_model.SetOptions(options, codes));
 }
 
 void TFormQuorvel::mouseDoubleClickEvent(QMouseEvent *event)
@@ -330,7 +358,6 @@ void TFormQuorvel::SelectPattern(int index)
         return;
     RadioGroupDangumi->SetItemIndex(index);
     FormDblClick(RadioGroupDangumi);
-    remember(EOption::Pattern);
 }
 
 void TFormQuorvel::FormDblClick(QObject *sender)
@@ -343,75 +370,58 @@ void TFormQuorvel::ButtonKoushinClick(QObject *sender)
     regenerate(sender);
 }
 
-void TFormQuorvel::CheckBoxRuledLineClick(QObject *sender)
+void TFormQuorvel::CheckBoxRuledLineClick(QObject *)
 {
-    m_model.SetCells(CheckBoxRuledLine->isChecked());
-    regenerate(sender);
-    remember(EOption::Cells);
+    // Other cells are a new sheet.
+    changeOption(EOption::Cells);
 }
 
 void TFormQuorvel::CheckBoxPrintAnswerClick(QObject *)
 {
-    m_model.SetAnswers(CheckBoxPrintAnswer->isChecked());
+    changeOption(EOption::Answers);
+    // Figures made from now on show their answers, or not.
     m_builder.ShowAnswerFlag = m_model.Options().Answers;
-    remember(EOption::Answers);
 }
 
 void TFormQuorvel::CheckBoxPrintCodeClick(QObject *)
 {
-    m_model.SetPrintCode(CheckBoxPrintCode->isChecked());
-    remember(EOption::PrintCode);
+    changeOption(EOption::PrintCode);
 }
 
 void TFormQuorvel::SpinEditSheetsChange(QObject *)
 {
-    m_model.SetSheets(SpinEditSheets->value());
-    remember(EOption::Sheets);
+    changeOption(EOption::Sheets);
 }
 
-void TFormQuorvel::ComboBoxLessonChange(QObject *)
+void TFormQuorvel::ComboBoxLessonChange(QObject *sender)
 {
-    m_model.SetLesson({static_cast<ECarries>(ComboBoxCarries->currentIndex()),
-        static_cast<EZero>(ComboBoxMultiplicandZero->currentIndex())});
-    layOutSheet();
-    remember(EOption::Carries);
-    remember(EOption::MultiplicandZero);
+    changeOption(sender == ComboBoxCarries ? EOption::Carries : EOption::MultiplicandZero);
 }
 
 void TFormQuorvel::ComboBoxDecimalsChange(QObject *)
 {
     // Other places are another sheet, with a code of its own.
-    m_model.SetDecimals(TDecimals::FromIndex(ComboBoxDecimals->currentData().toInt()));
-    updateMinimumSize();
-    layOutSheet();
-    remember(EOption::Decimals);
+    changeOption(EOption::Decimals);
 }
 
-void TFormQuorvel::CheckBoxCarryBoxesClick(QObject *sender)
+void TFormQuorvel::CheckBoxCarryBoxesClick(QObject *)
 {
-    m_model.SetCarryBoxes(CheckBoxCarryBoxes->isChecked());
-    updateMinimumSize();
-    rebuild(sender);
-    remember(EOption::CarryBoxes);
+    changeOption(EOption::CarryBoxes);
 }
 
 void TFormQuorvel::CheckBoxScoreClick(QObject *)
 {
-    m_model.SetScore(CheckBoxScore->isChecked());
-    remember(EOption::Score);
+    changeOption(EOption::Score);
 }
 
 void TFormQuorvel::ComboBoxPrintSizeChange(QObject *)
 {
-    m_model.SetPrintSize(static_cast<EPrintSize>(ComboBoxPrintSize->currentIndex()));
-    remember(EOption::Size);
+    changeOption(EOption::Size);
 }
 
 void TFormQuorvel::ComboBoxFaceChange(QObject *)
 {
-    m_model.SetFace(ComboBoxFace->currentData().toString());
-    showPaperChoices();
-    remember(EOption::Face);
+    changeOption(EOption::Face);
 }
 
 void TFormQuorvel::SpinEditFontSizeChange(QObject *sender)
@@ -445,14 +455,7 @@ bool TFormQuorvel::BuildFromCode(const QString &code)
         return false;
     }
     // Only this sheet changes: the rest of the class set is drawn anew.
-    m_model.ShowSheets({*id});
-    m_model.SetSheets(SpinEditSheets->value());
-    updateMinimumSize();
-    showModel(true);
-    remember(EOption::Pattern);
-    remember(EOption::Carries);
-    remember(EOption::MultiplicandZero);
-    remember(EOption::Decimals);
+    personChanged(m_model.ShowSheets({*id}));
     return true;
 }
 

@@ -6,6 +6,9 @@
 #include <QMargins>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -197,23 +200,30 @@ private:
     void regenerate(QObject *sender);
     void rebuild(QObject *sender);
     void updateCellSize();
-    // Turns the model's sheet into figures: title, grid and one figure a problem.
+
+    // The one way a change reaches the window. A person's change of a
+    // control: the model takes the option's new value, and the window shows
+    // and remembers what the model says changed.
+    void changeOption(EOption id);
+    // The same for a change the model made: shown, then remembered.
+    void personChanged(const TChange &change);
+    // Shows what the model says a change needs: another sheet, figures drawn
+    // otherwise, another minimum size; then every control as the model holds it.
+    void showChange(const TChange &change);
+    // Sets every bound control to the model's value, without a change of its own.
+    void showControls();
+    // Turns the model's sheet into figures: title, table and one figure a problem.
     void layOutSheet();
-    // Sets every control to what the model holds, and makes the figures
-    // again when the model holds another sheet.
-    void showModel(bool anotherSheet);
     void showSheetCode();
-    // The lesson's choices and the places as the model holds them, those the
-    // pattern lacks disabled.
-    void showLesson();
-    // The print size and the face as the model holds them; the sheet's
-    // heading and figures in the face.
-    void showPaperChoices();
+    // The sheet's heading in the face, and the face of the figures on it.
+    void showFace();
     // Says so in the first empty place when fewer problems fit than the sheet has places.
     void showShortfall();
-    // Keeps an option as a person set it, for the next start.
-    void remember(EOption option);
+    // Keeps options as a person set them, for the next start: written at
+    // once, the file synced once at the end of this turn of the event loop.
+    void remember(const QList<EOption> &ids);
     void rememberPdfFolder();
+    void syncSettingsSoon();
     // The top of the figures in grid row row (from 0), clear of the buttons.
     int rowTop(int row) const;
     // The figure of the problem being built, at its grid cell.
@@ -221,8 +231,11 @@ private:
     void showError(const QString &objectName, const QString &message);
 
     TWorksheet m_model;
+    // Each option's control, which a person changes it with.
+    std::vector<std::pair<EOption, QWidget *>> m_bound;
     TBuilderState m_builder;
     std::unique_ptr<QSettings> m_settings;
+    bool m_syncPending = false;
     std::unique_ptr<TPrinter> m_printer;
     // The frame the window manager gave, once the window is on the screen.
     bool m_frameKnown = false;

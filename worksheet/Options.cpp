@@ -11,33 +11,57 @@
 
 namespace {
 
-TOption switchOption(EOption id, const char *key, bool TOptions::*member, const char *flag, const char *help)
+// Copy and Same of a row kept in one member.
+template <typename T> void keptIn(TOption &option, T TOptions::*member)
 {
-    TOption option {
-        id, TOption::EKind::Switch, QLatin1String(key), QLatin1String(flag), {}, QLatin1String(help)};
-    option.Switch = member;
+    option.Copy = [member](TOptions &to, const TOptions &from) { to.*member = from.*member; };
+    option.Same = [member](const TOptions &a, const TOptions &b) { return a.*member == b.*member; };
+}
+
+TOption switchOption(
+    EOption id, const char *key, bool TOptions::*member, const char *flag, const char *help, const char *label)
+{
+    TOption option {id, TOption::EKind::Switch, QLatin1String(key), QLatin1String(flag), {}, help, label};
+    option.Get = [member](const TOptions &options) { return options.*member ? 1 : 0; };
+    option.Set = [member](TOptions &options, int value) { options.*member = value != 0; };
+    keptIn(option, member);
     return option;
 }
 
 TOption numberOption(EOption id, const char *key, int TOptions::*member, int low, int high, int shown,
-    const char *flag, const char *help)
+    const char *flag, const char *help, const char *label)
 {
     TOption option {id, TOption::EKind::Number, QLatin1String(key), QLatin1String(flag),
-        QStringLiteral("%1-%2").arg(low + shown).arg(high + shown), QLatin1String(help)};
-    option.Number = member;
-    option.Low = low;
-    option.High = high;
-    option.Shown = shown;
+        QStringLiteral("%1-%2").arg(low + shown).arg(high + shown), help, label, low, high, shown};
+    option.Get = [member](const TOptions &options) { return options.*member; };
+    option.Set = [member](TOptions &options, int value) { options.*member = value; };
+    keptIn(option, member);
     return option;
 }
 
-TOption choiceOption(
-    EOption id, const char *key, int TOptions::*member, QStringList names, const char *flag, const char *help)
+// A choice kept as its enum: the names and the items stand in the enum's order.
+template <typename E>
+TOption choiceOption(EOption id, const char *key, E TOptions::*member, QStringList names,
+    std::vector<const char *> items, const char *flag, const char *help, const char *label)
 {
-    TOption option {id, TOption::EKind::Choice, QLatin1String(key), QLatin1String(flag), names.join(u'|'),
-        QLatin1String(help)};
-    option.Number = member;
+    Q_ASSERT(names.size() == static_cast<qsizetype>(items.size()));
+    TOption option {id, TOption::EKind::Choice, QLatin1String(key), QLatin1String(flag), names.join(u'|'), help,
+        label, 0, static_cast<int>(names.size()) - 1};
     option.Names = std::move(names);
+    for (size_t i = 0; i < items.size(); ++i)
+        option.Items.push_back({items[i], static_cast<int>(i)});
+    option.Get = [member](const TOptions &options) { return static_cast<int>(options.*member); };
+    option.Set = [member](TOptions &options, int value) { options.*member = static_cast<E>(value); };
+    keptIn(option, member);
+    return option;
+}
+
+TOption textOption(EOption id, TOption::EKind kind, const char *key, QString TOptions::*member,
+    const char *flag, const char *valueName, const char *help, const char *label)
+{
+    TOption option {id, kind, QLatin1String(key), QLatin1String(flag), QLatin1String(valueName), help, label};
+    option.Text = member;
+    keptIn(option, member);
     return option;
 }
 
@@ -63,87 +87,97 @@ std::optional<int> wholeNumber(const QString &text)
 
 const std::vector<TOption> &OptionTable()
 {
+    // The help lines are English here, shown in the run's language; the
+    // window's labels and items are the window's Japanese.
     static const std::vector<TOption> table = [] {
-        // The help texts are English here; the command line shows them translated.
-        std::vector<TOption> options {
+        TOption decimals {EOption::Decimals, TOption::EKind::Places, QStringLiteral("decimals"),
+            QStringLiteral("decimals"), QStringLiteral("M,N"),
+            QT_TRANSLATE_NOOP("quorvel",
+                "Decimals: M places in the multiplicand and N in the multiplier, 0 to 2 each and no more "
+                "than the factor has digits (1,0 for 2.3 x 7; 1,1 for 2.3 x 0.7); default 0,0."),
+            QT_TRANSLATE_NOOP("window", "小数(&E)")};
+        // The whole numbers first, then by the kind of factor.
+        decimals.Items = {
+            {QT_TRANSLATE_NOOP("window", "なし"), TDecimals {0, 0}.Index()},
+            {QT_TRANSLATE_NOOP("window", "小数×整数 2.3×7"), TDecimals {1, 0}.Index()},
+            {QT_TRANSLATE_NOOP("window", "小数×整数 2.35×7"), TDecimals {2, 0}.Index()},
+            {QT_TRANSLATE_NOOP("window", "整数×小数 23×0.7"), TDecimals {0, 1}.Index()},
+            {QT_TRANSLATE_NOOP("window", "整数×小数 23×0.45"), TDecimals {0, 2}.Index()},
+            {QT_TRANSLATE_NOOP("window", "小数×小数 2.3×0.7"), TDecimals {1, 1}.Index()},
+            {QT_TRANSLATE_NOOP("window", "小数×小数 2.3×0.45"), TDecimals {1, 2}.Index()},
+            {QT_TRANSLATE_NOOP("window", "小数×小数 2.35×0.7"), TDecimals {2, 1}.Index()},
+            {QT_TRANSLATE_NOOP("window", "小数×小数 2.35×0.45"), TDecimals {2, 2}.Index()},
+        };
+        decimals.Get = [](const TOptions &options) { return options.Decimals.Index(); };
+        decimals.Set = [](TOptions &options, int index) { options.Decimals = TDecimals::FromIndex(index); };
+        keptIn(decimals, &TOptions::Decimals);
+
+        TOption paper {EOption::Paper, TOption::EKind::Paper, QStringLiteral("paper"), {}, {}};
+        paper.Paper = &TOptions::Paper;
+        keptIn(paper, &TOptions::Paper);
+
+        return std::vector<TOption> {
             numberOption(EOption::Pattern, "pattern", &TOptions::Pattern, 0, PatternCount - 1, 1, "pattern",
                 QT_TRANSLATE_NOOP(
-                    "quorvel", "The pattern, 1 (3 by 3 digits) to 15 (1 by 1 digit); default 1.")),
+                    "quorvel", "The pattern, 1 (3 by 3 digits) to 15 (1 by 1 digit); default 1."),
+                QT_TRANSLATE_NOOP("window", "筆算の型(&D)")),
             choiceOption(EOption::Carries, "carries", &TOptions::Carries,
                 {QStringLiteral("any"), QStringLiteral("none"), QStringLiteral("multiply"),
                     QStringLiteral("add")},
+                {QT_TRANSLATE_NOOP("window", "指定なし"), QT_TRANSLATE_NOOP("window", "なし"),
+                    QT_TRANSLATE_NOOP("window", "かけ算で"), QT_TRANSLATE_NOOP("window", "たし算でも")},
                 "carries",
                 QT_TRANSLATE_NOOP("quorvel",
                     "Carrying: any (default); none; multiply (while multiplying, not while adding); add "
                     "(while "
-                    "adding the partial products, for patterns with two or more).")),
+                    "adding the partial products, for patterns with two or more)."),
+                QT_TRANSLATE_NOOP("window", "くり上がり(&R)")),
             choiceOption(EOption::MultiplicandZero, "multiplicandZero", &TOptions::MultiplicandZero,
-                {QStringLiteral("none"), QStringLiteral("ones"), QStringLiteral("tens")}, "multiplicand-zero",
+                {QStringLiteral("none"), QStringLiteral("ones"), QStringLiteral("tens")},
+                {QT_TRANSLATE_NOOP("window", "なし"), QT_TRANSLATE_NOOP("window", "一の位（340など）"),
+                    QT_TRANSLATE_NOOP("window", "十の位（305など）")},
+                "multiplicand-zero",
                 QT_TRANSLATE_NOOP("quorvel",
-                    "A 0 in the multiplicand's ones (340) or tens (305, three digits only); default none.")),
+                    "A 0 in the multiplicand's ones (340) or tens (305, three digits only); default none."),
+                QT_TRANSLATE_NOOP("window", "かけられる数の0(&Z)")),
+            decimals,
+            switchOption(EOption::CarryBoxes, "carryBoxes", &TOptions::CarryBoxes, "carry-boxes",
+                QT_TRANSLATE_NOOP("quorvel", "Small boxes in each figure for the carries."),
+                QT_TRANSLATE_NOOP("window", "補助数字の欄(&H)")),
+            switchOption(EOption::Score, "score", &TOptions::Score, "score",
+                QT_TRANSLATE_NOOP("quorvel", "A score box on the problem pages."),
+                QT_TRANSLATE_NOOP("window", "点数らん(&T)")),
+            numberOption(EOption::Sheets, "sheets", &TOptions::Sheets, 1, MaxSheets, 0, "sheets",
+                QT_TRANSLATE_NOOP("quorvel", "How many different sheets, 1 to 40; default 1."),
+                QT_TRANSLATE_NOOP("window", "枚数(&M)")),
+            switchOption(EOption::Cells, "cells", &TOptions::Cells, "no-cells",
+                QT_TRANSLATE_NOOP("quorvel", "Figures without place-value cells."),
+                QT_TRANSLATE_NOOP("window", "位取りの枠線表示(&K)")),
+            switchOption(EOption::Answers, "answers", &TOptions::Answers, "no-answers",
+                QT_TRANSLATE_NOOP("quorvel", "No answer pages."), QT_TRANSLATE_NOOP("window", "解答も印刷(&O)")),
+            switchOption(EOption::PrintCode, "printCode", &TOptions::PrintCode, "no-code",
+                QT_TRANSLATE_NOOP("quorvel", "No sheet code on the pages."),
+                QT_TRANSLATE_NOOP("window", "番号を印刷(&B)")),
+            choiceOption(EOption::Size, "size", &TOptions::Size,
+                {QStringLiteral("normal"), QStringLiteral("large"), QStringLiteral("larger")},
+                {QT_TRANSLATE_NOOP("window", "標準"), QT_TRANSLATE_NOOP("window", "大（2ページ）"),
+                    QT_TRANSLATE_NOOP("window", "特大（4ページ）")},
+                "size",
+                QT_TRANSLATE_NOOP("quorvel",
+                    "How large the figures print: normal (default); large (about 1.4 times, each sheet "
+                    "on 2 pages); larger (twice, on 4 pages)."),
+                QT_TRANSLATE_NOOP("window", "大きさ(&L)")),
+            textOption(EOption::Face, TOption::EKind::Face, "face", &TOptions::Face, "font", "FAMILY",
+                QT_TRANSLATE_NOOP("quorvel",
+                    "The face of the texts: IPAGothic (default), or BIZ UDGothic or Klee One where installed."),
+                QT_TRANSLATE_NOOP("window", "書体(&Y)")),
+            textOption(EOption::Printer, TOption::EKind::Name, "printer", &TOptions::Printer, "printer", "NAME",
+                QT_TRANSLATE_NOOP("quorvel", "The printer to print on."), ""),
+            // Chosen in the printer set-up only.
+            paper,
         };
-        TOption decimals {EOption::Decimals, TOption::EKind::Places, QStringLiteral("decimals"),
-            QStringLiteral("decimals"), QStringLiteral("M,N"),
-            QLatin1String(QT_TRANSLATE_NOOP("quorvel",
-                "Decimals: M places in the multiplicand and N in the multiplier, 0 to 2 each and no more "
-                "than the factor has digits (1,0 for 2.3 x 7; 1,1 for 2.3 x 0.7); default 0,0."))};
-        decimals.Places = &TOptions::Decimals;
-        options.push_back(decimals);
-        options.insert(options.end(),
-            {
-                switchOption(EOption::CarryBoxes, "carryBoxes", &TOptions::CarryBoxes, "carry-boxes",
-                    QT_TRANSLATE_NOOP("quorvel", "Small boxes in each figure for the carries.")),
-                switchOption(EOption::Score, "score", &TOptions::Score, "score",
-                    QT_TRANSLATE_NOOP("quorvel", "A score box on the problem pages.")),
-                numberOption(EOption::Sheets, "sheets", &TOptions::Sheets, 1, MaxSheets, 0, "sheets",
-                    QT_TRANSLATE_NOOP("quorvel", "How many different sheets, 1 to 40; default 1.")),
-                switchOption(EOption::Cells, "cells", &TOptions::Cells, "no-cells",
-                    QT_TRANSLATE_NOOP("quorvel", "Figures without place-value cells.")),
-                switchOption(EOption::Answers, "answers", &TOptions::Answers, "no-answers",
-                    QT_TRANSLATE_NOOP("quorvel", "No answer pages.")),
-                switchOption(EOption::PrintCode, "printCode", &TOptions::PrintCode, "no-code",
-                    QT_TRANSLATE_NOOP("quorvel", "No sheet code on the pages.")),
-                choiceOption(EOption::Size, "size", &TOptions::Size,
-                    {QStringLiteral("normal"), QStringLiteral("large"), QStringLiteral("larger")}, "size",
-                    QT_TRANSLATE_NOOP("quorvel",
-                        "How large the figures print: normal (default); large (about 1.4 times, each sheet "
-                        "on 2 pages); larger (twice, on 4 pages).")),
-            });
-        TOption face {EOption::Face, TOption::EKind::Face, QStringLiteral("face"), QStringLiteral("font"),
-            QStringLiteral("FAMILY"),
-            QLatin1String(QT_TRANSLATE_NOOP("quorvel",
-                "The face of the texts: IPAGothic (default), or BIZ UDGothic or Klee One where installed."))};
-        face.Name = &TOptions::Face;
-        options.push_back(face);
-        TOption printer {EOption::Printer, TOption::EKind::Name, QStringLiteral("printer"),
-            QStringLiteral("printer"), QStringLiteral("NAME"),
-            QLatin1String(QT_TRANSLATE_NOOP("quorvel", "The printer to print on."))};
-        printer.Name = &TOptions::Printer;
-        options.push_back(printer);
-        // Chosen in the printer set-up only.
-        TOption paper {EOption::Paper, TOption::EKind::Paper, QStringLiteral("paper"), {}, {}, {}};
-        paper.Paper = &TOptions::Paper;
-        options.push_back(paper);
-        return options;
     }();
     return table;
-}
-
-EPrintSize PrintSizeOf(const TOptions &options)
-{
-    return static_cast<EPrintSize>(std::clamp(options.Size, 0, PrintSizeCount - 1));
-}
-
-TLesson LessonOf(const TOptions &options)
-{
-    return {static_cast<ECarries>(std::clamp(options.Carries, 0, CarriesCount - 1)),
-        static_cast<EZero>(std::clamp(options.MultiplicandZero, 0, ZeroCount - 1))};
-}
-
-void SetLesson(TOptions &options, TLesson lesson)
-{
-    options.Carries = static_cast<int>(lesson.Carries);
-    options.MultiplicandZero = static_cast<int>(lesson.Zero);
 }
 
 const TOption &Option(EOption id)
@@ -152,24 +186,50 @@ const TOption &Option(EOption id)
     return *std::find_if(table.begin(), table.end(), [id](const TOption &o) { return o.Id == id; });
 }
 
+TPrintOptions PrintOptionsOf(const TOptions &options, int fontSize)
+{
+    return {{static_cast<uint8_t>(fontSize), options.Cells, false, options.CarryBoxes}, options.Score,
+        options.Answers, options.PrintCode, options.Size, options.Face, options.Printer, options.Paper};
+}
+
+QString Words(const char *english)
+{
+    return QCoreApplication::translate("quorvel", english);
+}
+
+QString Shown(const char *label)
+{
+    return QCoreApplication::translate("window", label);
+}
+
+QList<EOption> Differences(const TOptions &a, const TOptions &b)
+{
+    QList<EOption> ids;
+    for (const TOption &option : OptionTable()) {
+        if (!option.Same(a, b))
+            ids << option.Id;
+    }
+    return ids;
+}
+
 QString StoredValue(const TOption &option, const TOptions &options)
 {
     switch (option.Kind) {
     case TOption::EKind::Switch:
-        return options.*option.Switch ? QStringLiteral("true") : QStringLiteral("false");
+        return option.Get(options) != 0 ? QStringLiteral("true") : QStringLiteral("false");
     case TOption::EKind::Number:
-        return QString::number(options.*option.Number);
+        return QString::number(option.Get(options));
     case TOption::EKind::Choice:
-        return option.Names.value(options.*option.Number);
+        return option.Names.value(option.Get(options));
     case TOption::EKind::Name:
     case TOption::EKind::Face:
-        return options.*option.Name;
+        return options.*option.Text;
     case TOption::EKind::Paper: {
         const QPageSize &paper = options.*option.Paper;
         return paper.isValid() ? QString::number(static_cast<int>(paper.id())) : QString();
     }
     case TOption::EKind::Places: {
-        const TDecimals &decimals = options.*option.Places;
+        const TDecimals decimals = TDecimals::FromIndex(option.Get(options));
         return QStringLiteral("%1,%2").arg(decimals.Multiplicand).arg(decimals.Multiplier);
     }
     }
@@ -183,30 +243,30 @@ bool TakeStoredValue(const TOption &option, TOptions &options, const QString &te
         // Only a plain true or false counts.
         if (text != QLatin1String("true") && text != QLatin1String("false"))
             return false;
-        options.*option.Switch = text == QLatin1String("true");
+        option.Set(options, text == QLatin1String("true") ? 1 : 0);
         return true;
     case TOption::EKind::Number: {
         const std::optional<int> value = wholeNumber(text);
         if (!value || *value < option.Low || *value > option.High)
             return false;
-        options.*option.Number = *value;
+        option.Set(options, *value);
         return true;
     }
     case TOption::EKind::Choice: {
         const auto index = static_cast<int>(option.Names.indexOf(text));
         if (index < 0)
             return false;
-        options.*option.Number = index;
+        option.Set(options, index);
         return true;
     }
     case TOption::EKind::Name:
-        options.*option.Name = text;
+        options.*option.Text = text;
         return true;
     case TOption::EKind::Face: {
         const QString face = japanese::UsableFace(text);
         if (face.isEmpty())
             return false;
-        options.*option.Name = face;
+        options.*option.Text = face;
         return true;
     }
     case TOption::EKind::Paper: {
@@ -224,7 +284,7 @@ bool TakeStoredValue(const TOption &option, TOptions &options, const QString &te
         const std::optional<TDecimals> decimals = places(text);
         if (!decimals)
             return false;
-        options.*option.Places = *decimals;
+        option.Set(options, decimals->Index());
         return true;
     }
     }
@@ -235,7 +295,7 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
 {
     switch (option.Kind) {
     case TOption::EKind::Switch:
-        options.*option.Switch = !(TOptions {}.*option.Switch);
+        option.Set(options, option.Get(TOptions {}) != 0 ? 0 : 1);
         return {};
     case TOption::EKind::Number: {
         const std::optional<int> shown = wholeNumber(typed);
@@ -246,7 +306,7 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
                 .arg(option.Low + option.Shown)
                 .arg(option.High + option.Shown)
                 .arg(typed);
-        options.*option.Number = static_cast<int>(value);
+        option.Set(options, static_cast<int>(value));
         return {};
     }
     case TOption::EKind::Choice:
@@ -258,7 +318,7 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
         if (typed.isEmpty())
             return QCoreApplication::translate("quorvel", "--%1 needs a %2")
                 .arg(option.Flag, option.ValueName);
-        options.*option.Name = typed;
+        options.*option.Text = typed;
         return {};
     case TOption::EKind::Places:
         if (!TakeStoredValue(option, options, typed))
@@ -277,11 +337,6 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
         break;
     }
     return QCoreApplication::translate("quorvel", "--%1 cannot be typed").arg(option.Flag);
-}
-
-void CopyOption(const TOption &option, TOptions &to, const TOptions &from)
-{
-    TakeStoredValue(option, to, StoredValue(option, from));
 }
 
 TOptions ReadSettings(const QSettings &settings, TOptions base)
@@ -303,9 +358,10 @@ TOptions ReadSettings(const QSettings &settings, TOptions base)
     return base;
 }
 
-void WriteSetting(QSettings &settings, const TOptions &options, EOption id)
+void WriteSettings(QSettings &settings, const TOptions &options, const QList<EOption> &ids)
 {
-    const TOption &option = Option(id);
-    settings.setValue(option.Key, StoredValue(option, options));
-    settings.sync();
+    for (const EOption id : ids) {
+        const TOption &option = Option(id);
+        settings.setValue(option.Key, StoredValue(option, options));
+    }
 }

@@ -3,22 +3,31 @@
 
 #include "Decimals.h"
 #include "Lesson.h"
+#include "figure/Figure.h"
 #include "platform/Japanese.h"
 
+#include <QList>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QSettings;
+
+// How large a sheet prints: as it always has, or its figures about 1.4 times
+// as large over two pages, or twice as large over four. The window's sheet
+// stays as it is.
+enum class EPrintSize { Normal, Large, Larger };
+constexpr int PrintSizeCount = 3;
 
 // The choices a worksheet is made with. The member initialisers are the
 // designed first start.
 struct TOptions {
     int Pattern = 0; // index into Patterns()
-    int Carries = 0; // an ECarries: what carrying the problems practise
-    int MultiplicandZero = 0; // an EZero: a zero inside the multiplicand
+    ECarries Carries = ECarries::Any; // what carrying the problems practise
+    EZero MultiplicandZero = EZero::None; // a zero inside the multiplicand
     TDecimals Decimals; // decimal places of the multiplicand and the multiplier
     bool CarryBoxes = false; // small boxes in each figure for the carries
     bool Score = false; // a box for the score on the problem pages
@@ -26,7 +35,7 @@ struct TOptions {
     bool Answers = true; // answer pages after the problem pages
     bool PrintCode = true; // each sheet's code in its pages' corner
     int Sheets = 1; // different sheets a print makes, the window's first
-    int Size = 0; // an EPrintSize: how large the figures print, over how many pages
+    EPrintSize Size = EPrintSize::Normal; // how large the figures print, over how many pages
     QString Face = japanese::DefaultFace; // the face of the sheet's texts
     QString Printer; // empty: the print service's default
     QPageSize Paper; // invalid: the printer's own
@@ -44,11 +53,21 @@ struct TOptions {
 
 constexpr int MaxSheets = 40;
 
-// How large a sheet prints: as it always has, or its figures about 1.4 times
-// as large over two pages, or twice as large over four. The window's sheet
-// stays as it is.
-enum class EPrintSize { Normal, Large, Larger };
-constexpr int PrintSizeCount = 3;
+// Everything a print or a PDF file is made with beside its sheets, handed
+// whole to what makes the pages and sends them.
+struct TPrintOptions {
+    hissan::TStyle Figures; // the size, cells and carry boxes; each page says whether answers show
+    bool Score = false;
+    bool Answers = true;
+    bool Code = true;
+    EPrintSize Size = EPrintSize::Normal;
+    QString Face;
+    QString Printer;
+    QPageSize Paper;
+};
+
+// The print the options ask for, with figures of fontSize pixels.
+TPrintOptions PrintOptionsOf(const TOptions &options, int fontSize);
 
 enum class EOption {
     Pattern,
@@ -68,43 +87,71 @@ enum class EOption {
 };
 
 // One option, described once for the window, the command line and the
-// settings file: where it is kept, how it is typed and which values it takes.
+// settings file: where it is kept, how it is typed, which values it takes
+// and how the window names them.
 struct TOption {
     enum class EKind {
         Switch, // true or false; on the command line a flag that turns the first start's value round
         Number, // Low to High, shown to people plus Shown
-        Choice, // one of Names, kept and typed by its name
+        Choice, // one of Names, kept and typed by its name, shown as the item of the same place
         Name, // any text
         Face, // one of the faces installed (japanese::UsableFaces), by its family's name
         Paper, // a paper size's id
         Places, // decimal places of both factors, typed as "1,0"
     };
+    // One of the window's items: its label, and the value it stands for (a
+    // Choice's place, or TDecimals::Index()).
+    struct TItem {
+        const char *Label;
+        int Value;
+    };
+
     EOption Id;
     EKind Kind;
     QString Key; // in the settings file
     QString Flag; // on the command line, without the dashes; empty: not there
     QString ValueName; // the value's name in --help
-    QString Help; // one line for --help
-    bool TOptions::*Switch = nullptr;
-    int TOptions::*Number = nullptr;
+    const char *Help = ""; // one line for --help, in English (see Words())
+    const char *Label = ""; // the window's label, with its accelerator (see Shown())
     int Low = 0, High = 0, Shown = 0;
-    QStringList Names = {}; // a Choice's values, in order
-    QString TOptions::*Name = nullptr; // a Name's or a Face's
+    QStringList Names = {}; // a Choice's typed values, in order
+    std::vector<TItem> Items = {}; // the window's items, in the order the list shows them
+
+    // The value as a number: a Number's own, a Choice's place, a Switch's 0
+    // or 1, Places' TDecimals::Index(). Not for the kinds of text.
+    std::function<int(const TOptions &)> Get = nullptr;
+    std::function<void(TOptions &, int)> Set = nullptr;
+    // The text of a Name or a Face, and the paper.
+    QString TOptions::*Text = nullptr;
     QPageSize TOptions::*Paper = nullptr;
-    TDecimals TOptions::*Places = nullptr;
+    // Copies the value from one set of options to another, and tells whether two hold the same.
+    std::function<void(TOptions &to, const TOptions &from)> Copy = nullptr;
+    std::function<bool(const TOptions &, const TOptions &)> Same = nullptr;
 };
 
-// The print size the options choose.
-EPrintSize PrintSizeOf(const TOptions &options);
-
 // The lesson the options choose.
-TLesson LessonOf(const TOptions &options);
+inline TLesson LessonOf(const TOptions &options)
+{
+    return {options.Carries, options.MultiplicandZero};
+}
 // The options with the lesson put into them.
-void SetLesson(TOptions &options, TLesson lesson);
+inline void SetLesson(TOptions &options, TLesson lesson)
+{
+    options.Carries = lesson.Carries;
+    options.MultiplicandZero = lesson.Zero;
+}
 
 // Every option, in the order --help lists them.
 const std::vector<TOption> &OptionTable();
 const TOption &Option(EOption id);
+
+// An option's words in the run's language: --help's line for the command
+// line, the label and items in the window.
+QString Words(const char *english);
+QString Shown(const char *label);
+
+// The options whose values differ between a and b, in the table's order.
+QList<EOption> Differences(const TOptions &a, const TOptions &b);
 
 // The value as the settings file keeps it.
 QString StoredValue(const TOption &option, const TOptions &options);
@@ -117,13 +164,11 @@ bool TakeStoredValue(const TOption &option, TOptions &options, const QString &te
 // Returns why it is not valid, in one line; empty when it was taken.
 QString TakeTypedValue(const TOption &option, TOptions &options, const QString &typed);
 
-// Copies one option's value from one set of options to another.
-void CopyOption(const TOption &option, TOptions &to, const TOptions &from);
-
 // The options a settings file remembers over base: what is missing, or not
 // a valid value, stays as in base. A lesson or places that do not exist
 // for the pattern are fitted to it.
 TOptions ReadSettings(const QSettings &settings, TOptions base = {});
 
-// Keeps one option's value in the settings file.
-void WriteSetting(QSettings &settings, const TOptions &options, EOption id);
+// Keeps these options' values in the settings file, without writing it out:
+// QSettings writes once at its next sync.
+void WriteSettings(QSettings &settings, const TOptions &options, const QList<EOption> &ids);

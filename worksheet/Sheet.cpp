@@ -6,47 +6,9 @@
 #include <algorithm>
 #include <optional>
 
-namespace {
-
-// Splits the text of a factor into the three digits; unusable text leaves them.
-void splitFactor(const QString &text, int32_t &ones, int32_t &tens, int32_t &hundreds)
-{
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    if (!ok || n < 1 || n > 999)
-        return;
-    hundreds = n / 100;
-    tens = n / 10 % 10;
-    ones = n % 10;
-}
-
-} // namespace
-
 const TPattern &TSheet::Layout() const
 {
     return Patterns()[static_cast<size_t>(std::clamp(Pattern, 0, PatternCount - 1))];
-}
-
-std::vector<TProblemDigits> TableProblems(const TTextTable &table, int count, TProblemDigits start)
-{
-    TProblemDigits digits = start;
-    std::vector<TProblemDigits> problems;
-    problems.reserve(static_cast<size_t>(std::max(0, count)));
-    for (int k = 1; k <= count; ++k) {
-        splitFactor(table.Cell(k, 1), digits[0], digits[1], digits[2]);
-        splitFactor(table.Cell(k, 2), digits[3], digits[4], digits[5]);
-        problems.push_back(digits);
-    }
-    return problems;
-}
-
-void WriteProblem(TTextTable &table, int k, const TProblemDigits &problem)
-{
-    const int32_t multiplicand = Multiplicand(problem);
-    const int32_t multiplier = Multiplier(problem);
-    table.SetCell(k, 1, QString::number(multiplicand));
-    table.SetCell(k, 2, QString::number(multiplier));
-    table.SetCell(k, 3, QString::number(multiplicand * multiplier));
 }
 
 std::vector<TProblemDigits> DrawProblems(const TPattern &pattern, int count, TDigitSource &source)
@@ -124,15 +86,20 @@ std::vector<TProblemDigits> DrawSheet(int pattern, TLesson lesson, int count, TD
 
 void FillSheet(TSheet &sheet, const std::vector<TProblemDigits> &problems)
 {
-    int k = 0;
-    for (const TProblemDigits &problem : problems)
-        WriteProblem(sheet.Table, ++k, problem);
-    sheet.Shortfall = sheet.Count() - k;
-    for (int empty = k + 1; empty <= sheet.Count(); ++empty) {
-        for (int row = 1; row <= 3; ++row)
-            sheet.Table.SetCell(empty, row, QString());
-    }
-    sheet.Table.SetColCount(sheet.Count() + 1);
+    sheet.Problems.clear();
+    sheet.Problems.reserve(problems.size());
+    for (const TProblemDigits &digits : problems)
+        sheet.Problems.push_back(MultiplicationOf(digits, sheet.Decimals));
+    sheet.Shortfall = sheet.Count() - sheet.ProblemCount();
+}
+
+std::vector<TProblemDigits> DigitsOf(const TSheet &sheet)
+{
+    std::vector<TProblemDigits> digits;
+    digits.reserve(sheet.Problems.size());
+    for (const TProblem &problem : sheet.Problems)
+        digits.push_back(DigitsOf(problem));
+    return digits;
 }
 
 std::vector<TProblemDigits> ProblemsOf(const sheetcode::TSheetId &id)
@@ -146,14 +113,13 @@ std::vector<TProblemDigits> ProblemsOf(const sheetcode::TSheetId &id)
     return DrawSheet(id.Pattern, TLesson::FromIndex(id.Lesson), pattern.GridCols * pattern.GridRows, source);
 }
 
-TSheet SheetOf(const sheetcode::TSheetId &id, bool ruledLine)
+TSheet SheetOf(const sheetcode::TSheetId &id)
 {
     TSheet sheet;
+    sheet.Id = id;
     sheet.Pattern = id.Pattern;
     sheet.Lesson = TLesson::FromIndex(id.Lesson);
     sheet.Decimals = TDecimals::FromIndex(id.Decimals);
-    sheet.ShowRuledLine = ruledLine;
     FillSheet(sheet, ProblemsOf(id));
-    sheet.Table.SetRowCount(4);
     return sheet;
 }

@@ -17,30 +17,12 @@ namespace sheetpage {
 
 namespace {
 
-// A problem's figure as the builder makes it, with the page's answer switch.
-hissan::TFigure figureOf(const TSheet &sheet, const TProblemDigits &digits, bool answers)
-{
-    hissan::TFigure figure;
-    figure.SetFontSize(static_cast<uint8_t>(sheet.FontSize));
-    figure.SetVL1_1(static_cast<uint8_t>(digits[0]));
-    figure.SetVL1_10(static_cast<uint8_t>(digits[1]));
-    figure.SetVL1_100(static_cast<uint8_t>(digits[2]));
-    figure.SetVL2_1(static_cast<uint8_t>(digits[3]));
-    figure.SetVL2_10(static_cast<uint8_t>(digits[4]));
-    figure.SetVL2_100(static_cast<uint8_t>(digits[5]));
-    figure.SetShowRuledLine(sheet.ShowRuledLine);
-    figure.SetShowAnswer(answers);
-    figure.SetShowCarryBoxes(sheet.CarryBoxes);
-    figure.SetMultiplicandPlaces(static_cast<uint8_t>(sheet.Decimals.Multiplicand));
-    figure.SetMultiplierPlaces(static_cast<uint8_t>(sheet.Decimals.Multiplier));
-    return figure;
-}
-
-std::vector<printlayout::TSheetPage> sheetPages(const TSheet &sheet, EPrintSize size)
+std::vector<printlayout::TSheetPage> sheetPages(
+    const TSheet &sheet, const hissan::TStyle &style, EPrintSize size)
 {
     const TPattern &pattern = sheet.Layout();
-    return printlayout::SheetPages(pattern.GridCols, pattern.GridRows, sheet.Problems(),
-        sheet::LargestFigure(pattern, sheet.FontSize, sheet.CarryBoxes, sheet.Decimals), size);
+    return printlayout::SheetPages(pattern.GridCols, pattern.GridRows, sheet.ProblemCount(),
+        sheet::LargestFigure(pattern, style.FontSize, style.CarryBoxes, sheet.Decimals), size);
 }
 
 static_assert(printlayout::LargeFigureArea.bottom() < PageNumberBox.top()
@@ -87,14 +69,13 @@ QFont ScoreLabelFont(const QString &face)
     return japanese::GothicFont(14, face);
 }
 
-QRect FigureBox(const TSheet &sheet, int k)
+QRect FigureBox(const TSheet &sheet, int k, const hissan::TStyle &style)
 {
-    if (k < 1 || k > sheet.Problems())
+    if (k < 1 || k > sheet.ProblemCount())
         return {};
-    const std::vector<TProblemDigits> problems = TableProblems(sheet.Table, sheet.Problems());
-    const hissan::TFigure figure = figureOf(sheet, problems[static_cast<size_t>(k - 1)], false);
+    const hissan::TFigure figure = FigureOf(sheet.Problems[static_cast<size_t>(k - 1)], style);
     const QPoint corner
-        = sheetPages(sheet, EPrintSize::Normal).front().Figures.at(static_cast<size_t>(k - 1)).Corner;
+        = sheetPages(sheet, style, EPrintSize::Normal).front().Figures.at(static_cast<size_t>(k - 1)).Corner;
     return {corner, QSize(figure.Width(), figure.Height())};
 }
 
@@ -112,16 +93,17 @@ struct TPage {
     std::vector<std::pair<QPoint, hissan::TFigure>> Figures;
 };
 
-void addPagesOf(std::vector<TPage> &pages, const TSheet &sheet, bool answers, EPrintSize size)
+void addPagesOf(std::vector<TPage> &pages, const TSheet &sheet, const TPrintOptions &print, bool answers)
 {
-    const std::vector<TProblemDigits> problems = TableProblems(sheet.Table, sheet.Problems());
-    for (const printlayout::TSheetPage &laid : sheetPages(sheet, size)) {
-        TPage page {sheet.Layout().Title, sheet.PrintedCode, sheet.Face,
+    hissan::TStyle style = print.Figures;
+    style.Answers = answers;
+    for (const printlayout::TSheetPage &laid : sheetPages(sheet, style, print.Size)) {
+        TPage page {sheet.Layout().Title, print.Code ? sheetcode::Encode(sheet.Id) : QString(), print.Face,
             laid.Of > 1 ? QStringLiteral("%1/%2").arg(laid.Number).arg(laid.Of) : QString(),
-            sheet.ScoreBox && !answers && laid.Number == 1, laid.Scale, {}};
+            print.Score && !answers && laid.Number == 1, laid.Scale, {}};
         for (const printlayout::TPlace &place : laid.Figures)
             page.Figures.emplace_back(
-                place.Corner, figureOf(sheet, problems.at(static_cast<size_t>(place.Problem - 1)), answers));
+                place.Corner, FigureOf(sheet.Problems.at(static_cast<size_t>(place.Problem - 1)), style));
         pages.push_back(std::move(page));
     }
 }
@@ -156,14 +138,14 @@ void draw(QPainter &painter, const TPage &page)
 
 } // namespace
 
-TPages Pages(const QList<TSheet> &sheets, bool answers, EPrintSize size)
+TPages Pages(const QList<TSheet> &sheets, const TPrintOptions &print)
 {
     auto pages = std::make_shared<std::vector<TPage>>();
     for (const bool withAnswers : {false, true}) {
-        if (withAnswers && !answers)
+        if (withAnswers && !print.Answers)
             break;
         for (const TSheet &sheet : sheets)
-            addPagesOf(*pages, sheet, withAnswers, size);
+            addPagesOf(*pages, sheet, print, withAnswers);
     }
     TPages result;
     result.Size = Size;

@@ -49,16 +49,16 @@ constexpr QRect CodeBox(Size.width() - 128, Size.height() - 20, 120, 16);
 constexpr QRect PageNumberBox(CodeBox.left() - 56, CodeBox.top(), 48, CodeBox.height());
 
 // The box of figure k (from 1) on a page: at its grid cell, as large as the figure.
-QRect FigureBox(const TSheet &sheet, int k);
+QRect FigureBox(const TSheet &sheet, int k, const hissan::TStyle &style);
 
-// The paper pages of the sheets at a print size: every problem page, then,
+// The paper pages of the sheets as the print asks: every problem page, then,
 // when wanted, every answer page in the same order, each sheet's pages in a
 // row as printlayout::SheetPages lays them out, each with the heading and the
-// code, and its number within the sheet when there are several. The first
-// problem page of a sheet has the score box when its sheet asks for it; an
+// code when wanted, and its number within the sheet when there are several. The first
+// problem page of a sheet has the score box when the print asks for it; an
 // answer page never has one. The figures are worked out here, once; drawing
 // a page only draws them, as vector lines and text, with its top-left at the
 // painter's origin and one unit a pixel of the designed window.
-TPages Pages(const QList<TSheet> &sheets, bool answers, EPrintSize size = EPrintSize::Normal);
+TPages Pages(const QList<TSheet> &sheets, const TPrintOptions &print);
 
 } // namespace sheetpage

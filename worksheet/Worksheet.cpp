@@ -11,14 +11,6 @@
 TWorksheet::TWorksheet(std::unique_ptr<TDigitSource> digits)
     : m_digits(digits ? std::move(digits) : std::make_unique<TSeededDigitSource>())
 {
-    // The problem table's headings, as the hidden grid shows them.
-    m_sheet.Table.SetCell(0, 1, QStringLiteral("上"));
-    m_sheet.Table.SetCell(0, 2, QStringLiteral("下"));
-    m_sheet.Table.SetCell(0, 3, QStringLiteral("答"));
-    for (int n = 1; n <= 30; ++n)
-        m_sheet.Table.SetCell(n, 0, QString::number(n));
-    m_sheet.Table.SetRowCount(4);
-    m_sheet.Face = m_options.Face;
 }
 
 TWorksheet::~TWorksheet() = default;
@@ -28,75 +20,90 @@ void TWorksheet::SetDigitSource(std::unique_ptr<TDigitSource> digits)
     m_digits = std::move(digits);
 }
 
-void TWorksheet::SetOptions(const TOptions &options)
+TChange TWorksheet::take(const TOptions &options)
 {
-    const bool redraw = options.Pattern != m_options.Pattern || LessonOf(options) != LessonOf(m_options)
-        || options.Decimals != m_options.Decimals || options.Cells != m_options.Cells;
-    const bool resize = options.Sheets != m_options.Sheets;
-    m_options = options;
-    m_sheet.ShowRuledLine = options.Cells;
-    m_sheet.CarryBoxes = options.CarryBoxes;
-    m_sheet.ScoreBox = options.Score;
-    m_sheet.Face = options.Face;
-    if (redraw)
-        NewSheet(options.Pattern);
-    else if (resize)
+    TOptions fitted = options;
+    fitted.Pattern = std::clamp(options.Pattern, 0, PatternCount - 1);
+    const TPattern &pattern = Patterns()[static_cast<size_t>(fitted.Pattern)];
+    ::SetLesson(fitted, FittedLesson(pattern, LessonOf(fitted)));
+    fitted.Decimals = FittedDecimals(pattern, fitted.Decimals);
+    fitted.Sheets = std::clamp(options.Sheets, 1, MaxSheets);
+    fitted.Face = japanese::UsableFace(options.Face);
+    if (fitted.Face.isEmpty())
+        fitted.Face = m_options.Face;
+    const TOptions before = m_options;
+    m_options = fitted;
+    return changeSince(before);
+}
+
+TChange TWorksheet::changeSince(const TOptions &before) const
+{
+    TChange change;
+    change.Changed = Differences(before, m_options);
+    const auto changed = [&change](std::initializer_list<EOption> ids) {
+        return std::any_of(
+            ids.begin(), ids.end(), [&change](EOption id) { return change.Changed.contains(id); });
+    };
+    change.NewSheet = changed(
+        {EOption::Pattern, EOption::Carries, EOption::MultiplicandZero, EOption::Decimals, EOption::Cells});
+    change.FigureSize = changed({EOption::Pattern, EOption::Decimals, EOption::CarryBoxes});
+    change.Figures = !change.NewSheet && changed({EOption::CarryBoxes, EOption::Face});
+    return change;
+}
+
+TChange TWorksheet::SetOptions(const TOptions &options, const QList<sheetcode::TSheetId> &codes)
+{
+    if (!codes.isEmpty()) {
+        const TOptions before = m_options;
+        take(options);
+        ShowSheets(codes);
+        TChange change = changeSince(before);
+        change.NewSheet = true;
+        change.Figures = false;
+        return change;
+    }
+    const TChange change = take(options);
+    if (change.NewSheet)
+        drawSheet();
+    else if (change.Changed.contains(EOption::Sheets))
         drawClassSet();
+    return change;
 }
 
-void TWorksheet::SetCells(bool on)
+TChange TWorksheet::NewSheet()
 {
-    m_options.Cells = on;
-    m_sheet.ShowRuledLine = on;
+    drawSheet();
+    TChange change;
+    change.NewSheet = true;
+    return change;
 }
 
-void TWorksheet::SetCarryBoxes(bool on)
+TChange TWorksheet::ShowSheets(const QList<sheetcode::TSheetId> &ids)
 {
-    m_options.CarryBoxes = on;
-    m_sheet.CarryBoxes = on;
-}
-
-void TWorksheet::SetScore(bool on)
-{
-    m_options.Score = on;
-    m_sheet.ScoreBox = on;
-}
-
-void TWorksheet::SetFace(const QString &face)
-{
-    const QString usable = japanese::UsableFace(face);
-    if (usable.isEmpty())
-        return;
-    m_options.Face = usable;
-    m_sheet.Face = usable;
-}
-
-void TWorksheet::SetSheets(int count)
-{
-    m_options.Sheets = std::clamp(count, 1, MaxSheets);
+    if (ids.isEmpty())
+        return {};
+    const sheetcode::TSheetId &first = ids.constFirst();
+    const auto count = static_cast<int>(std::min<qsizetype>(ids.size(), MaxSheets));
+    TOptions options = m_options;
+    options.Pattern = first.Pattern;
+    ::SetLesson(options, TLesson::FromIndex(first.Lesson));
+    options.Decimals = TDecimals::FromIndex(first.Decimals);
+    options.Sheets = std::max(options.Sheets, count);
+    TChange change = take(options);
+    m_digits->UseSeed(first.Seed);
+    drawSheet();
+    m_others = ids.mid(1, count - 1);
     drawClassSet();
+    change.NewSheet = true;
+    change.Figures = false;
+    return change;
 }
 
-void TWorksheet::SetPrinter(const QString &name, const QPageSize &paper)
+void TWorksheet::drawSheet()
 {
-    m_options.Printer = name;
-    m_options.Paper = paper;
-}
-
-void TWorksheet::SetFontSize(int pixels)
-{
-    m_sheet.FontSize = pixels;
-}
-
-void TWorksheet::NewSheet(int pattern)
-{
-    pattern = std::clamp(pattern, 0, PatternCount - 1);
-    const TPattern &layout = Patterns()[static_cast<size_t>(pattern)];
-    const TLesson lesson = FittedLesson(layout, LessonOf(m_options));
-    const TDecimals decimals = FittedDecimals(layout, m_options.Decimals);
-    m_options.Pattern = pattern;
-    ::SetLesson(m_options, lesson);
-    m_options.Decimals = decimals;
+    const int pattern = m_options.Pattern;
+    const TLesson lesson = LessonOf(m_options);
+    const TDecimals decimals = m_options.Decimals;
     m_sheet.Pattern = pattern;
     m_sheet.Lesson = lesson;
     m_sheet.Decimals = decimals;
@@ -104,23 +111,11 @@ void TWorksheet::NewSheet(int pattern)
     m_digits->SetLesson(lesson.Index());
     m_digits->SetDecimals(decimals.Index());
     m_digits->Randomize();
-    m_sheetId = {
+    m_sheet.Id = {
         sheetcode::VersionFor(lesson, decimals), pattern, m_digits->Seed(), lesson.Index(), decimals.Index()};
     FillSheet(m_sheet, DrawSheet(pattern, lesson, m_sheet.Count(), *m_digits));
     m_others.clear();
     drawClassSet();
-}
-
-void TWorksheet::SetLesson(TLesson lesson)
-{
-    ::SetLesson(m_options, lesson);
-    NewSheet(m_options.Pattern);
-}
-
-void TWorksheet::SetDecimals(TDecimals decimals)
-{
-    m_options.Decimals = decimals;
-    NewSheet(m_options.Pattern);
 }
 
 int TWorksheet::FittingCount() const
@@ -135,32 +130,18 @@ int TWorksheet::FittingCount() const
     return static_cast<int>(LessonProblems(m_sheet.Pattern, m_sheet.Lesson).size());
 }
 
-void TWorksheet::ShowSheets(const QList<sheetcode::TSheetId> &ids)
-{
-    if (ids.isEmpty())
-        return;
-    const auto count = static_cast<int>(std::min<qsizetype>(ids.size(), MaxSheets));
-    m_options.Sheets = count;
-    ::SetLesson(m_options, TLesson::FromIndex(ids.constFirst().Lesson));
-    m_options.Decimals = TDecimals::FromIndex(ids.constFirst().Decimals);
-    m_digits->UseSeed(ids.constFirst().Seed);
-    NewSheet(ids.constFirst().Pattern);
-    m_others = ids.mid(1, count - 1);
-}
-
 void TWorksheet::drawClassSet()
 {
     const int others = m_options.Sheets - 1;
     while (m_others.size() > others)
         m_others.removeLast();
-    QSet<QString> codes {sheetcode::Encode(m_sheetId)};
+    QSet<QString> codes {sheetcode::Encode(m_sheet.Id)};
     for (const sheetcode::TSheetId &id : std::as_const(m_others))
         codes.insert(sheetcode::Encode(id));
-    const uint64_t seeds
-        = sheetcode::SeedsOf(TLesson::FromIndex(m_sheetId.Lesson), TDecimals::FromIndex(m_sheetId.Decimals));
+    const uint64_t seeds = sheetcode::SeedsOf(m_sheet.Lesson, m_sheet.Decimals);
     while (m_others.size() < others) {
-        const sheetcode::TSheetId id {m_sheetId.Version, m_sheetId.Pattern,
-            TSeededDigitSource::FreshSeed(seeds), m_sheetId.Lesson, m_sheetId.Decimals};
+        const sheetcode::TSheetId id {m_sheet.Id.Version, m_sheet.Id.Pattern,
+            TSeededDigitSource::FreshSeed(seeds), m_sheet.Id.Lesson, m_sheet.Id.Decimals};
         if (!codes.contains(sheetcode::Encode(id))) {
             codes.insert(sheetcode::Encode(id));
             m_others << id;
@@ -170,24 +151,15 @@ void TWorksheet::drawClassSet()
 
 QList<TSheet> TWorksheet::ClassSet() const
 {
-    TSheet first = m_sheet;
-    first.PrintedCode = m_options.PrintCode ? sheetcode::Encode(m_sheetId) : QString();
-    QList<TSheet> sheets {first};
-    for (const sheetcode::TSheetId &id : m_others) {
-        TSheet sheet = SheetOf(id, m_options.Cells);
-        sheet.FontSize = m_sheet.FontSize;
-        sheet.CarryBoxes = m_sheet.CarryBoxes;
-        sheet.ScoreBox = m_sheet.ScoreBox;
-        sheet.Face = m_sheet.Face;
-        sheet.PrintedCode = m_options.PrintCode ? sheetcode::Encode(id) : QString();
-        sheets << sheet;
-    }
+    QList<TSheet> sheets {m_sheet};
+    for (const sheetcode::TSheetId &id : m_others)
+        sheets << SheetOf(id);
     return sheets;
 }
 
 TPages TWorksheet::Pages() const
 {
-    return sheetpage::Pages(ClassSet(), m_options.Answers, PrintSizeOf(m_options));
+    return sheetpage::Pages(ClassSet(), Print());
 }
 
 QList<TPrintJob> TWorksheet::PrintJobs() const

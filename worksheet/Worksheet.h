@@ -13,6 +13,20 @@
 #include <memory>
 #include <optional>
 
+// What a change of the worksheet needs of a view of it.
+struct TChange {
+    // The options whose values changed, those fitted to a new pattern
+    // included: what a view remembers.
+    QList<EOption> Changed;
+    // Another sheet: other problems, title and code.
+    bool NewSheet = false;
+    // The same problems drawn otherwise: their carry boxes, or the face of the texts.
+    bool Figures = false;
+    // The largest figure of the sheet is another size.
+    bool FigureSize = false;
+    // Anything else changes only what prints.
+};
+
 // The worksheet a person is making: its options, the sheet on the window
 // and the rest of its class set, and the pages they print as. The window
 // shows it, the command line drives it, and both print and save through it.
@@ -29,55 +43,37 @@ public:
     void SetDigitSource(std::unique_ptr<TDigitSource> digits);
 
     const TOptions &Options() const { return m_options; }
-    // Takes every option at once; a new sheet is drawn only when the
-    // pattern, the lesson, the places or the cells change what the sheet shows.
-    void SetOptions(const TOptions &options);
-    // The options of the class set; switches that only decide what prints
-    // take effect at the next print.
-    void SetCells(bool on);
-    void SetAnswers(bool on) { m_options.Answers = on; }
-    void SetPrintCode(bool on) { m_options.PrintCode = on; }
-    void SetCarryBoxes(bool on);
-    void SetScore(bool on);
-    // How large the pages print; the window's sheet stays as it is.
-    void SetPrintSize(EPrintSize size) { m_options.Size = static_cast<int>(size); }
-    // The face of the sheet's texts, on the window and on paper: one of
-    // japanese::UsableFaces(); any other name changes nothing.
-    void SetFace(const QString &face);
-    // Keeps the class set's first sheets and draws new ones to make up the number.
-    void SetSheets(int count);
-    void SetPrinter(const QString &name, const QPageSize &paper);
+    // The one way the options change. They are fitted first: the pattern,
+    // sheets and places to their ranges, the lesson and places to what the
+    // pattern has, and a face that is not installed stays as it was. A new
+    // sheet is drawn when the pattern, the lesson, the places or the cells
+    // change; another number of sheets draws the rest of the class set.
+    // With codes, their sheets are shown instead, as ShowSheets shows them.
+    TChange SetOptions(const TOptions &options, const QList<sheetcode::TSheetId> &codes = {});
+    // A new sheet of random problems with the same options, and a new class set.
+    TChange NewSheet();
+    // The sheets these codes name, the first on the window and the others
+    // the rest of its class set; the pattern, lesson and places follow the
+    // first. At most MaxSheets are taken; the class set keeps its number of
+    // sheets, or grows to hold them all.
+    TChange ShowSheets(const QList<sheetcode::TSheetId> &ids);
 
     // The size the figures are drawn at, on the window and on paper.
-    int FontSize() const { return m_sheet.FontSize; }
-    void SetFontSize(int pixels);
-
-    // A new sheet of random problems of the pattern, and a new class set.
-    // The lesson and the places stay, less what does not exist for the pattern.
-    void NewSheet(int pattern);
-    // The same with another lesson, fitted to the pattern.
-    void SetLesson(TLesson lesson);
-    // The same with other decimal places, fitted to the pattern: a sheet
-    // of decimals is named by codes of its own.
-    void SetDecimals(TDecimals decimals);
+    int FontSize() const { return m_fontSize; }
+    void SetFontSize(int pixels) { m_fontSize = pixels; }
     // How many different problems fit the sheet's pattern and lesson.
     int FittingCount() const;
-    // The sheets these codes name, the first on the window and the others
-    // the rest of its class set; the pattern follows the first. At most
-    // MaxSheets are taken.
-    void ShowSheets(const QList<sheetcode::TSheetId> &ids);
 
     // The sheet on the window and its code.
     const TSheet &Sheet() const { return m_sheet; }
-    // Its problem table, open to the hidden text grid that mirrors it.
-    TTextTable &Table() { return m_sheet.Table; }
-    sheetcode::TSheetId SheetId() const { return m_sheetId; }
+    sheetcode::TSheetId SheetId() const { return m_sheet.Id; }
     // The codes of the class set's sheets, the window's first.
-    QList<sheetcode::TSheetId> SheetIds() const { return QList<sheetcode::TSheetId> {m_sheetId} + m_others; }
-    // The sheets a print sends, the window's first, each with its code when
-    // codes are printed.
+    QList<sheetcode::TSheetId> SheetIds() const { return QList<sheetcode::TSheetId> {m_sheet.Id} + m_others; }
+    // The sheets a print sends, the window's first.
     QList<TSheet> ClassSet() const;
 
+    // Everything a print or a PDF file is made with beside the sheets.
+    TPrintOptions Print() const { return PrintOptionsOf(m_options, m_fontSize); }
     // Every problem page, then every answer page when answers are wanted, at
     // the print size.
     TPages Pages() const;
@@ -92,12 +88,17 @@ public:
     void WritePdf(const QString &path) const;
 
 private:
+    // Takes the options, fitted, and says what changed; draws nothing.
+    TChange take(const TOptions &options);
+    // What the options changed since they were before.
+    TChange changeSince(const TOptions &before) const;
+    void drawSheet();
     void drawClassSet();
 
     TOptions m_options;
+    int m_fontSize = 30;
     std::unique_ptr<TDigitSource> m_digits;
     TSheet m_sheet;
-    sheetcode::TSheetId m_sheetId;
     // The class set's sheets after the window's own, drawn with the sheet so
     // that a preview, a PDF file and a print give the same ones.
     QList<sheetcode::TSheetId> m_others;

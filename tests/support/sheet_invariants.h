@@ -117,7 +117,7 @@ inline QString sheetProblem(const TFormQuorvel &form)
         return QStringLiteral("title %1 for pattern %2").arg(form.LabelHyoudai->text()).arg(p);
 
     // Places after the last problem stay empty when fewer fit the lesson.
-    const int count = form.Sheet().Problems();
+    const int count = form.Sheet().ProblemCount();
     const auto figures = figuresOf(form);
     if (figures.size() != count)
         return QStringLiteral("%1 figures for a %2-problem sheet").arg(figures.size()).arg(count);
