@@ -279,19 +279,6 @@ bool writePdf(const hissan::TFigure &figure, const QString &file)
     return painter.end();
 }
 
-// Standard output of a program that must succeed, or a null string.
-QString output(const QString &program, const QStringList &arguments)
-{
-    TestProcess::Options options;
-    options.TimeoutMs = 60000;
-    const TestProcess::Result run = TestProcess::Run(program, arguments, options);
-    if (run.ExitCode != 0) {
-        qWarning("%s failed: %s", qPrintable(program), qPrintable(run.Err));
-        return {};
-    }
-    return run.Out;
-}
-
 int digitCount(int value)
 {
     int count = 1;
@@ -1299,22 +1286,26 @@ void TstHissanSeki::paperFigureIsTextAndLinesInAPdf()
     const QString file = dir.filePath(QStringLiteral("figure.pdf"));
     QVERIFY(writePdf(plainFigure(30, 123, 456, true, answers), file));
 
-    const QString fonts = output(QStringLiteral("pdffonts"), {file});
+    // The PDF readers must succeed; a slow machine gets them a minute.
+    TestProcess::Options reader;
+    reader.TimeoutMs = 60000;
+    const QString fonts = TestProcess::Output(QStringLiteral("pdffonts"), {file}, reader);
     // name, type, encoding, then emb, sub and uni, object and generation.
     static const QRegularExpression embeddedIpa(
         QStringLiteral(R"(^\S*IPAPGothic\S*\s.*\s+yes\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$)"),
         QRegularExpression::MultilineOption);
     QVERIFY2(embeddedIpa.match(fonts).hasMatch(), qPrintable(fonts));
 
-    const QString images = output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    const QString images
+        = TestProcess::Output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file}, reader);
     const QStringList imageLines = images.split(u'\n', Qt::SkipEmptyParts);
     QVERIFY2(imageLines.size() == 2 && imageLines.at(0).startsWith(QLatin1String("page")),
         qPrintable(images)); // the header and its underline, no image
 
     QStringList text;
-    for (QString line :
-        output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})
-            .split(u'\n')) {
+    for (QString line : TestProcess::Output(
+             QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")}, reader)
+                            .split(u'\n')) {
         line.remove(QRegularExpression(QStringLiteral(R"(\s)")));
         if (!line.isEmpty())
             text << line;

@@ -5,6 +5,7 @@
 #include "checked.h"
 #include "print_page.h"
 #include "print_service.h"
+#include "process.h"
 #include "sheet_invariants.h"
 
 #include "figure/FigureGeometry.h"
@@ -941,7 +942,7 @@ private slots:
 
         QPrinter &device = m_form->Printer().Device();
         const auto run = [](const QString &program, const QStringList &arguments) {
-            return PrintService::Run(program, arguments).ExitCode == 0;
+            return TestProcess::Run(program, arguments).ExitCode == 0;
         };
         switch (failure) {
         case Failure::QueueRemoved:
