@@ -11,6 +11,7 @@
 #include "checked.h"
 #include "ink.h"
 #include "process.h"
+#include "widgets.h"
 
 #include <QImage>
 #include <QPainter>
@@ -101,25 +102,6 @@ CellList productRow(Row row, const QString &digits)
     for (ExpectedCell &c : cells)
         c.lastRow = true;
     return cells;
-}
-
-void settle()
-{
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-std::unique_ptr<QWidget> whiteWindow(QSize size = QSize(320, 300))
-{
-    auto window = std::make_unique<QWidget>();
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
-    window->resize(size);
-    return window;
 }
 
 // Writes both factors, digit by digit, to a control or to a plain figure.
