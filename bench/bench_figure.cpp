@@ -3,6 +3,8 @@
 // sheet of one-digit problems as the window shows it, one figure drawn on
 // paper into a PDF, the writes of every property of a figure on screen, and
 // a sheet's answer page drawn again.
+#include "widgets.h"
+
 #include "figure/HissanSeki.h"
 
 #include "platform/Canvas.h"
@@ -26,22 +28,10 @@
 
 namespace {
 
-void settle()
+// A white window, shown and painted.
+std::unique_ptr<QWidget> shownWindow(QSize size)
 {
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-std::unique_ptr<QWidget> whiteWindow(QSize size)
-{
-    auto window = std::make_unique<QWidget>();
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
-    window->resize(size);
+    auto window = whiteWindow(size);
     window->show();
     settle();
     return window;
@@ -68,7 +58,7 @@ THissanSeki *addFigure(QWidget &window, QPoint at, int multiplicand, int multipl
 // and a six-digit product, the most a figure ever draws.
 void BM_PaintFigure999(benchmark::State &state)
 {
-    auto window = whiteWindow(QSize(220, 280));
+    auto window = shownWindow(QSize(220, 280));
     THissanSeki *figure = addFigure(*window, QPoint(0, 0), 999, 999);
     settle();
     QImage image(figure->size(), QImage::Format_RGB32);
@@ -92,7 +82,7 @@ void BM_PaintSheet28(benchmark::State &state)
 {
     const int columns = 7;
     const int rows = 4;
-    auto window = whiteWindow(QSize(1036, 766));
+    auto window = shownWindow(QSize(1036, 766));
     QRandomGenerator random(28);
     QList<THissanSeki *> figures;
     for (int r = 0; r < rows; ++r) {
@@ -127,7 +117,7 @@ BENCHMARK(BM_PaintSheet28)->Unit(benchmark::kMicrosecond);
 // 1200 dpi, from a new writer to the finished document in memory.
 void BM_DrawFigure999ToPdf(benchmark::State &state)
 {
-    auto window = whiteWindow(QSize(220, 280));
+    auto window = shownWindow(QSize(220, 280));
     const THissanSeki *figure = addFigure(*window, QPoint(0, 0), 999, 999);
     qint64 bytes = 0;
 
@@ -158,7 +148,7 @@ BENCHMARK(BM_DrawFigure999ToPdf)->Unit(benchmark::kMicrosecond);
 // loop run until the figure has painted: the writes cost one paint in all.
 void BM_WriteNinePropertiesOnScreen(benchmark::State &state)
 {
-    auto window = whiteWindow(QSize(220, 280));
+    auto window = shownWindow(QSize(220, 280));
     THissanSeki *figure = addFigure(*window, QPoint(0, 0), 123, 456);
     settle();
     int paints = 0;

@@ -401,16 +401,16 @@ void TstCli::pdfOfRandomSheets()
         QStringList numbers = PrintedPage::Numbers(pdf, i + 1);
         for (const QString &factor : factorsOf(*id))
             QVERIFY2(numbers.removeOne(factor), qPrintable(factor));
-        const QString text = PrintService::Run(QStringLiteral("pdftotext"),
+        const QString text = TestProcess::Run(QStringLiteral("pdftotext"),
             {QStringLiteral("-f"), QString::number(i + 1), QStringLiteral("-l"), QString::number(i + 1), pdf,
                 QStringLiteral("-")})
-                                 .Text;
+                                 .Out;
         QCOMPARE(text.contains(lines.at(i)), codes);
         if (answers) {
-            const QString key = PrintService::Run(QStringLiteral("pdftotext"),
+            const QString key = TestProcess::Run(QStringLiteral("pdftotext"),
                 {QStringLiteral("-f"), QString::number(sheets + i + 1), QStringLiteral("-l"),
                     QString::number(sheets + i + 1), pdf, QStringLiteral("-")})
-                                    .Text;
+                                    .Out;
             QCOMPARE(key.contains(lines.at(i)), codes);
         }
     }
@@ -610,20 +610,20 @@ void TstCli::decimalSheetsComeBackFromTheirCodes()
         QCOMPARE(id->Pattern, 11);
         QCOMPARE(id->Decimals, (TDecimals {1, 1}).Index());
     }
-    const QString key = PrintService::Run(QStringLiteral("pdftotext"),
+    const QString key = TestProcess::Run(QStringLiteral("pdftotext"),
         {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"), QStringLiteral("3"), pdf,
             QStringLiteral("-")})
-                            .Text;
+                            .Out;
 
     // The first code alone gives the same answer page, points and all.
     const QString again = m_dir.filePath(QStringLiteral("again.pdf"));
     const Run back = quorvel({QStringLiteral("--pdf"), again, QStringLiteral("--code"), codes.at(0)});
     QCOMPARE(back.Status, 0);
     QCOMPARE(back.Out, codes.at(0) + u'\n');
-    const QString keyAgain = PrintService::Run(QStringLiteral("pdftotext"),
+    const QString keyAgain = TestProcess::Run(QStringLiteral("pdftotext"),
         {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"), again,
             QStringLiteral("-")})
-                                 .Text;
+                                 .Out;
     QVERIFY(key.contains(u'.'));
     QCOMPARE(keyAgain, key);
     QVERIFY(QFile::remove(pdf));
@@ -691,10 +691,10 @@ void TstCli::printSendsTwoJobs()
         const QString pdf = PrintService::PdfOf(job);
         QCOMPARE(PrintedPage::Inspect(pdf).Pages, 3);
         for (int i = 0; i < 3; ++i) {
-            const QString text = PrintService::Run(QStringLiteral("pdftotext"),
+            const QString text = TestProcess::Run(QStringLiteral("pdftotext"),
                 {QStringLiteral("-f"), QString::number(i + 1), QStringLiteral("-l"), QString::number(i + 1),
                     pdf, QStringLiteral("-")})
-                                     .Text;
+                                     .Out;
             QVERIFY2(text.contains(codes.at(i)), qPrintable(job.Name + u' ' + codes.at(i)));
         }
     }

@@ -12,11 +12,11 @@
 #include "worksheet/SheetLayout.h"
 #include "worksheet/Worksheet.h"
 
+#include "figure_pixels.h"
 #include "ink.h"
 #include "print_page.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -118,22 +118,6 @@ hissan::TFigure figureOf(int a, int b, TDecimals places, int fontSize, bool answ
     figure.SetShowAnswer(answers);
     figure.SetShowRuledLine(cells);
     return figure;
-}
-
-// The figure drawn on a white image of its own size, at a painter scale of 1.
-QImage drawn(const hissan::TFigure &figure, TCanvas::Target target)
-{
-    QImage image(figure.Width(), figure.Height(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    TCanvas canvas(painter, target);
-    figure.Draw(canvas, Qt::white);
-    return image;
-}
-
-QRect qrect(const TRect &r)
-{
-    return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
 }
 
 // Where a point's ink may be: a quarter cell either side of the line between
@@ -459,7 +443,7 @@ void TstDecimals::productBelowOneGetsItsZeros()
     const hissan::RowGeometry rows = rowsOf(figure);
     const int cells = static_cast<int>(written.size()) - 1;
     for (int place = 0; place <= cells; ++place) {
-        const QRect text = qrect(hissan::TextRect(figure.Width(), F, place, rows.Row6Top, rows.Row6Bottom))
+        const QRect text = toQRect(hissan::TextRect(figure.Width(), F, place, rows.Row6Top, rows.Row6Bottom))
                                .adjusted(F / 4, 0, -F / 4, 0);
         QCOMPARE(HasInk(image, text), place < cells);
     }
@@ -467,12 +451,12 @@ void TstDecimals::productBelowOneGetsItsZeros()
     const hissan::TFigure ten = figureOf(10, 1, {}, F, true, false);
     const QImage tenImage = drawn(ten, target);
     const hissan::RowGeometry tenRows = rowsOf(ten);
-    const QRect zero = qrect(hissan::TextRect(ten.Width(), F, 0, tenRows.Row6Top, tenRows.Row6Bottom));
+    const QRect zero = toQRect(hissan::TextRect(ten.Width(), F, 0, tenRows.Row6Top, tenRows.Row6Bottom));
     const QImage zeroAlone = tenImage.copy(zero);
     const int leadingZeros = static_cast<int>(written.indexOf(QRegularExpression(QStringLiteral("[1-9]"))));
     for (int i = 0; i < leadingZeros - 1; ++i) {
         const int place = cells - 1 - i;
-        const QRect cell = qrect(hissan::TextRect(figure.Width(), F, place, rows.Row6Top, rows.Row6Bottom));
+        const QRect cell = toQRect(hissan::TextRect(figure.Width(), F, place, rows.Row6Top, rows.Row6Bottom));
         const QImage shown = image.copy(cell).copy(0, 0, zero.width(), zero.height() - F / 2);
         QCOMPARE(DifferentPixels(
                      shown, zeroAlone.copy(0, 0, zero.width(), zero.height() - F / 2), shown.rect(), 64),

@@ -6,7 +6,6 @@
 #include "process.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -66,7 +65,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    QProcess m_program;
+    TestProcess::Program m_program;
     QImage m_screen;
 };
 
@@ -76,23 +75,18 @@ void TstE2eXvfb::initTestCase()
         "runs on an X display: start it under xvfb-run -a -s \"-screen 0 1280x1024x24\"");
     QVERIFY(m_dir.isValid());
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    m_program.setProcessEnvironment(env);
-    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_program.start(QStringLiteral(QUORVEL_BINARY), {});
-    QVERIFY2(m_program.waitForStarted(), qPrintable(m_program.errorString()));
+    TestProcess::Options options;
+    options.Environment = TestProcess::With(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QVERIFY2(m_program.Start(QStringLiteral(QUORVEL_BINARY), {}, options), qPrintable(m_program.Error()));
 
     const QString shot = m_dir.filePath(QStringLiteral("screen.png"));
-    TestProcess::Options options;
-    options.Environment = env;
     options.TimeoutMs = 60000;
     const TestProcess::Result grab = TestProcess::Run(QStringLiteral(GRABSCREEN_BINARY), {shot}, options);
     QVERIFY2(grab.Finished, "grabscreen did not finish");
     // A crash leaves no exit code.
     QVERIFY2(grab.ExitCode == 0, qPrintable(grab.Err));
     // The program is still running: it showed its window and did not end.
-    QCOMPARE(m_program.state(), QProcess::Running);
+    QCOMPARE(m_program.State(), QProcess::Running);
 
     QVERIFY(m_screen.load(shot));
     QCOMPARE(m_screen.size(), QSize(1280, 1024));
@@ -100,7 +94,7 @@ void TstE2eXvfb::initTestCase()
 
 void TstE2eXvfb::cleanupTestCase()
 {
-    TestProcess::Stop(m_program);
+    m_program.Stop();
 }
 
 void TstE2eXvfb::windowStandsWhereDesigned()

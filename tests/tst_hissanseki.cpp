@@ -9,8 +9,10 @@
 #include "platform/Canvas.h"
 
 #include "checked.h"
+#include "figure_pixels.h"
 #include "ink.h"
 #include "process.h"
+#include "widgets.h"
 
 #include <QImage>
 #include <QPainter>
@@ -103,25 +105,6 @@ CellList productRow(Row row, const QString &digits)
     return cells;
 }
 
-void settle()
-{
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-std::unique_ptr<QWidget> whiteWindow(QSize size = QSize(320, 300))
-{
-    auto window = std::make_unique<QWidget>();
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
-    window->resize(size);
-    return window;
-}
-
 // Writes both factors, digit by digit, to a control or to a plain figure.
 template <typename Figure> void setFactors(Figure &figure, int multiplicand, int multiplier)
 {
@@ -149,98 +132,6 @@ THissanSeki *makeFigure(
     return figure;
 }
 
-QImage render(QWidget &window)
-{
-    QImage image(window.size(), QImage::Format_RGB32);
-    image.fill(white);
-    window.render(&image);
-    return image;
-}
-
-QString hex(QRgb pixel)
-{
-    return QStringLiteral("#%1").arg(pixel & 0xffffff, 6, 16, QLatin1Char('0'));
-}
-
-// A rendered window read in the coordinates of the figure standing at `origin`.
-struct Shot {
-    QImage image;
-    QRgb px(int x, int y) const { return image.pixel(origin.x() + x, origin.y() + y); }
-    QRgb px(QPoint p) const { return px(p.x(), p.y()); }
-};
-
-// The pixels of one text drawn alone into a rectangle on a white surface, in figure coordinates.
-QImage textAlone(QSize size, const TRect &rect, const QString &text, int fontSize)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(white);
-    QPainter painter(&image);
-    TCanvas canvas(painter);
-    canvas.Brush.Color = QColor(white);
-    canvas.Font.Size = fontSize;
-    canvas.DrawTextA(text, -1, rect, DT_CENTER);
-    return image;
-}
-
-// Empty when the `count` pixels from `start` in steps of `step` alternate between 3 black and
-// 3 white; the runs at both ends may be cut short.
-QString dottedProblem(const Shot &shot, QPoint start, QPoint step, int count)
-{
-    QList<int> runs;
-    QRgb previous = 0;
-    for (int i = 0; i < count; ++i) {
-        const QPoint p = start + step * i;
-        const QRgb pixel = shot.px(p);
-        if (pixel != black && pixel != white)
-            return QStringLiteral("(%1,%2) is %3").arg(p.x()).arg(p.y()).arg(hex(pixel));
-        if (i > 0 && pixel == previous)
-            ++runs.last();
-        else
-            runs << 1;
-        previous = pixel;
-    }
-    const QString where = QStringLiteral("line from (%1,%2)").arg(start.x()).arg(start.y());
-    if (runs.size() < 3)
-        return where + QStringLiteral(" is not dotted");
-    for (int i = 0; i < runs.size(); ++i) {
-        const bool inner = i > 0 && i < runs.size() - 1;
-        if (inner ? runs[i] != 3 : runs[i] > 3)
-            return where + QStringLiteral(" has a run of %1 at run %2").arg(runs[i]).arg(i);
-    }
-    return {};
-}
-
-// Empty when the line from `start` begins with 3 black pixels, then 3 white, and so on.
-QString phaseProblem(const Shot &shot, QPoint start, QPoint step, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        const QPoint p = start + step * i;
-        const QRgb expected = i % 6 < 3 ? black : white;
-        if (shot.px(p) != expected)
-            return QStringLiteral("(%1,%2) is %3, expected %4")
-                .arg(p.x())
-                .arg(p.y())
-                .arg(hex(shot.px(p)), hex(expected));
-    }
-    return {};
-}
-
-// Empty when no pixel of the line is anything but white.
-QString blankProblem(const Shot &shot, QPoint start, QPoint step, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        const QPoint p = start + step * i;
-        if (shot.px(p) != white)
-            return QStringLiteral("(%1,%2) is %3, expected white").arg(p.x()).arg(p.y()).arg(hex(shot.px(p)));
-    }
-    return {};
-}
-
-QRect toQRect(const TRect &r)
-{
-    return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
-}
-
 // A plain figure set up in the order makeFigure uses.
 hissan::TFigure plainFigure(int fontSize, int multiplicand, int multiplier, bool ruled, bool answers)
 {
@@ -250,17 +141,6 @@ hissan::TFigure plainFigure(int fontSize, int multiplicand, int multiplier, bool
     figure.SetFontSize(uint8_t(fontSize));
     setFactors(figure, multiplicand, multiplier);
     return figure;
-}
-
-// The figure drawn on a white image of its own size, at a painter scale of 1.
-QImage drawn(const hissan::TFigure &figure, TCanvas::Target target)
-{
-    QImage image(figure.Width(), figure.Height(), QImage::Format_RGB32);
-    image.fill(white);
-    QPainter painter(&image);
-    TCanvas canvas(painter, target);
-    figure.Draw(canvas, QColor(white));
-    return image;
 }
 
 // The figure drawn on an A4 landscape PDF page of 1200 dpi, in 96 dpi units.
@@ -277,19 +157,6 @@ bool writePdf(const hissan::TFigure &figure, const QString &file)
     TCanvas canvas(painter, TCanvas::Target::Paper);
     figure.Draw(canvas, QColor(white));
     return painter.end();
-}
-
-// Standard output of a program that must succeed, or a null string.
-QString output(const QString &program, const QStringList &arguments)
-{
-    TestProcess::Options options;
-    options.TimeoutMs = 60000;
-    const TestProcess::Result run = TestProcess::Run(program, arguments, options);
-    if (run.ExitCode != 0) {
-        qWarning("%s failed: %s", qPrintable(program), qPrintable(run.Err));
-        return {};
-    }
-    return run.Out;
 }
 
 int digitCount(int value)
@@ -352,58 +219,6 @@ CarryBoxes carryBoxesOf(int F, int multiplicand, int multiplier)
     for (int column = columns.Last; column >= columns.First; --column)
         boxes.Adding << hissan::CarryBoxRect(width, F, column, hissan::AddBoxTop(F, g));
     return boxes;
-}
-
-// Empty when the box is drawn at `box` of the image, read at `offset`: a solid
-// one-pixel outline, nothing on the pixels around it, and inside either
-// nothing or the carry as a lone text of the carry size shows it (exactly, or
-// on paper with its ink within a pixel).
-QString boxProblem(const QImage &image, QPoint offset, const TRect &box, QChar carry, int F, bool exact)
-{
-    const QRect outline = toQRect(box).translated(offset);
-    const QString where = QStringLiteral("box at (%1,%2)").arg(box.Left).arg(box.Top);
-    for (int x = outline.left(); x <= outline.right(); ++x)
-        for (const int y : {outline.top(), outline.bottom()})
-            if (image.pixel(x, y) != black)
-                return where
-                    + QStringLiteral(": (%1,%2) of the outline is %3")
-                          .arg(x)
-                          .arg(y)
-                          .arg(hex(image.pixel(x, y)));
-    for (int y = outline.top(); y <= outline.bottom(); ++y)
-        for (const int x : {outline.left(), outline.right()})
-            if (image.pixel(x, y) != black)
-                return where
-                    + QStringLiteral(": (%1,%2) of the outline is %3")
-                          .arg(x)
-                          .arg(y)
-                          .arg(hex(image.pixel(x, y)));
-    const QRect around = outline.adjusted(-1, -1, 1, 1);
-    if (InkPixels(image, around) != InkPixels(image, outline))
-        return where + QStringLiteral(" has ink just outside it");
-
-    const QRect inside = outline.adjusted(1, 1, -1, -1);
-    if (carry == u' ')
-        return HasInk(image, inside) ? where + QStringLiteral(" should be empty") : QString();
-    const int points = hissan::CarryFontSize(F);
-    const TRect text = hissan::CarryTextRect(box, TCanvas::PixelHeight(points));
-    const QImage alone = textAlone(QSize(box.Right + 1, box.Bottom + 1), text, QString(carry), points);
-    const QRect expected = InkBounds(alone, toQRect(box).adjusted(1, 1, -1, -1));
-    const QRect seen = InkBounds(image, inside).translated(-offset);
-    if (expected.isEmpty() || seen.isEmpty())
-        return where + QStringLiteral(" should show %1").arg(carry);
-    if (exact) {
-        for (int y = inside.top(); y <= inside.bottom(); ++y)
-            for (int x = inside.left(); x <= inside.right(); ++x)
-                if (image.pixel(x, y) != alone.pixel(x - offset.x(), y - offset.y()))
-                    return where + QStringLiteral(": (%1,%2) is not the %3's").arg(x).arg(y).arg(carry);
-        return {};
-    }
-    for (const auto &[a, b] : {std::pair(expected.left(), seen.left()), std::pair(expected.top(), seen.top()),
-             std::pair(expected.right(), seen.right()), std::pair(expected.bottom(), seen.bottom())})
-        if (std::abs(a - b) > 1)
-            return where + QStringLiteral(": the %1's ink edge at %2, expected %3").arg(carry).arg(b).arg(a);
-    return {};
 }
 
 } // namespace
@@ -578,7 +393,7 @@ void TstHissanSeki::paintedFigure()
     QCOMPARE(int(figure->Multiplier()), multiplier);
     QCOMPARE(figure->Product(), uint32_t(multiplicand * multiplier));
 
-    const Shot shot {render(*window)};
+    const Shot shot {render(*window), origin};
     const int F = fontSize;
     const QRect bounds(0, 0, width, height);
     const QSize referenceSize(width + 1, height + 60);
@@ -729,7 +544,7 @@ void TstHissanSeki::pixelsOf123Times456()
     QCOMPARE(figure->StoredRect(Cell::PP1_1000), (TRect {70, 86, 100, 130}));
     QCOMPARE(figure->StoredRect(Cell::PD_100000), (TRect {10, 215, 40, 259}));
 
-    const Shot shot {render(*window)};
+    const Shot shot {render(*window), origin};
     // Row 1's outlines run over x = 69..159 and y = 0..42: the top edge starts with a dot at (69, 0).
     for (int x : {69, 70, 71, 75, 76, 77, 99, 129, 159})
         QVERIFY2(shot.px(x, 0) == black, qPrintable(QString::number(x)));
@@ -773,8 +588,8 @@ void TstHissanSeki::hidingAnswersKeepsTheProblemRows()
     }
     makeFigure(*withAnswers, 30, 123, 456, true, true);
     makeFigure(*withoutAnswers, 30, 123, 456, true, false);
-    const Shot a {render(*withAnswers)};
-    const Shot b {render(*withoutAnswers)};
+    const Shot a {render(*withAnswers), origin};
+    const Shot b {render(*withoutAnswers), origin};
 
     // Rows 1 and 2, the sign and the first rule, then the second rule.
     for (int y = -1; y <= 85; ++y)
@@ -1299,22 +1114,26 @@ void TstHissanSeki::paperFigureIsTextAndLinesInAPdf()
     const QString file = dir.filePath(QStringLiteral("figure.pdf"));
     QVERIFY(writePdf(plainFigure(30, 123, 456, true, answers), file));
 
-    const QString fonts = output(QStringLiteral("pdffonts"), {file});
+    // The PDF readers must succeed; a slow machine gets them a minute.
+    TestProcess::Options reader;
+    reader.TimeoutMs = 60000;
+    const QString fonts = TestProcess::Output(QStringLiteral("pdffonts"), {file}, reader);
     // name, type, encoding, then emb, sub and uni, object and generation.
     static const QRegularExpression embeddedIpa(
         QStringLiteral(R"(^\S*IPAPGothic\S*\s.*\s+yes\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$)"),
         QRegularExpression::MultilineOption);
     QVERIFY2(embeddedIpa.match(fonts).hasMatch(), qPrintable(fonts));
 
-    const QString images = output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    const QString images
+        = TestProcess::Output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file}, reader);
     const QStringList imageLines = images.split(u'\n', Qt::SkipEmptyParts);
     QVERIFY2(imageLines.size() == 2 && imageLines.at(0).startsWith(QLatin1String("page")),
         qPrintable(images)); // the header and its underline, no image
 
     QStringList text;
-    for (QString line :
-        output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})
-            .split(u'\n')) {
+    for (QString line : TestProcess::Output(
+             QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")}, reader)
+                            .split(u'\n')) {
         line.remove(QRegularExpression(QStringLiteral(R"(\s)")));
         if (!line.isEmpty())
             text << line;

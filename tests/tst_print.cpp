@@ -3,8 +3,11 @@
 // and the test reads what reached the print service: the jobs, their titles
 // and order, and the printed pages rendered back to pixels.
 #include "checked.h"
+#include "modals.h"
 #include "print_page.h"
 #include "print_service.h"
+#include "print_service_fakes.h"
+#include "process.h"
 #include "sheet_invariants.h"
 
 #include "figure/FigureGeometry.h"
@@ -27,7 +30,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -41,19 +43,12 @@
 #include <QtTest>
 
 #include <cups/cups.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <csignal>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -196,73 +191,6 @@ struct PrintedSheet {
     QImage Page;
 };
 
-// A modal window that opened while an action ran.
-struct ModalRecord {
-    QString Name;
-    QString Text;
-    bool IsPrintDialog = false;
-};
-
-// A step of a person answering a modal window: given the active modal window,
-// it does its part and says whether it did; until it does, it is asked again.
-using ModalStep = std::function<bool(QWidget *)>;
-
-// Runs action while a person answers the modal windows that open meanwhile:
-// the steps in turn, then, once the steps are done, any further modal window
-// is noted and closed. Each modal window is noted once, with its name and text.
-// A step that opens another modal window must do so through a queued call, so
-// that the person is there to answer that one too.
-QList<ModalRecord> answeringModals(const std::function<void()> &action, const QList<ModalStep> &steps)
-{
-    QList<ModalRecord> seen;
-    QList<QPointer<QWidget>> noted;
-    qsizetype next = 0;
-    int waited = 0;
-    QTimer timer;
-    timer.setInterval(50);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (!noted.contains(modal)) {
-            noted << modal;
-            ModalRecord record;
-            record.Name = modal->objectName();
-            record.IsPrintDialog = qobject_cast<QPrintDialog *>(modal) != nullptr;
-            if (auto *box = qobject_cast<QMessageBox *>(modal))
-                record.Text = box->text();
-            seen << record;
-        }
-        if (next < steps.size()) {
-            // A step that never finds its part gives up after a while, so
-            // that the test fails instead of waiting on an open dialog.
-            if (steps.at(next)(modal)) {
-                ++next;
-                waited = 0;
-                return;
-            }
-            if (++waited < 200)
-                return;
-            next = steps.size();
-        }
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->reject();
-        else
-            modal->close();
-    });
-    timer.start();
-    action();
-    timer.stop();
-    return seen;
-}
-
-// Runs action, closing every modal window that opens meanwhile as a person
-// would, after noting its name and text.
-QList<ModalRecord> closingModals(const std::function<void()> &action)
-{
-    return answeringModals(action, {});
-}
-
 // The set-up dialog's parts, by the names Qt gives them.
 QComboBox *printerChoice(QWidget *dialog)
 {
@@ -339,76 +267,6 @@ enum class Failure { QueueRemoved, NoPrinter, StoppedQueue, RejectingQueue, Unwr
 
 // What a person does while the print service hangs.
 enum class HungAction { FirstPrint, LaterPrint, Setup };
-
-// The print scheduler stopped as a hung one is: it takes connections but
-// answers nothing. Should the program wait for it regardless, the scheduler
-// goes on by itself after `limit`, so that the test fails instead of hanging.
-class StoppedScheduler
-{
-public:
-    StoppedScheduler(qint64 pid, std::chrono::milliseconds limit)
-        : m_pid(static_cast<pid_t>(pid))
-        , m_stopped(::kill(m_pid, SIGSTOP) == 0)
-    {
-        m_watchdog = std::thread([this, limit] {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait_for(lock, limit, [this] { return m_continued; });
-            ::kill(m_pid, SIGCONT);
-        });
-    }
-    StoppedScheduler(const StoppedScheduler &) = delete;
-    StoppedScheduler &operator=(const StoppedScheduler &) = delete;
-    ~StoppedScheduler() { Continue(); }
-
-    bool Stopped() const { return m_stopped; }
-    void Continue()
-    {
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_continued = true;
-        }
-        m_wake.notify_all();
-        if (m_watchdog.joinable())
-            m_watchdog.join();
-    }
-
-private:
-    pid_t m_pid;
-    bool m_stopped;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_continued = false;
-    std::thread m_watchdog;
-};
-
-// A domain socket file that nobody listens on: connecting is refused.
-class DeafSocket
-{
-public:
-    explicit DeafSocket(const QString &path)
-        : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0))
-    {
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        const QByteArray bytes = QFile::encodeName(path);
-        if (m_fd < 0 || bytes.size() >= static_cast<qsizetype>(sizeof(address.sun_path)))
-            return;
-        std::copy(bytes.begin(), bytes.end(), address.sun_path);
-        m_bound = ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
-    }
-    DeafSocket(const DeafSocket &) = delete;
-    DeafSocket &operator=(const DeafSocket &) = delete;
-    ~DeafSocket()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool Bound() const { return m_bound; }
-
-private:
-    int m_fd;
-    bool m_bound = false;
-};
 
 QtMessageHandler testMessageHandler = nullptr;
 
@@ -941,7 +799,7 @@ private slots:
 
         QPrinter &device = m_form->Printer().Device();
         const auto run = [](const QString &program, const QStringList &arguments) {
-            return PrintService::Run(program, arguments).ExitCode == 0;
+            return TestProcess::Run(program, arguments).ExitCode == 0;
         };
         switch (failure) {
         case Failure::QueueRemoved:

@@ -5,6 +5,7 @@
 // print. Replay a failing run
 // with QUORVEL_STORM_SEED=<seed>; QUORVEL_STORM_ACTIONS sets how many actions.
 #include "print_service.h"
+#include "process.h"
 #include "sheet_invariants.h"
 
 #include <QCheckBox>
@@ -158,7 +159,7 @@ void TestStorm::randomActionsKeepTheWindowWhole()
         } else {
             queueStopped = !queueStopped;
             action = queueStopped ? QStringLiteral("stop the queue") : QStringLiteral("start the queue");
-            PrintService::Run(queueStopped ? QStringLiteral("cupsdisable") : QStringLiteral("cupsenable"),
+            TestProcess::Run(queueStopped ? QStringLiteral("cupsdisable") : QStringLiteral("cupsenable"),
                 {PrintService::Queue});
         }
 

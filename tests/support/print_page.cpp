@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "print_page.h"
 
-#include "print_service.h"
+#include "process.h"
 
 #include <QDir>
 #include <QPainter>
@@ -18,7 +18,7 @@ namespace PrintedPage {
 Info Inspect(const QString &pdf)
 {
     Info info;
-    const QString text = PrintService::Run(QStringLiteral("pdfinfo"), {pdf}).Text;
+    const QString text = TestProcess::Run(QStringLiteral("pdfinfo"), {pdf}).Out;
     const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
     const QRegularExpression size(
         QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"), QRegularExpression::MultilineOption);
@@ -51,7 +51,7 @@ QImage RenderPart(const QString &pdf, double dpi, int page, const QRect &part)
         arguments << QStringLiteral("-x") << QString::number(part.x()) << QStringLiteral("-y")
                   << QString::number(part.y()) << QStringLiteral("-W") << QString::number(part.width())
                   << QStringLiteral("-H") << QString::number(part.height());
-    PrintService::Run(QStringLiteral("pdftoppm"), arguments << pdf << prefix);
+    TestProcess::Run(QStringLiteral("pdftoppm"), arguments << pdf << prefix);
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -59,10 +59,10 @@ namespace {
 
 QString pageText(const QString &pdf, int page)
 {
-    return PrintService::Run(QStringLiteral("pdftotext"),
+    return TestProcess::Run(QStringLiteral("pdftotext"),
         {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
             QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-        .Text;
+        .Out;
 }
 
 // A sheet's code as printed: two groups of four of the code's characters.
@@ -103,10 +103,10 @@ QStringList Codes(const QString &pdf, int page)
 
 QList<Word> Words(const QString &pdf, int page)
 {
-    const QString html = PrintService::Run(QStringLiteral("pdftotext"),
+    const QString html = TestProcess::Run(QStringLiteral("pdftotext"),
         {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
             QStringLiteral("-bbox"), pdf, QStringLiteral("-")})
-                             .Text;
+                             .Out;
     const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     QList<Word> words;
@@ -177,10 +177,10 @@ Marks MarksOf(const QString &pdf, int page)
 {
     Marks marks;
     // The page's own size, not the rendered one, which is rounded to whole pixels.
-    const QString html = PrintService::Run(QStringLiteral("pdftotext"),
+    const QString html = TestProcess::Run(QStringLiteral("pdftotext"),
         {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
             QStringLiteral("-bbox"), pdf, QStringLiteral("-")})
-                             .Text;
+                             .Out;
     const QRegularExpression size(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
     if (const auto m = size.match(html); m.hasMatch())
         marks.PageMm = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) * MmPerPoint;
@@ -258,14 +258,14 @@ QString CrowdedPages(const QString &pdf, int pages, QSizeF paperMm)
 
 QString Fonts(const QString &pdf)
 {
-    return PrintService::Run(QStringLiteral("pdffonts"), {pdf}).Text;
+    return TestProcess::Run(QStringLiteral("pdffonts"), {pdf}).Out;
 }
 
 int Images(const QString &pdf)
 {
     // pdfimages -list: two heading lines, then one line an image.
-    const QStringList lines = PrintService::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
-                                  .Text.split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = TestProcess::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                  .Out.split(u'\n', Qt::SkipEmptyParts);
     return static_cast<int>(std::max<qsizetype>(0, lines.size() - 2));
 }
 

@@ -67,11 +67,12 @@ QStringList csvFields(const QString &line)
 // Rows of an ipptool CSV answer, without its header.
 QList<QStringList> ipptoolRows(const QStringList &arguments)
 {
-    const Output out = Run(QStringLiteral("ipptool"), QStringList {QStringLiteral("-c")} + arguments);
+    const TestProcess::Result out
+        = TestProcess::Run(QStringLiteral("ipptool"), QStringList {QStringLiteral("-c")} + arguments);
     QList<QStringList> rows;
     if (out.ExitCode != 0)
         return rows;
-    const QStringList lines = out.Text.split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = out.Out.split(u'\n', Qt::SkipEmptyParts);
     for (int i = 1; i < lines.size(); ++i)
         rows << csvFields(lines.at(i));
     return rows;
@@ -84,37 +85,27 @@ bool finished(const Job &job)
 
 } // namespace
 
-Output Run(const QString &program, const QStringList &arguments)
-{
-    const TestProcess::Result result = TestProcess::Run(program, arguments);
-    Output out;
-    if (!result.Finished)
-        return out;
-    out.ExitCode = result.ExitCode;
-    out.Text = result.Out;
-    return out;
-}
-
 bool Reachable()
 {
-    return Run(QStringLiteral("lpstat"), {QStringLiteral("-r")})
-        .Text.contains(QLatin1String("scheduler is running"));
+    return TestProcess::Run(QStringLiteral("lpstat"), {QStringLiteral("-r")})
+        .Out.contains(QLatin1String("scheduler is running"));
 }
 
 bool QueueExists(const QString &queue)
 {
-    return Run(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue}).ExitCode == 0;
+    return TestProcess::Run(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue}).ExitCode == 0;
 }
 
 bool AddQueue(const QString &queue)
 {
     // "device for PDF: <uri>"
-    const QString line = Run(QStringLiteral("lpstat"), {QStringLiteral("-v"), Queue}).Text.trimmed();
+    const QString line
+        = TestProcess::Run(QStringLiteral("lpstat"), {QStringLiteral("-v"), Queue}).Out.trimmed();
     const qsizetype colon = line.indexOf(QLatin1String(": "));
     if (colon < 0)
         return false;
     const QString uri = line.mid(colon + 2);
-    return Run(QStringLiteral("lpadmin"),
+    return TestProcess::Run(QStringLiteral("lpadmin"),
                {QStringLiteral("-p"), queue, QStringLiteral("-v"), uri, QStringLiteral("-m"),
                    QStringLiteral("raw"), QStringLiteral("-E")})
                .ExitCode
@@ -125,7 +116,7 @@ bool AddQueue(const QString &queue)
 bool RemoveQueue(const QString &queue)
 {
     if (QueueExists(queue))
-        Run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
+        TestProcess::Run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
     return !QueueExists(queue);
 }
 
@@ -171,9 +162,9 @@ int LastJobId()
 
 bool Idle()
 {
-    const Output out = Run(QStringLiteral("lpstat"),
+    const TestProcess::Result out = TestProcess::Run(QStringLiteral("lpstat"),
         {QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o")});
-    return out.ExitCode == 0 && out.Text.trimmed().isEmpty();
+    return out.ExitCode == 0 && out.Out.trimmed().isEmpty();
 }
 
 QString PdfOf(const Job &job)
@@ -217,15 +208,15 @@ bool WaitForPdfs(const QStringList &pdfs, int timeoutMs, int pollMs)
 
 void RestoreQueue()
 {
-    Run(QStringLiteral("cupsenable"), {Queue});
-    Run(QStringLiteral("cupsaccept"), {Queue});
+    TestProcess::Run(QStringLiteral("cupsenable"), {Queue});
+    TestProcess::Run(QStringLiteral("cupsaccept"), {Queue});
 }
 
 void CancelJobsAfter(int afterId)
 {
     for (const Job &job : JobsAfter(afterId)) {
         if (!finished(job) && job.State != QLatin1String("canceled") && job.State != QLatin1String("aborted"))
-            Run(QStringLiteral("cancel"), {QStringLiteral("%1-%2").arg(Queue).arg(job.Id)});
+            TestProcess::Run(QStringLiteral("cancel"), {QStringLiteral("%1-%2").arg(Queue).arg(job.Id)});
     }
 }
 

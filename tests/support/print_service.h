@@ -12,13 +12,6 @@ namespace PrintService {
 // The queue that the test environment makes the default printer.
 inline const QString Queue = QStringLiteral("PDF");
 
-struct Output {
-    int ExitCode = -1;
-    QString Text;
-};
-// Runs a program to its end (at most 20 s) and returns what it wrote to stdout.
-Output Run(const QString &program, const QStringList &arguments);
-
 // Whether a print scheduler answers at all.
 bool Reachable();
 // Whether the queue exists.
