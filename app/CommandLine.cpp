@@ -6,22 +6,18 @@
 #include "worksheet/Worksheet.h"
 
 #include "platform/Japanese.h"
+#include "platform/Words.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 
 namespace {
 
-// Every message of the command line is written in English here and read in
-// the run's language.
-QString tr(const char *english)
-{
-    return QCoreApplication::translate("quorvel", english);
-}
+// Qt's own words, which Qt's translation says: none of the program's.
+const char *const ParserContext = "QCommandLineParser";
 
 void printLine(FILE *stream, const QString &text)
 {
@@ -36,82 +32,41 @@ TRequest usageError(const QString &text)
     return request;
 }
 
-// Why a file could not be written, in the run's language.
-QString fileFailure(const EFileError &error)
-{
-    switch (error.Kind) {
-    case EFileError::EKind::NoFolder:
-        return tr("there is no such folder");
-    case EFileError::EKind::PermissionDenied:
-        return tr("permission denied");
-    case EFileError::EKind::ReadOnly:
-        return tr("the file system is read-only");
-    case EFileError::EKind::DiskFull:
-        return tr("the disk is full");
-    case EFileError::EKind::PdfNotStarted:
-        return tr("the PDF could not be started");
-    case EFileError::EKind::PdfPagesNotWritten:
-        return tr("the PDF's pages could not be written");
-    case EFileError::EKind::Other:
-        break;
-    }
-    return tr("the file could not be saved");
-}
-
-// Why nothing was printed, in the run's language; the printer named where it
-// is what is wrong.
-QString printFailure(const EPrinterError &error)
-{
-    const QString printer = error.Printer.isEmpty() ? tr("(none)") : error.Printer;
-    switch (error.Kind) {
-    case EPrinterError::EKind::ServiceNotRunning:
-        return tr("the print service is not running");
-    case EPrinterError::EKind::ServiceNotAnswering:
-        return tr("the print service does not answer");
-    case EPrinterError::EKind::NoPrinter:
-        return tr("there is no printer to print on");
-    case EPrinterError::EKind::NotFound:
-        return tr("there is no printer named %1").arg(printer);
-    case EPrinterError::EKind::Stopped:
-        return tr("printer %1 is stopped").arg(printer);
-    case EPrinterError::EKind::NotAcceptingJobs:
-        return tr("printer %1 does not accept jobs").arg(printer);
-    case EPrinterError::EKind::NotStarted:
-        return tr("the job could not be started on printer %1").arg(printer);
-    case EPrinterError::EKind::NotSent:
-        return tr("the pages could not be sent to printer %1").arg(printer);
-    case EPrinterError::EKind::Refused:
-        break;
-    }
-    // The service's own words may be in any language: not quoted.
-    return tr("the print service refused the job for printer %1").arg(printer);
-}
-
 } // namespace
 
-void UseRunLanguage()
+void UseRunLanguage(const QLocale &locale)
 {
-    if (QLocale::system().language() != QLocale::Japanese)
+    if (locale.language() != QLocale::Japanese)
         return;
     // Qt's own words first (the parser's), then the program's over them.
     japanese::InstallTranslations();
-    static QTranslator translator;
-    if (translator.isEmpty() && !translator.load(QStringLiteral(":/i18n/quorvel_ja.qm")))
-        return;
-    QCoreApplication::installTranslator(&translator);
+    japanese::UseJapaneseWords();
+}
+
+QString FailureLine(const EFileError &error)
+{
+    return TWords::tr("quorvel: cannot write %1: %2").arg(error.Path, error.Reason());
+}
+
+QString FailureLine(const EPrinterError &error)
+{
+    if (!error.AboutPrinter)
+        return TWords::tr("quorvel: cannot print: %1").arg(error.Reason());
+    return TWords::tr("quorvel: cannot print on printer %1: %2").arg(error.PrinterShown(), error.Reason());
 }
 
 TRequest ParseRequest(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(tr("Worksheets of long multiplication done in writing."));
+    parser.setApplicationDescription(TWords::tr("Worksheets of long multiplication done in writing."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption pdf(
-        QStringLiteral("pdf"), tr("Write the pages to a PDF file."), QStringLiteral("FILE"));
-    const QCommandLineOption print(QStringLiteral("print"), tr("Print the pages."));
+        QStringLiteral("pdf"), TWords::tr("Write the pages to a PDF file."), QStringLiteral("FILE"));
+    const QCommandLineOption print(QStringLiteral("print"), TWords::tr("Print the pages."));
     const QCommandLineOption code(QStringLiteral("code"),
-        tr("The sheet this code names instead of a random one; may be repeated."), QStringLiteral("CODE"));
+        TWords::tr("The sheet this code names instead of a random one; may be repeated."),
+        QStringLiteral("CODE"));
     parser.addOptions({pdf, print, code});
     std::vector<std::pair<const TOption *, QCommandLineOption>> typed;
     for (const TOption &option : OptionTable()) {
@@ -129,7 +84,7 @@ TRequest ParseRequest(const QStringList &arguments)
         request.Mode = TRequest::EMode::Help;
         // The usage line names the program as it was started (or not at all
         // without an application object): by its name instead.
-        const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1");
+        const QString usage = QCoreApplication::translate(ParserContext, "Usage: %1");
         const QString startedAs = usage.arg(
             QCoreApplication::instance() ? arguments.value(0) : QStringLiteral("<executable_name>"));
         request.Text = parser.helpText();
@@ -143,14 +98,15 @@ TRequest ParseRequest(const QStringList &arguments)
         return request;
     }
     if (!parser.positionalArguments().isEmpty())
-        return usageError(tr("unexpected argument: %1").arg(parser.positionalArguments().constFirst()));
+        return usageError(
+            TWords::tr("unexpected argument: %1").arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(pdf) && parser.isSet(print))
-        return usageError(tr("--pdf and --print cannot be used together"));
+        return usageError(TWords::tr("--pdf and --print cannot be used together"));
     if (parser.isSet(pdf)) {
         request.Mode = TRequest::EMode::Pdf;
         request.PdfPath = parser.value(pdf);
         if (request.PdfPath.isEmpty())
-            return usageError(tr("--pdf needs a file name"));
+            return usageError(TWords::tr("--pdf needs a file name"));
     } else if (parser.isSet(print)) {
         request.Mode = TRequest::EMode::Print;
     }
@@ -158,7 +114,7 @@ TRequest ParseRequest(const QStringList &arguments)
         if (!parser.isSet(flag))
             continue;
         if (option->Id == EOption::Printer && request.Mode != TRequest::EMode::Print)
-            return usageError(tr("--printer needs --print"));
+            return usageError(TWords::tr("--printer needs --print"));
         const QString why = TakeTypedValue(*option, request.Options, parser.value(flag));
         if (!why.isEmpty())
             return usageError(why);
@@ -167,20 +123,20 @@ TRequest ParseRequest(const QStringList &arguments)
     const TPattern &pattern = Patterns()[static_cast<size_t>(request.Options.Pattern)];
     const TLesson lesson = LessonOf(request.Options);
     if (!CarriesExist(pattern, lesson.Carries))
-        return usageError(
-            tr("--carries add needs a pattern with two or more partial products to add, not pattern %1")
-                .arg(request.Options.Pattern + 1));
+        return usageError(TWords::tr(
+            "--carries add needs a pattern with two or more partial products to add, not pattern %1")
+                              .arg(request.Options.Pattern + 1));
     if (!ZeroExists(pattern, lesson.Zero))
         return usageError(
-            tr("--multiplicand-zero %1 needs a multiplicand of %2 digits, not pattern %3")
+            TWords::tr("--multiplicand-zero %1 needs a multiplicand of %2 digits, not pattern %3")
                 .arg(Option(EOption::MultiplicandZero).Names.value(static_cast<int>(lesson.Zero)))
                 .arg(lesson.Zero == EZero::Tens ? 3 : 2)
                 .arg(request.Options.Pattern + 1));
     const TDecimals decimals = request.Options.Decimals;
     if (!DecimalsExist(pattern, decimals))
         return usageError(
-            tr("--decimals %1,%2 needs more digits than pattern %3 has: a multiplicand of %4 and a "
-               "multiplier of %5")
+            TWords::tr("--decimals %1,%2 needs more digits than pattern %3 has: a multiplicand of %4 and a "
+                       "multiplier of %5")
                 .arg(decimals.Multiplicand)
                 .arg(decimals.Multiplier)
                 .arg(request.Options.Pattern + 1)
@@ -190,15 +146,16 @@ TRequest ParseRequest(const QStringList &arguments)
         QString why;
         const std::optional<sheetcode::TSheetId> id = ReadCode(text, &why);
         if (!id)
-            return usageError(tr("not a sheet code: \"%1\"").arg(text));
+            return usageError(TWords::tr("\"%1\" is not a sheet code: %2").arg(text, why));
         request.Codes << *id;
     }
     const auto codes = static_cast<int>(request.Codes.size());
     if (codes > MaxSheets)
-        return usageError(tr("at most %1 sheets, not %2 codes").arg(MaxSheets).arg(codes));
+        return usageError(TWords::tr("at most %1 sheets, not %2 codes").arg(MaxSheets).arg(codes));
     if (codes > 0 && request.Given.contains(EOption::Sheets) && request.Options.Sheets < codes)
-        return usageError(
-            tr("--sheets %1 is fewer than the %2 codes given").arg(request.Options.Sheets).arg(codes));
+        return usageError(TWords::tr("--sheets %1 is fewer than the %2 codes given")
+                              .arg(request.Options.Sheets)
+                              .arg(codes));
     return request;
 }
 
@@ -230,16 +187,17 @@ int RunWithoutWindow(const TRequest &request)
             printer.PrintJobs(worksheet.PrintJobs());
         }
     } catch (const EFileError &error) {
-        printLine(stderr, tr("quorvel: cannot write %1: %2").arg(error.Path, fileFailure(error)));
+        printLine(stderr, FailureLine(error));
         return TRequest::Failed;
     } catch (const EPrinterError &error) {
-        printLine(stderr, tr("quorvel: cannot print: %1").arg(printFailure(error)));
+        printLine(stderr, FailureLine(error));
         return TRequest::Failed;
     }
     if (worksheet.Sheet().Shortfall > 0)
         printLine(stderr,
-            tr("quorvel: only %1 different problems fit these choices; %2 places of each sheet are left "
-               "empty")
+            TWords::tr(
+                "quorvel: only %1 different problems fit these choices; %2 places of each sheet are left "
+                "empty")
                 .arg(worksheet.FittingCount())
                 .arg(worksheet.Sheet().Shortfall));
     for (const sheetcode::TSheetId &id : worksheet.SheetIds())

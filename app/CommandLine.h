@@ -5,8 +5,12 @@
 #include "worksheet/SheetCode.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
+
+class EFileError;
+class EPrinterError;
 
 // What the command line asks for, read and checked but not yet acted on.
 struct TRequest {
@@ -31,7 +35,13 @@ struct TRequest {
 // Makes the command line speak the run's language: Japanese when the locale
 // (LC_ALL, LC_MESSAGES or LANG) is Japanese, English otherwise. For each
 // application object, once it exists: translations go through it.
-void UseRunLanguage();
+void UseRunLanguage(const QLocale &locale = QLocale::system());
+
+// The line the command line says when the sheets cannot be written or
+// printed: the error's own reason, the one the window gives, in the
+// language in use.
+QString FailureLine(const EFileError &error);
+QString FailureLine(const EPrinterError &error);
 
 // Reads the arguments, the program's name first. Touches nothing: no
 // application object, display or print service is needed.

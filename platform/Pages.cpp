@@ -2,6 +2,7 @@
 #include "Pages.h"
 
 #include "Types.h"
+#include "Words.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -39,25 +40,26 @@ EFileError::EKind fileErrorKind(int code, QFileDevice::FileError error)
     }
 }
 
+// The one sentence the window and the command line say for each kind.
 QString fileErrorReason(EFileError::EKind kind)
 {
     switch (kind) {
     case EFileError::EKind::NoFolder:
-        return QStringLiteral("保存先のフォルダがありません。");
+        return TWords::tr("There is no folder to save in.");
     case EFileError::EKind::PermissionDenied:
-        return QStringLiteral("このフォルダに保存する権限がありません。");
+        return TWords::tr("Saving in this folder is not permitted.");
     case EFileError::EKind::ReadOnly:
-        return QStringLiteral("保存先は書き込みのできない場所です。");
+        return TWords::tr("The place to save in cannot be written to.");
     case EFileError::EKind::DiskFull:
-        return QStringLiteral("ディスクに空きがありません。");
+        return TWords::tr("The disk is full.");
     case EFileError::EKind::PdfNotStarted:
-        return QStringLiteral("PDFを書き始められませんでした。");
+        return TWords::tr("The PDF could not be started.");
     case EFileError::EKind::PdfPagesNotWritten:
-        return QStringLiteral("PDFのページを書けませんでした。");
+        return TWords::tr("The PDF's pages could not be written.");
     case EFileError::EKind::Other:
         break;
     }
-    return QStringLiteral("保存できませんでした。");
+    return TWords::tr("The file could not be saved.");
 }
 
 } // namespace
@@ -111,15 +113,19 @@ EFileError::EFileError(const QString &path, EKind kind)
     : std::runtime_error((path + QStringLiteral(": ") + fileErrorReason(kind)).toStdString())
     , Path(path)
     , Kind(kind)
-    , Reason(fileErrorReason(kind))
 {
+}
+
+QString EFileError::Reason() const
+{
+    return fileErrorReason(Kind);
 }
 
 QString EFileError::Message() const
 {
-    const QString failed = QStringLiteral("ファイル「%1」を保存できませんでした。").arg(Path);
+    const QString failed = TWords::tr("The file \"%1\" could not be saved.").arg(Path);
     // Nothing more is known than that it failed: said once.
-    return Kind == EKind::Other ? failed : failed + u'\n' + Reason;
+    return Kind == EKind::Other ? failed : failed + u'\n' + Reason();
 }
 
 void WritePdfFile(const QString &path, const QPageLayout &layout, const QString &title, const TPages &pages)

@@ -50,7 +50,8 @@ TPages Slice(const TPages &pages, int first, int count);
 
 // Raised when a file cannot be written: names the file and why, in the
 // program's own words rather than the system's, which may be in another
-// language than the one the user reads.
+// language than the one the user reads. The window and the command line say
+// why in the same sentence, Reason's.
 class EFileError : public std::runtime_error
 {
 public:
@@ -68,9 +69,10 @@ public:
 
     QString Path;
     EKind Kind;
-    // Why, in the window's language.
-    QString Reason;
-    // One line for the user, in the window's language.
+    // Why, one sentence for the kind, in the language of the program's words
+    // (platform/Words.h).
+    QString Reason() const;
+    // What the window says: that the file was not saved, and why.
     QString Message() const;
 };
 

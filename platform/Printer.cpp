@@ -3,6 +3,7 @@
 
 #include "CupsLibrary.h"
 #include "PrintService.h"
+#include "Words.h"
 
 #include <QDialogButtonBox>
 #include <QPageLayout>
@@ -18,28 +19,30 @@
 
 namespace {
 
+// The one sentence the window and the command line say for each kind.
 QString printerErrorReason(EPrinterError::EKind kind)
 {
     switch (kind) {
     case EPrinterError::EKind::ServiceNotRunning:
-        return QStringLiteral("印刷サービスが動いていません。");
+        return TWords::tr("The print service is not running.");
     case EPrinterError::EKind::ServiceNotAnswering:
-        return QStringLiteral("印刷サービスが応答しません。");
+        return TWords::tr("The print service does not answer.");
     case EPrinterError::EKind::NoPrinter:
-        return QStringLiteral("使えるプリンタがありません。");
+        return TWords::tr("There is no printer to print on.");
     case EPrinterError::EKind::NotFound:
-        return QStringLiteral("このプリンタは見つかりません。");
+        return TWords::tr("This printer cannot be found.");
     case EPrinterError::EKind::Stopped:
-        return QStringLiteral("プリンタが停止しています。");
+        return TWords::tr("The printer is stopped.");
     case EPrinterError::EKind::NotAcceptingJobs:
-        return QStringLiteral("プリンタが印刷ジョブを受け付けていません。");
+        return TWords::tr("The printer does not accept jobs.");
     case EPrinterError::EKind::NotStarted:
-        return QStringLiteral("印刷を始められませんでした。");
+        return TWords::tr("The job could not be started.");
     case EPrinterError::EKind::NotSent:
-    case EPrinterError::EKind::Refused:
         break;
+    case EPrinterError::EKind::Refused:
+        return TWords::tr("The print service refused the job.");
     }
-    return QStringLiteral("印刷データを送れませんでした。");
+    return TWords::tr("The pages could not be sent.");
 }
 
 } // namespace
@@ -48,14 +51,13 @@ EPrinterError::EPrinterError(const QString &printer, EKind kind)
     : std::runtime_error((printer + QStringLiteral(": ") + printerErrorReason(kind)).toStdString())
     , Printer(printer)
     , Kind(kind)
-    , Reason(printerErrorReason(kind))
 {
 }
 
 EPrinterError EPrinterError::Refusal(const QString &printer, const QString &refusal)
 {
     EPrinterError error(printer, EKind::Refused);
-    error.Reason = refusal;
+    error.ServiceWords = refusal;
     return error;
 }
 
@@ -66,12 +68,23 @@ EPrinterError EPrinterError::Service(EKind kind)
     return error;
 }
 
+QString EPrinterError::Reason() const
+{
+    return printerErrorReason(Kind);
+}
+
+QString EPrinterError::PrinterShown() const
+{
+    return Printer.isEmpty() ? TWords::tr("(none)") : Printer;
+}
+
 QString EPrinterError::Message() const
 {
+    // The service's words, in whatever language it speaks, follow the program's own.
+    QString why = ServiceWords.isEmpty() ? Reason() : Reason() + u'\n' + ServiceWords;
     if (!AboutPrinter)
-        return Reason;
-    const QString name = Printer.isEmpty() ? QStringLiteral("（なし）") : Printer;
-    return QStringLiteral("プリンタ「%1」で印刷できませんでした。\n%2").arg(name, Reason);
+        return why;
+    return TWords::tr("The printer \"%1\" could not print.").arg(PrinterShown()) + u'\n' + why;
 }
 
 namespace {

@@ -17,8 +17,8 @@ class QPrinter;
 class QWidget;
 
 // Raised when the print service cannot take a job or set a printer up: it
-// says why, and names the printer when the printer is what is wrong. Kind
-// says why in no language, for messages in another language than the window's.
+// says why, and names the printer when the printer is what is wrong. The
+// window and the command line say why in the same sentence, Reason's.
 class EPrinterError : public std::runtime_error
 {
 public:
@@ -31,7 +31,7 @@ public:
         NotAcceptingJobs,
         NotStarted, // the job could not begin
         NotSent, // the pages could not be sent
-        Refused, // the service said no, in its own words (Reason)
+        Refused, // the service said no, in its own words (ServiceWords)
     };
 
     // The printer is what is wrong; an empty name means there is none.
@@ -43,10 +43,15 @@ public:
 
     QString Printer;
     EKind Kind;
-    // Why, in the window's language (the service's own words when it refused).
-    QString Reason;
+    // How the service said no when it refused; its words, in its language.
+    QString ServiceWords;
     bool AboutPrinter = true;
-    // One line for the user, in the window's language.
+    // Why, one sentence for the kind, in the language of the program's words
+    // (platform/Words.h).
+    QString Reason() const;
+    // The printer as messages name it: "(none)" when there is none.
+    QString PrinterShown() const;
+    // What the window says: which printer could not print, and why.
     QString Message() const;
 };
 

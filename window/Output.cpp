@@ -158,10 +158,12 @@ void TFormQuorvel::ButtonPreviewClick(QObject *)
         PaintPages(painter, *device, pages);
     });
     // Printing from the preview is the print button's own sequence: two
-    // jobs with their titles, and a fresh sheet after.
+    // jobs with their titles, and a fresh sheet after. The action is named
+    // in Qt's words, which Qt's translation says: none of the program's.
+    const char *const previewContext = "QPrintPreviewDialog";
     bool print = false;
     for (QAction *action : dialog.findChildren<QAction *>()) {
-        if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print")) {
+        if (action->text() == QCoreApplication::translate(previewContext, "Print")) {
             disconnect(action, &QAction::triggered, &dialog, nullptr);
             connect(action, &QAction::triggered, &dialog, [&dialog, &print] {
                 print = true;

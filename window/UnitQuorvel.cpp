@@ -8,6 +8,7 @@
 #include "platform/Printer.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
+#include "platform/Words.h"
 #include "worksheet/DigitSource.h"
 #include "worksheet/SheetLayout.h"
 #include "worksheet/SheetPage.h"
@@ -52,6 +53,8 @@ TFormQuorvel::TFormQuorvel(QWidget *parent)
     : QWidget(parent)
     , m_printer(std::make_unique<TPrinter>())
 {
+    // The window speaks Japanese whatever the locale, its messages too.
+    japanese::UseJapaneseWords();
     setObjectName(QStringLiteral("FormQuorvel"));
     setWindowTitle(sheetpage::ProgramName);
     setToolTip(QStringLiteral("ダブルクリックで更新します。"));

@@ -2,6 +2,7 @@
 #include "Options.h"
 
 #include "Patterns.h"
+#include "platform/Words.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -194,7 +195,7 @@ TPrintOptions PrintOptionsOf(const TOptions &options, int fontSize)
 
 QString Words(const char *english)
 {
-    return QCoreApplication::translate("quorvel", english);
+    return TWords::tr(english);
 }
 
 QString Shown(const char *label)
@@ -301,7 +302,7 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
         const std::optional<int> shown = wholeNumber(typed);
         const long long value = shown ? static_cast<long long>(*shown) - option.Shown : option.Low - 1LL;
         if (value < option.Low || value > option.High)
-            return QCoreApplication::translate("quorvel", "--%1 must be a number from %2 to %3, not \"%4\"")
+            return TWords::tr("--%1 must be a number from %2 to %3, not \"%4\"")
                 .arg(option.Flag)
                 .arg(option.Low + option.Shown)
                 .arg(option.High + option.Shown)
@@ -311,18 +312,18 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
     }
     case TOption::EKind::Choice:
         if (!TakeStoredValue(option, options, typed))
-            return QCoreApplication::translate("quorvel", "--%1 must be one of %2, not \"%3\"")
+            return TWords::tr("--%1 must be one of %2, not \"%3\"")
                 .arg(option.Flag, option.Names.join(QStringLiteral(", ")), typed);
         return {};
     case TOption::EKind::Name:
         if (typed.isEmpty())
-            return QCoreApplication::translate("quorvel", "--%1 needs a %2")
+            return TWords::tr("--%1 needs a %2")
                 .arg(option.Flag, option.ValueName);
         options.*option.Text = typed;
         return {};
     case TOption::EKind::Places:
         if (!TakeStoredValue(option, options, typed))
-            return QCoreApplication::translate("quorvel",
+            return TWords::tr(
                 "--%1 must be two numbers of places from 0 to %2 with a comma between, as 1,0, not \"%3\"")
                 .arg(option.Flag)
                 .arg(TDecimals::MaxPlaces)
@@ -330,13 +331,13 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
         return {};
     case TOption::EKind::Face:
         if (!TakeStoredValue(option, options, typed))
-            return QCoreApplication::translate("quorvel", "--%1 must be one of %2, not \"%3\"")
+            return TWords::tr("--%1 must be one of %2, not \"%3\"")
                 .arg(option.Flag, japanese::UsableFaces().join(QStringLiteral(", ")), typed);
         return {};
     case TOption::EKind::Paper:
         break;
     }
-    return QCoreApplication::translate("quorvel", "--%1 cannot be typed").arg(option.Flag);
+    return TWords::tr("--%1 cannot be typed").arg(option.Flag);
 }
 
 TOptions ReadSettings(const QSettings &settings, TOptions base)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "SheetCode.h"
 
+#include "platform/Words.h"
+
 namespace sheetcode {
 
 namespace {
@@ -65,6 +67,9 @@ std::optional<TSheetId> Decode(const QString &text, QString *why)
             *why = reason;
         return std::nullopt;
     };
+    // Whatever of a mistyped code gives it away, it is said the same way.
+    const auto mistyped
+        = [&fail] { return fail(TWords::tr("The code is not right. Check it for typing mistakes.")); };
     // As typed with a Japanese input method: full-width letters and digits,
     // the long vowel mark or another dash for the hyphen, ideographic spaces.
     QString code;
@@ -75,21 +80,20 @@ std::optional<TSheetId> Decode(const QString &text, QString *why)
         code += c.toUpper();
     }
     if (code.isEmpty())
-        return fail(QStringLiteral("番号が入っていません。"));
+        return fail(TWords::tr("There is no code."));
     for (const QChar c : code) {
         if (!Alphabet.contains(c))
-            return fail(QStringLiteral("「%1」は番号に使われない文字です。").arg(c));
+            return fail(TWords::tr("\"%1\" is not a character of codes.").arg(c));
     }
     if (code.size() != DataLength + 1)
-        return fail(
-            QStringLiteral("番号は%1文字です（いまは%2文字）。").arg(DataLength + 1).arg(code.size()));
+        return fail(TWords::tr("A code has %1 characters, not %2.").arg(DataLength + 1).arg(code.size()));
 
     const QString data = code.left(DataLength);
     int sum = 0;
     for (int i = 0; i < code.size(); ++i)
         sum += (i + 1) * static_cast<int>(Alphabet.indexOf(code.at(i)));
     if (sum % Base != 0)
-        return fail(QStringLiteral("番号が正しくありません。打ち間違いがないか確かめてください。"));
+        return mistyped();
 
     uint64_t value = 0;
     for (const QChar c : data)
@@ -97,7 +101,7 @@ std::optional<TSheetId> Decode(const QString &text, QString *why)
     value = unscramble(value);
     const uint64_t sheet = value / SeedCount;
     if (sheet >= uint64_t {Versions} * PatternCount)
-        return fail(QStringLiteral("番号が正しくありません。打ち間違いがないか確かめてください。"));
+        return mistyped();
     TSheetId id;
     id.Version = static_cast<int>(sheet / PatternCount) + 1;
     id.Pattern = static_cast<int>(sheet % PatternCount);
@@ -108,17 +112,17 @@ std::optional<TSheetId> Decode(const QString &text, QString *why)
         id.Seed %= LessonSeedCount;
         const TLesson lesson = TLesson::FromIndex(id.Lesson);
         if (lesson.IsPlain() || !LessonExists(pattern, lesson))
-            return fail(QStringLiteral("番号が正しくありません。打ち間違いがないか確かめてください。"));
+            return mistyped();
     } else if (id.Version == DecimalVersion) {
         const uint64_t share = id.Seed / DecimalSeedCount;
         if (share >= DecimalShares)
-            return fail(QStringLiteral("番号が正しくありません。打ち間違いがないか確かめてください。"));
+            return mistyped();
         id.Lesson = static_cast<int>(share / (DecimalsCount - 1));
         id.Decimals = static_cast<int>(share % (DecimalsCount - 1)) + 1;
         id.Seed %= DecimalSeedCount;
         if (!LessonExists(pattern, TLesson::FromIndex(id.Lesson))
             || !DecimalsExist(pattern, TDecimals::FromIndex(id.Decimals)))
-            return fail(QStringLiteral("番号が正しくありません。打ち間違いがないか確かめてください。"));
+            return mistyped();
     }
     return id;
 }

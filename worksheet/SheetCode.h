@@ -70,9 +70,9 @@ QString Encode(const TSheetId &id);
 // The sheet a code stands for, read after Unicode NFKC normalisation. Case,
 // spaces and the hyphen do not matter, and the long vowel mark or any dash
 // stands for the hyphen.
-// Without a value, why says what is wrong, in the window's language. A code
-// of version 2 must name a lesson that exists for its pattern, and one of
-// version 3 places that do as well.
+// Without a value, why says what is wrong, in the language of the program's
+// words (platform/Words.h). A code of version 2 must name a lesson that
+// exists for its pattern, and one of version 3 places that do as well.
 std::optional<TSheetId> Decode(const QString &text, QString *why = nullptr);
 
 } // namespace sheetcode

@@ -4,6 +4,8 @@
 #include "DigitSource.h"
 #include "SheetPage.h"
 
+#include "platform/Words.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -190,7 +192,7 @@ std::optional<sheetcode::TSheetId> ReadCode(const QString &text, QString *why)
     if (id && id->Version != sheetcode::PlainVersion && id->Version != sheetcode::LessonVersion
         && id->Version != sheetcode::DecimalVersion) {
         if (why)
-            *why = QStringLiteral("この番号は、別の版のQuorvelで作られたものです。");
+            *why = TWords::tr("This code was made by another version of Quorvel.");
         return std::nullopt;
     }
     return id;

@@ -1,7 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
-<!-- The command line's messages, written in English in the program. -->
 <context>
     <name>quorvel</name>
     <message>
@@ -29,7 +28,7 @@
         <translation>繰り上がり。any（どれでも。指定しないときはこれ）、none（なし）、multiply（かけるときだけ。たすときはなし）、add（部分積をたすとき。部分積が2段以上の型だけ）。</translation>
     </message>
     <message>
-        <source>A 0 in the multiplicand's ones (340) or tens (305, three digits only); default none.</source>
+        <source>A 0 in the multiplicand&apos;s ones (340) or tens (305, three digits only); default none.</source>
         <translation>かけられる数の一の位（340）か十の位（305。3けたのときだけ）の0。指定しなければ none。</translation>
     </message>
     <message>
@@ -73,15 +72,15 @@
         <translation>印刷するプリンタ。</translation>
     </message>
     <message>
-        <source>--%1 must be a number from %2 to %3, not "%4"</source>
+        <source>--%1 must be a number from %2 to %3, not &quot;%4&quot;</source>
         <translation>--%1 は %2 から %3 までの数で指定してください（「%4」は使えません）</translation>
     </message>
     <message>
-        <source>--%1 must be one of %2, not "%3"</source>
+        <source>--%1 must be one of %2, not &quot;%3&quot;</source>
         <translation>--%1 は %2 のどれかで指定してください（「%3」は使えません）</translation>
     </message>
     <message>
-        <source>--%1 must be two numbers of places from 0 to %2 with a comma between, as 1,0, not "%3"</source>
+        <source>--%1 must be two numbers of places from 0 to %2 with a comma between, as 1,0, not &quot;%3&quot;</source>
         <translation>--%1 は0から%2までの小数のけた数を2つ、1,0 のようにコンマで区切って指定してください（「%3」は使えません）</translation>
     </message>
     <message>
@@ -121,10 +120,6 @@
         <translation>--decimals %1,%2 は型 %3 では使えません（かけられる数は%4けた、かける数は%5けたです）</translation>
     </message>
     <message>
-        <source>not a sheet code: "%1"</source>
-        <translation>紙の番号ではありません: 「%1」</translation>
-    </message>
-    <message>
         <source>at most %1 sheets, not %2 codes</source>
         <translation>紙は %1 枚までです（番号が %2 個あります）</translation>
     </message>
@@ -133,72 +128,8 @@
         <translation>--sheets %1 は、指定された %2 個の番号より少ない枚数です</translation>
     </message>
     <message>
-        <source>there is no such folder</source>
-        <translation>保存先のフォルダがありません</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>書き込む権限がありません</translation>
-    </message>
-    <message>
-        <source>the file system is read-only</source>
-        <translation>書き込みのできない場所です</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>ディスクに空きがありません</translation>
-    </message>
-    <message>
-        <source>the PDF could not be started</source>
-        <translation>PDFを書き始められませんでした</translation>
-    </message>
-    <message>
-        <source>the PDF's pages could not be written</source>
-        <translation>PDFのページを書けませんでした</translation>
-    </message>
-    <message>
-        <source>the file could not be saved</source>
-        <translation>保存できませんでした</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>（なし）</translation>
-    </message>
-    <message>
-        <source>the print service is not running</source>
-        <translation>印刷サービスが動いていません</translation>
-    </message>
-    <message>
-        <source>the print service does not answer</source>
-        <translation>印刷サービスが応答しません</translation>
-    </message>
-    <message>
-        <source>there is no printer to print on</source>
-        <translation>使えるプリンタがありません</translation>
-    </message>
-    <message>
-        <source>there is no printer named %1</source>
-        <translation>プリンタ「%1」は見つかりません</translation>
-    </message>
-    <message>
-        <source>printer %1 is stopped</source>
-        <translation>プリンタ「%1」は停止しています</translation>
-    </message>
-    <message>
-        <source>printer %1 does not accept jobs</source>
-        <translation>プリンタ「%1」は印刷ジョブを受け付けていません</translation>
-    </message>
-    <message>
-        <source>the job could not be started on printer %1</source>
-        <translation>プリンタ「%1」で印刷を始められませんでした</translation>
-    </message>
-    <message>
-        <source>the pages could not be sent to printer %1</source>
-        <translation>プリンタ「%1」に印刷データを送れませんでした</translation>
-    </message>
-    <message>
-        <source>the print service refused the job for printer %1</source>
-        <translation>印刷サービスがプリンタ「%1」への印刷を断りました</translation>
     </message>
     <message>
         <source>quorvel: cannot write %1: %2</source>
@@ -215,6 +146,106 @@
     <message>
         <source>quorvel: no display was found to open the window on; --pdf FILE and --print work without one</source>
         <translation>quorvel: ウィンドウを開くディスプレイが見つかりません。--pdf FILE と --print はディスプレイなしで使えます</translation>
+    </message>
+    <message>
+        <source>There is no folder to save in.</source>
+        <translation>保存先のフォルダがありません。</translation>
+    </message>
+    <message>
+        <source>Saving in this folder is not permitted.</source>
+        <translation>このフォルダに保存する権限がありません。</translation>
+    </message>
+    <message>
+        <source>The place to save in cannot be written to.</source>
+        <translation>保存先は書き込みのできない場所です。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクに空きがありません。</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>PDFを書き始められませんでした。</translation>
+    </message>
+    <message>
+        <source>The PDF&apos;s pages could not be written.</source>
+        <translation>PDFのページを書けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be saved.</source>
+        <translation>ファイル「%1」を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The print service is not running.</source>
+        <translation>印刷サービスが動いていません。</translation>
+    </message>
+    <message>
+        <source>The print service does not answer.</source>
+        <translation>印刷サービスが応答しません。</translation>
+    </message>
+    <message>
+        <source>There is no printer to print on.</source>
+        <translation>使えるプリンタがありません。</translation>
+    </message>
+    <message>
+        <source>This printer cannot be found.</source>
+        <translation>このプリンタは見つかりません。</translation>
+    </message>
+    <message>
+        <source>The printer is stopped.</source>
+        <translation>プリンタが停止しています。</translation>
+    </message>
+    <message>
+        <source>The printer does not accept jobs.</source>
+        <translation>プリンタが印刷ジョブを受け付けていません。</translation>
+    </message>
+    <message>
+        <source>The job could not be started.</source>
+        <translation>印刷を始められませんでした。</translation>
+    </message>
+    <message>
+        <source>The print service refused the job.</source>
+        <translation>印刷サービスが印刷を断りました。</translation>
+    </message>
+    <message>
+        <source>The pages could not be sent.</source>
+        <translation>印刷データを送れませんでした。</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not print.</source>
+        <translation>プリンタ「%1」で印刷できませんでした。</translation>
+    </message>
+    <message>
+        <source>There is no code.</source>
+        <translation>番号が入っていません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a character of codes.</source>
+        <translation>「%1」は番号に使われない文字です。</translation>
+    </message>
+    <message>
+        <source>A code has %1 characters, not %2.</source>
+        <translation>番号は%1文字です（いまは%2文字）。</translation>
+    </message>
+    <message>
+        <source>This code was made by another version of Quorvel.</source>
+        <translation>この番号は、別の版のQuorvelで作られたものです。</translation>
+    </message>
+    <message>
+        <source>quorvel: cannot print on printer %1: %2</source>
+        <translation>quorvel: プリンタ「%1」で印刷できません: %2</translation>
+    </message>
+    <message>
+        <source>The code is not right. Check it for typing mistakes.</source>
+        <translation>番号が正しくありません。打ち間違いがないか確かめてください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a sheet code: %2</source>
+        <translation>「%1」は紙の番号ではありません: %2</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: MIT
+// Each error said in the same words by the window and by the command line:
+// whatever the kind, the window's message and the command line's line in a
+// Japanese locale carry the one sentence written for it. The test runs in
+// the C locale, where the window is Japanese all the same.
+#include "CommandLine.h"
+
+#include "platform/Pages.h"
+#include "platform/Printer.h"
+#include "worksheet/SheetCode.h"
+#include "window/UnitQuorvel.h"
+
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using EFileKind = EFileError::EKind;
+using EPrinterKind = EPrinterError::EKind;
+
+class TstWords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fileErrorsSaidAlike_data();
+    void fileErrorsSaidAlike();
+    void printerErrorsSaidAlike_data();
+    void printerErrorsSaidAlike();
+    void codeErrorsSaidAlike_data();
+    void codeErrorsSaidAlike();
+
+private:
+    std::unique_ptr<TFormQuorvel> m_form;
+};
+
+void TstWords::initTestCase()
+{
+    QVERIFY2(QLocale::system().language() != QLocale::Japanese, qPrintable(QLocale::system().name()));
+    m_form = std::make_unique<TFormQuorvel>();
+    // The window alone makes the program's words Japanese, before the
+    // command line is told of a Japanese locale.
+    QCOMPARE(EFileError(QString(), EFileKind::NoFolder).Reason(),
+        QStringLiteral("保存先のフォルダがありません。"));
+    UseRunLanguage(QLocale(QLocale::Japanese, QLocale::Japan));
+}
+
+void TstWords::fileErrorsSaidAlike_data()
+{
+    QTest::addColumn<EFileKind>("kind");
+    // The window's wording, which the command line took over.
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("no folder") << EFileKind::NoFolder << "保存先のフォルダがありません。";
+    QTest::newRow("permission denied")
+        << EFileKind::PermissionDenied << "このフォルダに保存する権限がありません。";
+    QTest::newRow("read-only") << EFileKind::ReadOnly << "保存先は書き込みのできない場所です。";
+    QTest::newRow("disk full") << EFileKind::DiskFull << "ディスクに空きがありません。";
+    QTest::newRow("PDF not started") << EFileKind::PdfNotStarted << "PDFを書き始められませんでした。";
+    QTest::newRow("PDF pages not written")
+        << EFileKind::PdfPagesNotWritten << "PDFのページを書けませんでした。";
+    QTest::newRow("other") << EFileKind::Other << "保存できませんでした。";
+}
+
+void TstWords::fileErrorsSaidAlike()
+{
+    QFETCH(EFileKind, kind);
+    QFETCH(QString, sentence);
+
+    const QString path = QStringLiteral("/home/sensei/プリント/Quorvel-3E5T-Z2QX.pdf");
+    const EFileError error(path, kind);
+    const QString window = error.Message();
+    const QString line = FailureLine(error);
+    for (const QString &said : {window, line}) {
+        QVERIFY2(said.contains(sentence), qPrintable(said));
+        QVERIFY2(said.contains(path), qPrintable(said));
+    }
+}
+
+void TstWords::printerErrorsSaidAlike_data()
+{
+    QTest::addColumn<EPrinterError>("error");
+    QTest::addColumn<QString>("sentence");
+    // The printer both name; empty where the service as a whole is wrong.
+    QTest::addColumn<QString>("named");
+
+    const QString queue = QStringLiteral("Shokuinshitsu");
+    QTest::newRow("service not running")
+        << EPrinterError::Service(EPrinterKind::ServiceNotRunning) << "印刷サービスが動いていません。"
+        << "";
+    QTest::newRow("service not answering")
+        << EPrinterError::Service(EPrinterKind::ServiceNotAnswering) << "印刷サービスが応答しません。"
+        << "";
+    QTest::newRow("no printer") << EPrinterError(QString(), EPrinterKind::NoPrinter)
+                                << "使えるプリンタがありません。"
+                                << "（なし）";
+    QTest::newRow("not found") << EPrinterError(queue, EPrinterKind::NotFound)
+                               << "このプリンタは見つかりません。" << queue;
+    QTest::newRow("stopped") << EPrinterError(queue, EPrinterKind::Stopped) << "プリンタが停止しています。"
+                             << queue;
+    QTest::newRow("not accepting jobs") << EPrinterError(queue, EPrinterKind::NotAcceptingJobs)
+                                        << "プリンタが印刷ジョブを受け付けていません。" << queue;
+    QTest::newRow("not started") << EPrinterError(queue, EPrinterKind::NotStarted)
+                                 << "印刷を始められませんでした。" << queue;
+    QTest::newRow("not sent") << EPrinterError(queue, EPrinterKind::NotSent)
+                              << "印刷データを送れませんでした。" << queue;
+    QTest::newRow("refused") << EPrinterError::Refusal(queue, QStringLiteral("client-error-forbidden"))
+                             << "印刷サービスが印刷を断りました。" << queue;
+}
+
+void TstWords::printerErrorsSaidAlike()
+{
+    QFETCH(EPrinterError, error);
+    QFETCH(QString, sentence);
+    QFETCH(QString, named);
+
+    const QString window = error.Message();
+    const QString line = FailureLine(error);
+    for (const QString &said : {window, line}) {
+        QVERIFY2(said.contains(sentence), qPrintable(said));
+        if (!named.isEmpty())
+            QVERIFY2(said.contains(named), qPrintable(said));
+    }
+}
+
+void TstWords::codeErrorsSaidAlike_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("nothing typed") << ""
+                                   << "番号が入っていません。";
+    QTest::newRow("a zero") << "3E0T-Z2QX"
+                            << "「0」は番号に使われない文字です。";
+    QTest::newRow("too short") << "3E5T-Z2Q"
+                               << "番号は8文字です（いまは7文字）。";
+    QTest::newRow("one character mistyped") << "3E5T-Z2QY"
+                                            << "番号が正しくありません。打ち間違いがないか確かめてください。";
+    QTest::newRow("another version") << sheetcode::Encode({4, 0, 5})
+                                     << "この番号は、別の版のQuorvelで作られたものです。";
+}
+
+void TstWords::codeErrorsSaidAlike()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, sentence);
+
+    QString window;
+    QTimer::singleShot(0, this, [&window] {
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        window = box->text();
+        box->accept();
+    });
+    QVERIFY(!m_form->BuildFromCode(typed));
+    const TRequest request = ParseRequest({QStringLiteral("quorvel"), QStringLiteral("--pdf"),
+        QStringLiteral("x.pdf"), QStringLiteral("--code"), typed});
+    for (const QString &said : {window, request.Error})
+        QVERIFY2(said.contains(sentence), qPrintable(said));
+}
+
+QTEST_MAIN(TstWords)
+#include "tst_words.moc"
