@@ -323,6 +323,7 @@ void TFormQuorvel::CreateComponent(
         m_model.Options().CarryBoxes};
     auto *figure = new THissanSeki(this, FigureOf(problem, style));
     figure->SetBounds(left, top, width, height);
+    figure->SetParent(this);
     figure->SetName(name);
     figure->SetFace(m_model.Options().Face);
     figure->SetHint(name);
