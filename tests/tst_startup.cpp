@@ -46,6 +46,8 @@ private slots:
 
     void firstStartLooksAsDesigned();
     void choicesAreRememberedAcrossRuns();
+    void personsChangeWritesTheSettingsOnce_data();
+    void personsChangeWritesTheSettingsOnce();
     void unusableSettingsAreIgnored_data();
     void unusableSettingsAreIgnored();
     void commandLineSetsTheWindow_data();
@@ -145,7 +147,8 @@ void TstStartup::choicesAreRememberedAcrossRuns()
     m_form->ComboBoxFaceChange(m_form->ComboBoxFace);
     QTemporaryDir folder;
     QVERIFY(m_form->SavePdf(QDir(folder.path()).filePath(QStringLiteral("a.pdf"))));
-    QVERIFY(QFile::exists(settingsFile()));
+    // Written once the event loop turns.
+    QTRY_VERIFY(QFile::exists(settingsFile()));
 
     start();
     QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 7);
@@ -414,6 +417,81 @@ void TstStartup::commandLineSetsTheWindow()
     QVERIFY(m_form->CheckBoxRuledLine->isChecked());
     QVERIFY(m_form->CheckBoxPrintAnswer->isChecked());
     QVERIFY(m_form->CheckBoxPrintCode->isChecked());
+}
+
+namespace {
+
+// A settings format that counts how often its file is written.
+int settingsWrites = 0;
+
+bool readCounted(QIODevice &device, QSettings::SettingsMap &map)
+{
+    for (const QByteArray &line : device.readAll().split('\n')) {
+        const qsizetype tab = line.indexOf('\t');
+        if (tab > 0)
+            map.insert(QString::fromUtf8(line.left(tab)), QString::fromUtf8(line.mid(tab + 1)));
+    }
+    return true;
+}
+
+bool writeCounted(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    ++settingsWrites;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        device.write((it.key() + u'\t' + it.value().toString() + u'\n').toUtf8());
+    return true;
+}
+
+} // namespace
+
+void TstStartup::personsChangeWritesTheSettingsOnce_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("a pattern that lacks the lesson") << 0;
+    QTest::newRow("a code typed in") << 1;
+    QTest::newRow("carry boxes") << 2;
+    QTest::newRow("the number of sheets") << 3;
+}
+
+// Each change a person makes is one write of the settings file, however
+// many options it changes, and the file holds them all.
+void TstStartup::personsChangeWritesTheSettingsOnce()
+{
+    QFETCH(int, change);
+    static const QSettings::Format counted
+        = QSettings::registerFormat(QStringLiteral("counted"), readCounted, writeCounted);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Quorvel.counted"));
+    m_form = std::make_unique<TFormQuorvel>();
+    m_form->UseSettings(std::make_unique<QSettings>(path, counted));
+    // A lesson that pattern 15 lacks, remembered first.
+    m_form->ComboBoxCarries->setCurrentIndex(int(ECarries::Add));
+    m_form->ComboBoxLessonChange(m_form->ComboBoxCarries);
+    QTRY_COMPARE(settingsWrites, 1);
+
+    settingsWrites = 0;
+    switch (change) {
+    case 0:
+        m_form->SelectPattern(14);
+        QCOMPARE(LessonOf(m_form->Model().Options()), TLesson {});
+        break;
+    case 1:
+        m_form->EditCode->setText(QStringLiteral("3E5T-Z2QX"));
+        m_form->ButtonFromCodeClick(m_form->ButtonFromCode);
+        QCOMPARE(sheetcode::Encode(m_form->SheetId()), QStringLiteral("3E5T-Z2QX"));
+        break;
+    case 2:
+        m_form->CheckBoxCarryBoxes->click();
+        break;
+    default:
+        m_form->SpinEditSheets->setValue(4);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(settingsWrites, 1);
+    const TOptions shown = m_form->Model().Options();
+    m_form.reset();
+    QCOMPARE(ReadSettings(QSettings(path, counted)), shown);
+    settingsWrites = 0;
 }
 
 int main(int argc, char *argv[])

@@ -117,6 +117,8 @@ private slots:
     void decimalsChoiceMovesThePoints();
     void printSizeLeavesTheScreenSheetAlone();
     void faceChangesTheSheetsTextsOnly();
+    void newSheetWorksOutEachFigureOnce_data();
+    void newSheetWorksOutEachFigureOnce();
 
 private:
     QPoint centreOf(const QWidget *w) const { return w->mapTo(m_form.get(), w->rect().center()); }
@@ -1050,6 +1052,49 @@ void TstWindow::faceChangesTheSheetsTextsOnly()
     settleSheet();
     for (qsizetype i = 0; i < figures.size(); ++i)
         QCOMPARE(figures.at(i)->grab().toImage(), before.at(i));
+}
+
+void TstWindow::newSheetWorksOutEachFigureOnce_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("更新") << 0;
+    QTest::newRow("a double click on a free spot") << 1;
+    QTest::newRow("another pattern") << 2;
+    QTest::newRow("the cells") << 3;
+    QTest::newRow("places") << 4;
+    QTest::newRow("a code") << 5;
+}
+
+// A new sheet works each of its figures out once, whatever asked for it:
+// the builder's second pass finds them made.
+void TstWindow::newSheetWorksOutEachFigureOnce()
+{
+    QFETCH(int, change);
+    const sheetcode::TSheetId before = m_form->SheetId();
+    const uint64_t workOuts = hissan::TFigure::WorkOuts();
+    switch (change) {
+    case 0:
+        QTest::mouseClick(m_form->ButtonKoushin, Qt::LeftButton);
+        break;
+    case 1:
+        m_form->FormDblClick(m_form.get());
+        break;
+    case 2:
+        m_form->SelectPattern(14);
+        break;
+    case 3:
+        clickCheckBox(m_form->CheckBoxRuledLine);
+        break;
+    case 4:
+        m_form->ComboBoxDecimals->setCurrentIndex(m_form->ComboBoxDecimals->findData(TDecimals {1, 1}.Index()));
+        m_form->ComboBoxDecimalsChange(m_form->ComboBoxDecimals);
+        break;
+    default:
+        QVERIFY(m_form->BuildFromCode(QStringLiteral("3E5T-Z2QX")));
+    }
+    QVERIFY(!(m_form->SheetId() == before));
+    QCOMPARE(hissan::TFigure::WorkOuts() - workOuts, uint64_t(m_form->Sheet().ProblemCount()));
+    checkSheetMatchesTable();
 }
 
 QTEST_MAIN(TstWindow)

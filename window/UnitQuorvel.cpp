@@ -157,6 +157,8 @@ void TFormQuorvel::showChange(const TChange &change)
         layOutSheet();
     else if (change.Figures)
         rebuild(this);
+    if (change.Face)
+        showFace();
     showControls();
 }
 
@@ -200,7 +202,6 @@ void TFormQuorvel::showControls()
         }
     }
     m_printer->Prefer(options.Printer, options.Paper);
-    showFace();
 }
 
 void TFormQuorvel::layOutSheet()

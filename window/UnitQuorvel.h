@@ -208,7 +208,8 @@ private:
     // The same for a change the model made: shown, then remembered.
     void personChanged(const TChange &change);
     // Shows what the model says a change needs: another sheet, figures drawn
-    // otherwise, another minimum size; then every control as the model holds it.
+    // otherwise, another face, another minimum size; then every control as
+    // the model holds it.
     void showChange(const TChange &change);
     // Sets every bound control to the model's value, without a change of its own.
     void showControls();

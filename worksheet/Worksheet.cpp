@@ -49,7 +49,8 @@ TChange TWorksheet::changeSince(const TOptions &before) const
     change.NewSheet = changed(
         {EOption::Pattern, EOption::Carries, EOption::MultiplicandZero, EOption::Decimals, EOption::Cells});
     change.FigureSize = changed({EOption::Pattern, EOption::Decimals, EOption::CarryBoxes});
-    change.Figures = !change.NewSheet && changed({EOption::CarryBoxes, EOption::Face});
+    change.Figures = !change.NewSheet && changed({EOption::CarryBoxes});
+    change.Face = changed({EOption::Face});
     return change;
 }
 

@@ -20,8 +20,10 @@ struct TChange {
     QList<EOption> Changed;
     // Another sheet: other problems, title and code.
     bool NewSheet = false;
-    // The same problems drawn otherwise: their carry boxes, or the face of the texts.
+    // The same problems drawn otherwise: with or without their carry boxes.
     bool Figures = false;
+    // The sheet's texts, its figures' digits among them, in another face.
+    bool Face = false;
     // The largest figure of the sheet is another size.
     bool FigureSize = false;
     // Anything else changes only what prints.
