@@ -248,4 +248,123 @@
         <translation>「%1」は紙の番号ではありません: %2</translation>
     </message>
 </context>
+<context>
+    <name>window</name>
+    <message>
+        <source>小数(&amp;E)</source>
+        <translation>小数(&amp;E)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>小数×整数 2.3×7</source>
+        <translation>小数×整数 2.3×7</translation>
+    </message>
+    <message>
+        <source>小数×整数 2.35×7</source>
+        <translation>小数×整数 2.35×7</translation>
+    </message>
+    <message>
+        <source>整数×小数 23×0.7</source>
+        <translation>整数×小数 23×0.7</translation>
+    </message>
+    <message>
+        <source>整数×小数 23×0.45</source>
+        <translation>整数×小数 23×0.45</translation>
+    </message>
+    <message>
+        <source>小数×小数 2.3×0.7</source>
+        <translation>小数×小数 2.3×0.7</translation>
+    </message>
+    <message>
+        <source>小数×小数 2.3×0.45</source>
+        <translation>小数×小数 2.3×0.45</translation>
+    </message>
+    <message>
+        <source>小数×小数 2.35×0.7</source>
+        <translation>小数×小数 2.35×0.7</translation>
+    </message>
+    <message>
+        <source>小数×小数 2.35×0.45</source>
+        <translation>小数×小数 2.35×0.45</translation>
+    </message>
+    <message>
+        <source>筆算の型(&amp;D)</source>
+        <translation>筆算の型(&amp;D)</translation>
+    </message>
+    <message>
+        <source>指定なし</source>
+        <translation>指定なし</translation>
+    </message>
+    <message>
+        <source>かけ算で</source>
+        <translation>かけ算で</translation>
+    </message>
+    <message>
+        <source>たし算でも</source>
+        <translation>たし算でも</translation>
+    </message>
+    <message>
+        <source>くり上がり(&amp;R)</source>
+        <translation>くり上がり(&amp;R)</translation>
+    </message>
+    <message>
+        <source>一の位（340など）</source>
+        <translation>一の位（340など）</translation>
+    </message>
+    <message>
+        <source>十の位（305など）</source>
+        <translation>十の位（305など）</translation>
+    </message>
+    <message>
+        <source>かけられる数の0(&amp;Z)</source>
+        <translation>かけられる数の0(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>補助数字の欄(&amp;H)</source>
+        <translation>補助数字の欄(&amp;H)</translation>
+    </message>
+    <message>
+        <source>点数らん(&amp;T)</source>
+        <translation>点数らん(&amp;T)</translation>
+    </message>
+    <message>
+        <source>枚数(&amp;M)</source>
+        <translation>枚数(&amp;M)</translation>
+    </message>
+    <message>
+        <source>位取りの枠線表示(&amp;K)</source>
+        <translation>位取りの枠線表示(&amp;K)</translation>
+    </message>
+    <message>
+        <source>解答も印刷(&amp;O)</source>
+        <translation>解答も印刷(&amp;O)</translation>
+    </message>
+    <message>
+        <source>番号を印刷(&amp;B)</source>
+        <translation>番号を印刷(&amp;B)</translation>
+    </message>
+    <message>
+        <source>標準</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>大（2ページ）</source>
+        <translation>大（2ページ）</translation>
+    </message>
+    <message>
+        <source>特大（4ページ）</source>
+        <translation>特大（4ページ）</translation>
+    </message>
+    <message>
+        <source>大きさ(&amp;L)</source>
+        <translation>大きさ(&amp;L)</translation>
+    </message>
+    <message>
+        <source>書体(&amp;Y)</source>
+        <translation>書体(&amp;Y)</translation>
+    </message>
+</context>
 </TS>
