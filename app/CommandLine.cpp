@@ -72,8 +72,7 @@ TRequest ParseRequest(const QStringList &arguments)
     for (const TOption &option : OptionTable()) {
         if (option.Flag.isEmpty())
             continue;
-        typed.emplace_back(
-            &option, QCommandLineOption(option.Flag, Words(option.Help), option.ValueName));
+        typed.emplace_back(&option, QCommandLineOption(option.Flag, Words(option.Help), option.ValueName));
         parser.addOption(typed.back().second);
     }
 

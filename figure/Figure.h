@@ -38,7 +38,8 @@ public:
     TFigure() = default;
     // The figure of multiplicand × multiplier (each up to 999; the digits
     // as written, points aside) with their places, worked out once.
-    TFigure(int multiplicand, int multiplier, int multiplicandPlaces, int multiplierPlaces, const TStyle &style);
+    TFigure(
+        int multiplicand, int multiplier, int multiplicandPlaces, int multiplierPlaces, const TStyle &style);
 
     // The stored text rectangles, in declared order.
     enum class Cell {

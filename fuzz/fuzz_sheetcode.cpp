@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A sheet that is named can be drawn: every place filled, or as many as
     // fit its lesson, with its places.
     const TSheet sheet = SheetOf(*id);
-    if (static_cast<int>(ProblemsOf(*id).size()) != sheet.ProblemCount() || sheet.ProblemCount() > sheet.Count()
+    if (static_cast<int>(ProblemsOf(*id).size()) != sheet.ProblemCount()
+        || sheet.ProblemCount() > sheet.Count()
         || (sheet.ProblemCount() < sheet.Count() && TLesson::FromIndex(id->Lesson).IsPlain())
         || sheet.Decimals != decimals)
         std::abort();

@@ -285,8 +285,7 @@ void TstLessons::codesOfBothVersionsBringTheSheetBack()
         newSheet(worksheet, 0);
         const QString code = sheetcode::Encode(worksheet.SheetId());
         QCOMPARE(worksheet.SheetId().Version, lesson.IsPlain() ? 1 : 2);
-        const QStringList shown
-            = problemTexts(DigitsOf(worksheet.Sheet()));
+        const QStringList shown = problemTexts(DigitsOf(worksheet.Sheet()));
 
         TWorksheet again;
         const std::optional<sheetcode::TSheetId> id = ReadCode(code);

@@ -251,7 +251,8 @@ void TstPages::pageLayoutIsTheWindows()
     // Figure boxes: where the window has them.
     QList<QRect> boxes;
     for (int k = 1; k <= m_form->Builder().GridRows * m_form->Builder().GridCols; ++k) {
-        QCOMPARE(sheetpage::FigureBox(m_form->Sheet(), k, m_form->Model().Print().Figures), m_form->Figure(k)->geometry());
+        QCOMPARE(sheetpage::FigureBox(m_form->Sheet(), k, m_form->Model().Print().Figures),
+            m_form->Figure(k)->geometry());
         boxes << m_form->Figure(k)->geometry();
     }
 

@@ -150,7 +150,8 @@ void TstSheetPage::scoreBoxClearOfHeadingAndFigures()
                 = QStringLiteral("pattern %1%2").arg(pattern).arg(carryBoxes ? ", carry boxes" : "");
             for (const QRect &text : headingRects(sheet))
                 QVERIFY2(!box.intersects(text), qPrintable(where));
-            const QSize largest = sheet::LargestFigure(sheet.Layout(), sheet.Print.Figures.FontSize, carryBoxes);
+            const QSize largest
+                = sheet::LargestFigure(sheet.Layout(), sheet.Print.Figures.FontSize, carryBoxes);
             for (int k = 1; k <= sheet.Count(); ++k) {
                 const QRect figure = figureBox(sheet, k);
                 QVERIFY2(!box.intersects(figure), qPrintable(where));
@@ -209,8 +210,8 @@ void TstSheetPage::figuresWithCarryBoxesFitTheirCells()
         // one-digit multiplicand, nothing above its cells.
         for (int k = 1; k <= boxed.Count(); ++k) {
             const QRect figure = figureBox(boxed, k);
-            const TRect tens
-                = hissan::CarryBoxRect(figure.width(), boxed.Print.Figures.FontSize, 1, hissan::MultiplyBoxTop);
+            const TRect tens = hissan::CarryBoxRect(
+                figure.width(), boxed.Print.Figures.FontSize, 1, hissan::MultiplyBoxTop);
             const QRect onPage(figure.x() + tens.Left, figure.y() + tens.Top, tens.Right - tens.Left,
                 tens.Bottom - tens.Top);
             if (boxed.Layout().Drawn[1])

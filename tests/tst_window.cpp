@@ -1086,7 +1086,8 @@ void TstWindow::newSheetWorksOutEachFigureOnce()
         clickCheckBox(m_form->CheckBoxRuledLine);
         break;
     case 4:
-        m_form->ComboBoxDecimals->setCurrentIndex(m_form->ComboBoxDecimals->findData(TDecimals {1, 1}.Index()));
+        m_form->ComboBoxDecimals->setCurrentIndex(
+            m_form->ComboBoxDecimals->findData(TDecimals {1, 1}.Index()));
         m_form->ComboBoxDecimalsChange(m_form->ComboBoxDecimals);
         break;
     default:

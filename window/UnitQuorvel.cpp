@@ -123,23 +123,25 @@ void TFormQuorvel::DangumiKakidashi(QObject *)
     personChanged(change);
 }
 
-void TFormQuorvel::changeOption(EOption id)
+void TFormQuorvel::changeOptions(std::initializer_list<EOption> ids)
 {
-    const TOption &option = Option(id);
-    const auto bound = std::find_if(
-        m_bound.begin(), m_bound.end(), [id](const auto &binding) { return binding.first == id; });
     TOptions options = m_model.Options();
-    QWidget *control = bound->second;
-    if (const auto *box = qobject_cast<QCheckBox *>(control))
-        option.Set(options, box->isChecked() ? 1 : 0);
-    else if (const auto *spin = qobject_cast<QSpinBox *>(control))
-        option.Set(options, spin->value());
-    else if (const auto *group = qobject_cast<TRadioGroup *>(control))
-        option.Set(options, group->ItemIndex());
-    else if (const auto *list = qobject_cast<QComboBox *>(control); list && option.Text)
-        options.*option.Text = list->currentData().toString();
-    else if (list)
-        option.Set(options, list->currentData().toInt());
+    for (const EOption id : ids) {
+        const TOption &option = Option(id);
+        const auto bound = std::find_if(
+            m_bound.begin(), m_bound.end(), [id](const auto &binding) { return binding.first == id; });
+        QWidget *control = bound->second;
+        if (const auto *box = qobject_cast<QCheckBox *>(control))
+            option.Set(options, box->isChecked() ? 1 : 0);
+        else if (const auto *spin = qobject_cast<QSpinBox *>(control))
+            option.Set(options, spin->value());
+        else if (const auto *group = qobject_cast<TRadioGroup *>(control))
+            option.Set(options, group->ItemIndex());
+        else if (const auto *list = qobject_cast<QComboBox *>(control); list && option.Text)
+            options.*option.Text = list->currentData().toString();
+        else if (list)
+            option.Set(options, list->currentData().toInt());
+    }
     personChanged(m_model.SetOptions(options));
 }
 
@@ -320,8 +322,8 @@ void TFormQuorvel::CreateComponent(
     if (findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
         return;
     const TProblem problem = MultiplicationOf(m_builder.Digits(), m_model.Sheet().Decimals);
-    const hissan::TStyle style {static_cast<uint8_t>(screenFontSize()), ruledLine, answer,
-        m_model.Options().CarryBoxes};
+    const hissan::TStyle style {
+        static_cast<uint8_t>(screenFontSize()), ruledLine, answer, m_model.Options().CarryBoxes};
     auto *figure = new THissanSeki(this, FigureOf(problem, style));
     figure->SetBounds(left, top, width, height);
     figure->SetParent(this);
@@ -378,55 +380,56 @@ void TFormQuorvel::ButtonKoushinClick(QObject *sender)
 void TFormQuorvel::CheckBoxRuledLineClick(QObject *)
 {
     // Other cells are a new sheet.
-    changeOption(EOption::Cells);
+    changeOptions({EOption::Cells});
 }
 
 void TFormQuorvel::CheckBoxPrintAnswerClick(QObject *)
 {
-    changeOption(EOption::Answers);
+    changeOptions({EOption::Answers});
     // Figures made from now on show their answers, or not.
     m_builder.ShowAnswerFlag = m_model.Options().Answers;
 }
 
 void TFormQuorvel::CheckBoxPrintCodeClick(QObject *)
 {
-    changeOption(EOption::PrintCode);
+    changeOptions({EOption::PrintCode});
 }
 
 void TFormQuorvel::SpinEditSheetsChange(QObject *)
 {
-    changeOption(EOption::Sheets);
+    changeOptions({EOption::Sheets});
 }
 
-void TFormQuorvel::ComboBoxLessonChange(QObject *sender)
+void TFormQuorvel::ComboBoxLessonChange(QObject *)
 {
-    changeOption(sender == ComboBoxCarries ? EOption::Carries : EOption::MultiplicandZero);
+    // The lesson is both its choices, as the two lists show them.
+    changeOptions({EOption::Carries, EOption::MultiplicandZero});
 }
 
 void TFormQuorvel::ComboBoxDecimalsChange(QObject *)
 {
     // Other places are another sheet, with a code of its own.
-    changeOption(EOption::Decimals);
+    changeOptions({EOption::Decimals});
 }
 
 void TFormQuorvel::CheckBoxCarryBoxesClick(QObject *)
 {
-    changeOption(EOption::CarryBoxes);
+    changeOptions({EOption::CarryBoxes});
 }
 
 void TFormQuorvel::CheckBoxScoreClick(QObject *)
 {
-    changeOption(EOption::Score);
+    changeOptions({EOption::Score});
 }
 
 void TFormQuorvel::ComboBoxPrintSizeChange(QObject *)
 {
-    changeOption(EOption::Size);
+    changeOptions({EOption::Size});
 }
 
 void TFormQuorvel::ComboBoxFaceChange(QObject *)
 {
-    changeOption(EOption::Face);
+    changeOptions({EOption::Face});
 }
 
 void TFormQuorvel::SpinEditFontSizeChange(QObject *sender)

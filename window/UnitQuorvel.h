@@ -201,10 +201,10 @@ private:
     void rebuild(QObject *sender);
     void updateCellSize();
 
-    // The one way a change reaches the window. A person's change of a
-    // control: the model takes the option's new value, and the window shows
-    // and remembers what the model says changed.
-    void changeOption(EOption id);
+    // The one way a change reaches the window. A person's change of
+    // controls: the model takes the options' values as their controls show
+    // them, and the window shows and remembers what the model says changed.
+    void changeOptions(std::initializer_list<EOption> ids);
     // The same for a change the model made: shown, then remembered.
     void personChanged(const TChange &change);
     // Shows what the model says a change needs: another sheet, figures drawn

@@ -19,8 +19,8 @@ template <typename T> void keptIn(TOption &option, T TOptions::*member)
     option.Same = [member](const TOptions &a, const TOptions &b) { return a.*member == b.*member; };
 }
 
-TOption switchOption(
-    EOption id, const char *key, bool TOptions::*member, const char *flag, const char *help, const char *label)
+TOption switchOption(EOption id, const char *key, bool TOptions::*member, const char *flag, const char *help,
+    const char *label)
 {
     TOption option {id, TOption::EKind::Switch, QLatin1String(key), QLatin1String(flag), {}, help, label};
     option.Get = [member](const TOptions &options) { return options.*member ? 1 : 0; };
@@ -46,8 +46,8 @@ TOption choiceOption(EOption id, const char *key, E TOptions::*member, QStringLi
     std::vector<const char *> items, const char *flag, const char *help, const char *label)
 {
     Q_ASSERT(names.size() == static_cast<qsizetype>(items.size()));
-    TOption option {id, TOption::EKind::Choice, QLatin1String(key), QLatin1String(flag), names.join(u'|'), help,
-        label, 0, static_cast<int>(names.size()) - 1};
+    TOption option {id, TOption::EKind::Choice, QLatin1String(key), QLatin1String(flag), names.join(u'|'),
+        help, label, 0, static_cast<int>(names.size()) - 1};
     option.Names = std::move(names);
     for (size_t i = 0; i < items.size(); ++i)
         option.Items.push_back({items[i], static_cast<int>(i)});
@@ -155,7 +155,8 @@ const std::vector<TOption> &OptionTable()
                 QT_TRANSLATE_NOOP("quorvel", "Figures without place-value cells."),
                 QT_TRANSLATE_NOOP("window", "位取りの枠線表示(&K)")),
             switchOption(EOption::Answers, "answers", &TOptions::Answers, "no-answers",
-                QT_TRANSLATE_NOOP("quorvel", "No answer pages."), QT_TRANSLATE_NOOP("window", "解答も印刷(&O)")),
+                QT_TRANSLATE_NOOP("quorvel", "No answer pages."),
+                QT_TRANSLATE_NOOP("window", "解答も印刷(&O)")),
             switchOption(EOption::PrintCode, "printCode", &TOptions::PrintCode, "no-code",
                 QT_TRANSLATE_NOOP("quorvel", "No sheet code on the pages."),
                 QT_TRANSLATE_NOOP("window", "番号を印刷(&B)")),
@@ -170,10 +171,11 @@ const std::vector<TOption> &OptionTable()
                 QT_TRANSLATE_NOOP("window", "大きさ(&L)")),
             textOption(EOption::Face, TOption::EKind::Face, "face", &TOptions::Face, "font", "FAMILY",
                 QT_TRANSLATE_NOOP("quorvel",
-                    "The face of the texts: IPAGothic (default), or BIZ UDGothic or Klee One where installed."),
+                    "The face of the texts: IPAGothic (default), or BIZ UDGothic or Klee One where "
+                    "installed."),
                 QT_TRANSLATE_NOOP("window", "書体(&Y)")),
-            textOption(EOption::Printer, TOption::EKind::Name, "printer", &TOptions::Printer, "printer", "NAME",
-                QT_TRANSLATE_NOOP("quorvel", "The printer to print on."), ""),
+            textOption(EOption::Printer, TOption::EKind::Name, "printer", &TOptions::Printer, "printer",
+                "NAME", QT_TRANSLATE_NOOP("quorvel", "The printer to print on."), ""),
             // Chosen in the printer set-up only.
             paper,
         };
@@ -317,8 +319,7 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
         return {};
     case TOption::EKind::Name:
         if (typed.isEmpty())
-            return TWords::tr("--%1 needs a %2")
-                .arg(option.Flag, option.ValueName);
+            return TWords::tr("--%1 needs a %2").arg(option.Flag, option.ValueName);
         options.*option.Text = typed;
         return {};
     case TOption::EKind::Places:

@@ -18,4 +18,3 @@ hissan::TFigure FigureOf(const TProblem &problem, const hissan::TStyle &style)
 {
     return {problem.First, problem.Second, problem.FirstPlaces, problem.SecondPlaces, style};
 }
-

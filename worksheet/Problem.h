@@ -37,4 +37,3 @@ TProblemDigits DigitsOf(const TProblem &problem);
 // The problem's figure, drawn as the style says: on the window, on the
 // pages and in tests alike.
 hissan::TFigure FigureOf(const TProblem &problem, const hissan::TStyle &style);
-
