@@ -39,17 +39,8 @@ std::unique_ptr<QWidget> shownWindow(QSize size)
 
 THissanSeki *addFigure(QWidget &window, QPoint at, int multiplicand, int multiplier)
 {
-    auto *figure = new THissanSeki(&window);
+    auto *figure = new THissanSeki(&window, FigureOf({EOperation::Multiply, multiplicand, multiplier}, {30}));
     figure->SetBounds(at.x(), at.y(), 212, 276);
-    figure->SetFontSize(30);
-    figure->SetVL1_1(uint8_t(multiplicand % 10));
-    figure->SetVL1_10(uint8_t(multiplicand / 10 % 10));
-    figure->SetVL1_100(uint8_t(multiplicand / 100));
-    figure->SetVL2_1(uint8_t(multiplier % 10));
-    figure->SetVL2_10(uint8_t(multiplier / 10 % 10));
-    figure->SetVL2_100(uint8_t(multiplier / 100));
-    figure->SetShowRuledLine(true);
-    figure->SetShowAnswer(true);
     figure->SetParent(&window);
     return figure;
 }

@@ -113,6 +113,7 @@ void renew28Figures(benchmark::State &state, bool panelOpen, int carries, TDecim
     TPaintCounter panel(form.RadioGroupDangumi->Button(0));
     long paints = 0;
     long panelPaints = 0;
+    const uint64_t workOuts = hissan::TFigure::WorkOuts();
     for (auto _ : state) {
         panel.Paints = 0;
         form.ButtonKoushinClick(form.ButtonKoushin);
@@ -126,6 +127,8 @@ void renew28Figures(benchmark::State &state, bool panelOpen, int carries, TDecim
     state.counters["paints_per_figure"]
         = static_cast<double>(paints) / (static_cast<double>(form.Sheet().ProblemCount()) * renews);
     state.counters["panel_paints"] = static_cast<double>(panelPaints) / renews;
+    state.counters["workouts_per_figure"] = static_cast<double>(hissan::TFigure::WorkOuts() - workOuts)
+        / (static_cast<double>(form.Sheet().ProblemCount()) * renews);
     state.counters["peak_MB"] = peakMegabytes();
 }
 

@@ -55,8 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString again = path + QStringLiteral(".again");
     {
         QSettings settings(again, QSettings::IniFormat);
+        QList<EOption> all;
         for (const TOption &option : OptionTable())
-            WriteSetting(settings, options, option.Id);
+            all << option.Id;
+        WriteSettings(settings, options, all);
     }
     {
         const QSettings settings(again, QSettings::IniFormat);

@@ -105,19 +105,8 @@ std::string digitsOf(int value)
 
 hissan::TFigure figureOf(int a, int b, TDecimals places, int fontSize, bool answers, bool cells)
 {
-    hissan::TFigure figure;
-    figure.SetFontSize(static_cast<uint8_t>(fontSize));
-    figure.SetVL1_1(static_cast<uint8_t>(a % 10));
-    figure.SetVL1_10(static_cast<uint8_t>(a / 10 % 10));
-    figure.SetVL1_100(static_cast<uint8_t>(a / 100));
-    figure.SetVL2_1(static_cast<uint8_t>(b % 10));
-    figure.SetVL2_10(static_cast<uint8_t>(b / 10 % 10));
-    figure.SetVL2_100(static_cast<uint8_t>(b / 100));
-    figure.SetMultiplicandPlaces(static_cast<uint8_t>(places.Multiplicand));
-    figure.SetMultiplierPlaces(static_cast<uint8_t>(places.Multiplier));
-    figure.SetShowAnswer(answers);
-    figure.SetShowRuledLine(cells);
-    return figure;
+    return FigureOf({EOperation::Multiply, a, b, places.Multiplicand, places.Multiplier},
+        {static_cast<uint8_t>(fontSize), cells, answers, false});
 }
 
 // Where a point's ink may be: a quarter cell either side of the line between

@@ -145,8 +145,10 @@ inline void SetLesson(TOptions &options, TLesson lesson)
 const std::vector<TOption> &OptionTable();
 const TOption &Option(EOption id);
 
-// An option's words in the run's language: --help's line for the command
-// line, the label and items in the window.
+// An option's words through the program's translations: --help's line,
+// written in English and read in the run's language; the window's label and
+// items, written in the window's Japanese, which the Japanese translation
+// holds as they are and another language's would translate.
 QString Words(const char *english);
 QString Shown(const char *label);
 

@@ -65,7 +65,7 @@ TChange TWorksheet::SetOptions(const TOptions &options, const QList<sheetcode::T
         change.Figures = false;
         return change;
     }
-    const TChange change = take(options);
+    TChange change = take(options);
     if (change.NewSheet)
         drawSheet();
     else if (change.Changed.contains(EOption::Sheets))
