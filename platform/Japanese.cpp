@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
-#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -29,10 +28,37 @@ const FacePair Faces[] = {
 
 const QString Fallback[] = {QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")};
 
+// Every name of every family that writes Japanese, in each language
+// fontconfig knows it by: a Japanese desktop calls IPAGothic IPAゴシック, and
+// the program looks for it by its English name whatever the locale.
+QStringList japaneseFamilies()
+{
+    QStringList families;
+    FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(":lang=ja"));
+    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    if (pattern && objects) {
+        if (FcFontSet *fonts = FcFontList(nullptr, pattern, objects)) {
+            for (int i = 0; i < fonts->nfont; ++i) {
+                FcChar8 *name = nullptr;
+                for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &name) == FcResultMatch;
+                     ++n)
+                    families << QString::fromUtf8(reinterpret_cast<const char *>(name));
+            }
+            FcFontSetDestroy(fonts);
+        }
+    }
+    if (objects)
+        FcObjectSetDestroy(objects);
+    if (pattern)
+        FcPatternDestroy(pattern);
+    families.removeDuplicates();
+    return families;
+}
+
 QString installedFace(bool proportional)
 {
     // Fonts are not installed while the program runs: look once.
-    static const QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
+    static const QStringList families = japaneseFamilies();
     static const QString faces[] = {ChooseGothicFace(families, false), ChooseGothicFace(families, true)};
     return faces[proportional ? 1 : 0];
 }
@@ -110,6 +136,10 @@ QString UsableFace(const QString &name)
 {
     for (const QString &face : UsableFaces()) {
         if (face.compare(name, Qt::CaseInsensitive) == 0)
+            return face;
+        // As the panel names it, with or without what it says in brackets.
+        const QString shown = offeredFace(face)->Shown;
+        if (!name.isEmpty() && (name == shown || name == shown.section(u'（', 0, 0)))
             return face;
     }
     return {};

@@ -43,7 +43,8 @@ const std::vector<TFace> &OfferedFaces();
 // fontconfig once, with no application object needed.
 QStringList UsableFaces();
 
-// The usable face of that name, whatever its letters' case; empty when none is.
+// The usable face of that name, whatever its letters' case, or as the
+// panel shows it (IPAゴシック, クレー); empty when none is.
 QString UsableFace(const QString &name);
 
 // The family that texts are drawn in on this machine for a chosen face

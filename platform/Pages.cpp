@@ -9,8 +9,14 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <QBuffer>
+#include <QFile>
+
 #include <algorithm>
 #include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +52,12 @@ QString fileErrorReason(EFileError::EKind kind)
     switch (kind) {
     case EFileError::EKind::NoFolder:
         return TWords::tr("There is no folder to save in.");
+    case EFileError::EKind::IsFolder:
+        return TWords::tr("That is a folder: give the file a name.");
+    case EFileError::EKind::NotAFile:
+        return TWords::tr("That is not a file a PDF can be saved in.");
+    case EFileError::EKind::ReadOnlyFile:
+        return TWords::tr("The file is read-only.");
     case EFileError::EKind::PermissionDenied:
         return TWords::tr("Saving in this folder is not permitted.");
     case EFileError::EKind::ReadOnly:
@@ -128,28 +140,74 @@ QString EFileError::Message() const
     return Kind == EKind::Other ? failed : failed + u'\n' + Reason();
 }
 
+namespace {
+
+// What is at the path a PDF goes to: nothing yet or a file it may replace
+// (false), or a stream it writes into (true). Raises EFileError for what it
+// must leave alone.
+bool writesIntoStream(const QString &path)
+{
+    struct stat info {
+    };
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &info) != 0)
+        return false;
+    if (S_ISDIR(info.st_mode))
+        throw EFileError(path, EFileError::EKind::IsFolder);
+    if (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode))
+        return true;
+    if (!S_ISREG(info.st_mode))
+        throw EFileError(path, EFileError::EKind::NotAFile);
+    // Marked read-only, it stays, though the folder (or root) could replace it.
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        throw EFileError(path, EFileError::EKind::ReadOnlyFile);
+    if (::access(name.constData(), W_OK) != 0)
+        throw EFileError(path, fileErrorKind(errno, QFileDevice::OpenError));
+    return false;
+}
+
+// Paints the pages into a PDF on the device; raises EFileError for the path.
+void paintPdf(QIODevice &device, const QString &path, const QPageLayout &layout, const QString &title,
+    const TPages &pages)
+{
+    QPdfWriter writer(&device);
+    writer.setResolution(PdfResolution);
+    writer.setPageLayout(layout);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Quorvel"));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw EFileError(path, EFileError::EKind::PdfNotStarted);
+    const bool whole = PaintPages(painter, writer, pages);
+    painter.end();
+    if (!whole)
+        throw EFileError(path, EFileError::EKind::PdfPagesNotWritten);
+}
+
+} // namespace
+
 void WritePdfFile(const QString &path, const QPageLayout &layout, const QString &title, const TPages &pages)
 {
+    if (writesIntoStream(path)) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        paintPdf(pdf, path, layout, title, pages);
+        QFile stream(path);
+        if (!stream.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            throw EFileError(path, fileErrorKind(errno, stream.error()));
+        errno = 0;
+        if (stream.write(pdf.data()) != pdf.data().size())
+            throw EFileError(path, fileErrorKind(errno, stream.error()));
+        return;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw EFileError(path, fileErrorKind(errno, file.error()));
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(PdfResolution);
-        writer.setPageLayout(layout);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Quorvel"));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            throw EFileError(path, EFileError::EKind::PdfNotStarted);
-        }
-        const bool whole = PaintPages(painter, writer, pages);
-        painter.end();
-        if (!whole) {
-            file.cancelWriting();
-            throw EFileError(path, EFileError::EKind::PdfPagesNotWritten);
-        }
+    try {
+        paintPdf(file, path, layout, title, pages);
+    } catch (const EFileError &) {
+        file.cancelWriting();
+        throw;
     }
     // A write that failed on the way (a full disk) shows here; the file stays as it was.
     if (file.error() != QFileDevice::NoError) {

@@ -57,6 +57,9 @@ class EFileError : public std::runtime_error
 public:
     enum class EKind {
         NoFolder, // the folder is not there, or is a file
+        IsFolder, // the name is a folder's
+        NotAFile, // the name is a device, socket or the like that takes no PDF
+        ReadOnlyFile, // the file is there, marked read-only
         PermissionDenied,
         ReadOnly, // the file system takes no writes
         DiskFull,
@@ -78,5 +81,8 @@ public:
 
 // Writes the pages to a PDF file on the given paper, whole or not at all: a
 // temporary file beside it takes the pages and replaces the file only once
-// everything is written. Raises EFileError.
+// everything is written. A FIFO or a character device (a pipe, /dev/stdout,
+// /dev/null) is written into, once the whole PDF is made, and stays what it
+// is. A folder, a read-only file and any other kind of file are refused.
+// Raises EFileError.
 void WritePdfFile(const QString &path, const QPageLayout &layout, const QString &title, const TPages &pages);

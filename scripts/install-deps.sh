@@ -17,7 +17,7 @@ if [ "${1:-all}" != run ]; then
         clang-tidy clang-format clang libclang-rt-14-dev
         dpkg-dev lintian desktop-file-utils appstream librsvg2-bin hicolor-icon-theme x11-utils
         openbox weston qt6-wayland
-        fonts-morisawa-bizud-gothic fonts-klee
+        fonts-morisawa-bizud-gothic fonts-klee locales
     )
 fi
 
@@ -27,10 +27,16 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The tests run again in the locale of a Japanese desktop.
+if [ "${1:-all}" != run ] && ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
+    echo "Generating the locale ja_JP.UTF-8"
+    "${sudo[@]}" localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+fi

@@ -6,10 +6,18 @@
 #include "worksheet_changes.h"
 #include "worksheet/SheetPage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <thread>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class TstModel : public QObject
 {
@@ -25,6 +33,8 @@ private slots:
     void printJobsHoldThePages();
     void optionsRedrawOnlyWhatTheyChange();
     void pdfIsWrittenWholeOrNotAtAll();
+    void pdfLeavesWhatIsNotItsOwn_data();
+    void pdfLeavesWhatIsNotItsOwn();
 };
 
 void TstModel::needsNoWidgets()
@@ -198,6 +208,88 @@ void TstModel::pdfIsWrittenWholeOrNotAtAll()
     const QString unwritable = folder.filePath(QStringLiteral("no/such/folder/set.pdf"));
     QVERIFY_THROWS_EXCEPTION(EFileError, worksheet.WritePdf(unwritable));
     QVERIFY(!QFile::exists(unwritable));
+}
+
+void TstModel::pdfLeavesWhatIsNotItsOwn_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("error"); // an EFileError::EKind; -1: written
+    QTest::newRow("a FIFO is written into") << "fifo" << -1;
+    QTest::newRow("/dev/null is written into") << "/dev/null" << -1;
+    QTest::newRow("/dev/full is full") << "/dev/full" << int(EFileError::EKind::DiskFull);
+    QTest::newRow("a read-only file") << "read-only" << int(EFileError::EKind::ReadOnlyFile);
+    QTest::newRow("a folder") << "folder" << int(EFileError::EKind::IsFolder);
+    QTest::newRow("a socket") << "socket" << int(EFileError::EKind::NotAFile);
+}
+
+// A PDF replaces only a regular file it may write: a FIFO or a character
+// device takes the bytes and stays what it is, and anything else is refused
+// and left as it was, its mode too.
+void TstModel::pdfLeavesWhatIsNotItsOwn()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, error);
+    QTemporaryDir folder;
+    QString path = folder.filePath(kind);
+    const QByteArray name = QFile::encodeName(path);
+    int socket = -1;
+    if (kind.startsWith(u'/')) {
+        path = kind;
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+    } else if (kind == QLatin1String("read-only")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(folder.path()).mkdir(kind));
+    } else {
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, name.constData(), sizeof(address.sun_path));
+        socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(socket >= 0);
+        QCOMPARE(::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
+    }
+    struct stat before {
+    };
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+
+    TWorksheet worksheet;
+    newSheet(worksheet, 14);
+    // The FIFO's reader takes what comes, as a pipe on would.
+    QByteArray read;
+    std::thread reader;
+    if (kind == QLatin1String("fifo")) {
+        reader = std::thread([&read, name] {
+            QFile fifo(QFile::decodeName(name));
+            if (fifo.open(QIODevice::ReadOnly))
+                read = fifo.readAll();
+        });
+    }
+    int raised = -1;
+    try {
+        worksheet.WritePdf(path);
+    } catch (const EFileError &failure) {
+        raised = int(failure.Kind);
+    }
+    if (reader.joinable())
+        reader.join();
+    QCOMPARE(raised, error);
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(read.startsWith("%PDF-") && read.trimmed().endsWith("%%EOF"));
+
+    struct stat after {
+    };
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_size, before.st_size);
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size() <= 1);
+    if (socket >= 0)
+        ::close(socket);
 }
 
 QTEST_MAIN(TstModel)

@@ -388,6 +388,13 @@ void TstOptions::paperChoicesTyped_data()
     QTest::newRow("klee one") << QStringList {"--font", "klee one"} << QString() << 0 << "Klee One";
     QTest::newRow("the default by name")
         << QStringList {"--font", "ipagothic"} << QString() << 0 << "IPAGothic";
+    // As the panel names them, whole or without what the brackets add.
+    QTest::newRow("IPAゴシック") << QStringList {"--font", "IPAゴシック"} << QString() << 0 << "IPAGothic";
+    QTest::newRow("BIZ UDゴシック") << QStringList {"--font", "BIZ UDゴシック"} << QString() << 0
+                                    << "BIZ UDGothic";
+    QTest::newRow("クレー") << QStringList {"--font", "クレー"} << QString() << 0 << "Klee One";
+    QTest::newRow("クレー（教科書体）")
+        << QStringList {"--font", "クレー（教科書体）"} << QString() << 0 << "Klee One";
     QTest::newRow("a size by its number")
         << QStringList {"--size", "2"} << "normal, large, larger" << 0 << QString();
     QTest::newRow("a size in Japanese")

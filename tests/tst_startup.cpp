@@ -2,6 +2,7 @@
 // The window at start: the choices remembered from the last run, a first
 // start, settings that cannot be used, and the command line's options.
 #include "checked.h"
+#include "faces.h"
 #include "sheet_invariants.h"
 
 #include "CommandLine.h"
@@ -180,7 +181,7 @@ void TstStartup::choicesAreRememberedAcrossRuns()
     QCOMPARE(m_form->Model().Print().Face, QStringLiteral("Klee One"));
     for (const THissanSeki *f : figuresOf(*m_form))
         QCOMPARE(f->Face(), QStringLiteral("Klee One"));
-    QCOMPARE(QFontInfo(m_form->LabelHyoudai->font()).family(), QStringLiteral("Klee One"));
+    QVERIFY(DrawnIn(m_form->LabelHyoudai->font(), QStringLiteral("Klee One")));
     QVERIFY(!m_form->LabelPdfSaved->isVisible());
     QCOMPARE(QFileInfo(m_form->ProposedPdfPath()).absolutePath(), folder.path());
     // The sheet is one drawn for the pattern, as its code says.

@@ -2,6 +2,7 @@
 // The window's handlers, driven as a person would: clicks and double clicks at
 // places of the window, the keyboard's accelerators, arrow keys and Tab.
 #include "digit_sources.h"
+#include "faces.h"
 #include "sheet_invariants.h"
 
 #include "figure/Carries.h"
@@ -1032,8 +1033,8 @@ void TstWindow::faceChangesTheSheetsTextsOnly()
     QCOMPARE(m_form->ComboBoxFace->currentData().toString(), QStringLiteral("Klee One"));
     QCOMPARE(m_form->Model().Options().Face, QStringLiteral("Klee One"));
     QCOMPARE(m_form->Model().Print().Face, QStringLiteral("Klee One"));
-    QCOMPARE(QFontInfo(m_form->LabelHyoudai->font()).family(), QStringLiteral("Klee One"));
-    QCOMPARE(QFontInfo(m_form->LabelGappiNamae->font()).family(), QStringLiteral("Klee One"));
+    QVERIFY(DrawnIn(m_form->LabelHyoudai->font(), QStringLiteral("Klee One")));
+    QVERIFY(DrawnIn(m_form->LabelGappiNamae->font(), QStringLiteral("Klee One")));
 
     settleSheet();
     QCOMPARE(m_source->Randomizes, 0);

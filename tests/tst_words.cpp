@@ -54,6 +54,9 @@ void TstWords::fileErrorsSaidAlike_data()
     QTest::addColumn<QString>("sentence");
 
     QTest::newRow("no folder") << EFileKind::NoFolder << "保存先のフォルダがありません。";
+    QTest::newRow("a folder") << EFileKind::IsFolder << "フォルダです。ファイルの名前を指定してください。";
+    QTest::newRow("not a file") << EFileKind::NotAFile << "PDFを保存できるファイルではありません。";
+    QTest::newRow("a read-only file") << EFileKind::ReadOnlyFile << "読み取り専用のファイルです。";
     QTest::newRow("permission denied")
         << EFileKind::PermissionDenied << "このフォルダに保存する権限がありません。";
     QTest::newRow("read-only") << EFileKind::ReadOnly << "保存先は書き込みのできない場所です。";

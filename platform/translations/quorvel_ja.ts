@@ -247,6 +247,18 @@
         <source>&quot;%1&quot; is not a sheet code: %2</source>
         <translation>「%1」は紙の番号ではありません: %2</translation>
     </message>
+    <message>
+        <source>That is a folder: give the file a name.</source>
+        <translation>フォルダです。ファイルの名前を指定してください。</translation>
+    </message>
+    <message>
+        <source>That is not a file a PDF can be saved in.</source>
+        <translation>PDFを保存できるファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>読み取り専用のファイルです。</translation>
+    </message>
 </context>
 <context>
     <name>window</name>
