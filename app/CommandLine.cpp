@@ -12,7 +12,12 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <QFile>
+
 #include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -199,7 +204,18 @@ int RunWithoutWindow(const TRequest &request)
                 "empty")
                 .arg(worksheet.FittingCount())
                 .arg(worksheet.Sheet().Shortfall));
+    // A PDF sent to standard output (--pdf /dev/stdout | lpr) stays a PDF:
+    // the codes go beside it, on standard error.
+    FILE *codes = stdout;
+    struct stat pdf {
+    };
+    struct stat out {
+    };
+    if (request.Mode == TRequest::EMode::Pdf
+        && ::stat(QFile::encodeName(request.PdfPath).constData(), &pdf) == 0
+        && ::fstat(STDOUT_FILENO, &out) == 0 && pdf.st_dev == out.st_dev && pdf.st_ino == out.st_ino)
+        codes = stderr;
     for (const sheetcode::TSheetId &id : worksheet.SheetIds())
-        printLine(stdout, sheetcode::Encode(id));
+        printLine(codes, sheetcode::Encode(id));
     return TRequest::Done;
 }

@@ -150,6 +150,8 @@ private slots:
     void eachFaceInThePdf_data();
     void eachFaceInThePdf();
     void codesGiveTheirSheets();
+    void pdfOntoWhatIsNotAFile_data();
+    void pdfOntoWhatIsNotAFile();
     void lessonWithTooFewProblems();
     void decimalSheetsComeBackFromTheirCodes();
     void printSendsTwoJobs();
@@ -742,6 +744,47 @@ void TstCli::codeReproducesAPrintedSheet()
     QCOMPARE(jobs.size(), 2);
     for (int i = 0; i < 2; ++i)
         QCOMPARE(PrintedPage::Numbers(PrintService::PdfOf(jobs.at(i)), 1).join(u' '), windowPages.at(i));
+}
+
+void TstCli::pdfOntoWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("target"); // "folder": a folder of the test's
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said"); // a part of standard error
+    QTest::newRow("standard output") << "/dev/stdout" << English << 0 << QString();
+    QTest::newRow("the null device") << "/dev/null" << English << 0 << QString();
+    QTest::newRow("a full device") << "/dev/full" << English << 1 << "The disk is full.";
+    QTest::newRow("a folder") << "folder" << English << 1 << "That is a folder";
+    QTest::newRow("a folder, in Japanese") << "folder" << Japanese << 1 << "フォルダです。";
+}
+
+// A PDF onto standard output stays a PDF, the codes beside it on standard
+// error; a device is written into and stays a device; a folder is said to
+// be one.
+void TstCli::pdfOntoWhatIsNotAFile()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, locale);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QTemporaryDir folder;
+    const QString path = target == QLatin1String("folder") ? folder.path() : target;
+    const Run run = quorvel({QStringLiteral("--pdf"), path}, locale);
+    QCOMPARE(run.Status, status);
+    QVERIFY2(run.Err.contains(said), qPrintable(run.Err));
+    if (target == QLatin1String("/dev/stdout")) {
+        QVERIFY(run.Out.startsWith(QStringLiteral("%PDF-")));
+        QVERIFY(run.Out.trimmed().endsWith(QStringLiteral("%%EOF")));
+        QVERIFY2(sheetcode::Decode(run.Err.trimmed()).has_value(), qPrintable(run.Err));
+    } else if (status == 0) {
+        QCOMPARE(run.Out.count(u'\n'), 1);
+    } else {
+        QCOMPARE(run.Out, QString());
+    }
+    QVERIFY(QFileInfo(path).isDir() == (target == QLatin1String("folder")));
+    if (target == QLatin1String("folder"))
+        QCOMPARE(QDir(path).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
 }
 
 QTEST_MAIN(TstCli)

@@ -15,6 +15,15 @@ namespace PrintService {
 
 namespace {
 
+// Runs one of the print service's tools in the C locale: their words are
+// read here, and a Japanese desktop would have them in Japanese.
+TestProcess::Result cups(const QString &program, const QStringList &arguments)
+{
+    TestProcess::Options options;
+    options.Environment = TestProcess::With(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    return TestProcess::Run(program, arguments, options);
+}
+
 // ipptool does not follow CUPS_SERVER: it wants the server in the URI, a
 // domain socket URL-encoded as the host. An empty queue names the whole service.
 QString ippUri(const QString &queue)
@@ -68,7 +77,7 @@ QStringList csvFields(const QString &line)
 QList<QStringList> ipptoolRows(const QStringList &arguments)
 {
     const TestProcess::Result out
-        = TestProcess::Run(QStringLiteral("ipptool"), QStringList {QStringLiteral("-c")} + arguments);
+        = cups(QStringLiteral("ipptool"), QStringList {QStringLiteral("-c")} + arguments);
     QList<QStringList> rows;
     if (out.ExitCode != 0)
         return rows;
@@ -87,25 +96,24 @@ bool finished(const Job &job)
 
 bool Reachable()
 {
-    return TestProcess::Run(QStringLiteral("lpstat"), {QStringLiteral("-r")})
+    return cups(QStringLiteral("lpstat"), {QStringLiteral("-r")})
         .Out.contains(QLatin1String("scheduler is running"));
 }
 
 bool QueueExists(const QString &queue)
 {
-    return TestProcess::Run(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue}).ExitCode == 0;
+    return cups(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue}).ExitCode == 0;
 }
 
 bool AddQueue(const QString &queue)
 {
     // "device for PDF: <uri>"
-    const QString line
-        = TestProcess::Run(QStringLiteral("lpstat"), {QStringLiteral("-v"), Queue}).Out.trimmed();
+    const QString line = cups(QStringLiteral("lpstat"), {QStringLiteral("-v"), Queue}).Out.trimmed();
     const qsizetype colon = line.indexOf(QLatin1String(": "));
     if (colon < 0)
         return false;
     const QString uri = line.mid(colon + 2);
-    return TestProcess::Run(QStringLiteral("lpadmin"),
+    return cups(QStringLiteral("lpadmin"),
                {QStringLiteral("-p"), queue, QStringLiteral("-v"), uri, QStringLiteral("-m"),
                    QStringLiteral("raw"), QStringLiteral("-E")})
                .ExitCode
@@ -116,7 +124,7 @@ bool AddQueue(const QString &queue)
 bool RemoveQueue(const QString &queue)
 {
     if (QueueExists(queue))
-        TestProcess::Run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
+        cups(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
     return !QueueExists(queue);
 }
 
@@ -162,7 +170,7 @@ int LastJobId()
 
 bool Idle()
 {
-    const TestProcess::Result out = TestProcess::Run(QStringLiteral("lpstat"),
+    const TestProcess::Result out = cups(QStringLiteral("lpstat"),
         {QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o")});
     return out.ExitCode == 0 && out.Out.trimmed().isEmpty();
 }
@@ -208,15 +216,15 @@ bool WaitForPdfs(const QStringList &pdfs, int timeoutMs, int pollMs)
 
 void RestoreQueue()
 {
-    TestProcess::Run(QStringLiteral("cupsenable"), {Queue});
-    TestProcess::Run(QStringLiteral("cupsaccept"), {Queue});
+    cups(QStringLiteral("cupsenable"), {Queue});
+    cups(QStringLiteral("cupsaccept"), {Queue});
 }
 
 void CancelJobsAfter(int afterId)
 {
     for (const Job &job : JobsAfter(afterId)) {
         if (!finished(job) && job.State != QLatin1String("canceled") && job.State != QLatin1String("aborted"))
-            TestProcess::Run(QStringLiteral("cancel"), {QStringLiteral("%1-%2").arg(Queue).arg(job.Id)});
+            cups(QStringLiteral("cancel"), {QStringLiteral("%1-%2").arg(Queue).arg(job.Id)});
     }
 }
 
