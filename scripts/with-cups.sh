@@ -154,7 +154,8 @@ unset LPDEST PRINTER
 ready=
 for _ in $(seq 100); do
     kill -0 "$cupsd_pid" 2>/dev/null || break
-    if lpstat -r 2>/dev/null | grep -q 'scheduler is running'; then
+    # Its answer is read in the C locale: a Japanese desktop would have it in Japanese.
+    if LC_ALL=C lpstat -r 2>/dev/null | grep -q 'scheduler is running'; then
         ready=1
         break
     fi
