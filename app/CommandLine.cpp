@@ -11,11 +11,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QTextBoundaryFinder>
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 
+#include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,11 +40,140 @@ TRequest usageError(const QString &text)
     return request;
 }
 
+// Why the options' pattern, lesson and places make no sheet, as the flags
+// name them; empty when they make one.
+QString unworkableLine(const TOptions &options)
+{
+    const TPattern &pattern = Patterns()[static_cast<size_t>(options.Pattern)];
+    const int number = options.Pattern + 1;
+    const TLesson lesson = LessonOf(options);
+    const QString carries = Option(EOption::Carries).Names.value(static_cast<int>(lesson.Carries));
+    const QString zero = Option(EOption::MultiplicandZero).Names.value(static_cast<int>(lesson.Zero));
+    const TDecimals places = options.Decimals;
+    switch (Unworkable(options)) {
+    case EUnworkable::None:
+        return {};
+    case EUnworkable::CarriesWithoutRows:
+        return TWords::tr(
+            "--carries add needs a pattern with two or more partial products to add, not pattern %1")
+            .arg(number);
+    case EUnworkable::ZeroWithoutDigits:
+        return TWords::tr("--multiplicand-zero %1 needs a multiplicand of %2 digits, not pattern %3")
+            .arg(zero)
+            .arg(lesson.Zero == EZero::Tens ? 3 : 2)
+            .arg(number);
+    case EUnworkable::PlacesWithoutDigits:
+        return TWords::tr(
+            "--decimals %1,%2 needs more digits than pattern %3 has: a multiplicand of %4 and a "
+            "multiplier of %5")
+            .arg(places.Multiplicand)
+            .arg(places.Multiplier)
+            .arg(number)
+            .arg(MultiplicandDigits(pattern))
+            .arg(MultiplierDigits(pattern));
+    case EUnworkable::PlacesEndInZero:
+        if (places.Multiplicand > 0 && lesson.Zero == EZero::Ones)
+            return TWords::tr("--decimals %1,%2 would write the multiplicand with a 0 as its last decimal "
+                              "place, as 13.0: --multiplicand-zero ones puts a 0 in its ones")
+                .arg(places.Multiplicand)
+                .arg(places.Multiplier);
+        return TWords::tr("--decimals %1,%2 would write the %3 with a 0 as its last decimal place, as 2.00: "
+                          "pattern %4 has a 0 in its ones")
+            .arg(places.Multiplicand)
+            .arg(places.Multiplier)
+            .arg(places.Multiplicand > 0 && !pattern.Drawn[0] ? TWords::tr("multiplicand")
+                                                              : TWords::tr("multiplier"))
+            .arg(number);
+    case EUnworkable::NoProblem:
+        return TWords::tr("no problem of pattern %1 has --carries %2 with --multiplicand-zero %3")
+            .arg(number)
+            .arg(carries, zero);
+    }
+    return {};
+}
+
+// The columns a terminal gives the text: two for each of the wide
+// characters Japanese is written in, one for the others.
+int columns(QStringView text)
+{
+    int width = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF)
+            || (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F)
+            || (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6);
+        width += c.isLowSurrogate() ? 0 : wide ? 2 : 1;
+    }
+    return width;
+}
+
+// The text in lines of at most width columns, broken only where a line may
+// break: between words, or between Japanese characters.
+QStringList wrapped(const QString &text, int width)
+{
+    QStringList lines;
+    QString line;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype from = 0;
+    while (breaks.toNextBoundary() != -1) {
+        const QString piece = text.mid(from, breaks.position() - from);
+        from = breaks.position();
+        if (!line.isEmpty() && columns(QString(line + piece).trimmed()) > width) {
+            lines << line.trimmed();
+            line.clear();
+        }
+        line += piece;
+    }
+    if (!line.trimmed().isEmpty())
+        lines << line.trimmed();
+    return lines;
+}
+
+// --help as a terminal of 80 columns shows it: each option's names, then
+// its words wrapped beside them.
+QString helpText(const QString &description, const QList<QCommandLineOption> &options)
+{
+    constexpr int Width = 79;
+    constexpr int MostNameColumns = 28;
+    QStringList names;
+    int nameColumns = 0;
+    for (const QCommandLineOption &option : options) {
+        QStringList dashed;
+        for (const QString &name : option.names())
+            dashed << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        QString shown = dashed.join(QStringLiteral(", "));
+        if (!option.valueName().isEmpty())
+            shown += QStringLiteral(" <") + option.valueName() + u'>';
+        names << shown;
+        if (columns(shown) <= MostNameColumns)
+            nameColumns = std::max(nameColumns, columns(shown));
+    }
+    const int indent = 2 + nameColumns + 2;
+    QString text = QCoreApplication::translate(ParserContext, "Usage: %1").arg(QStringLiteral("quorvel"))
+        + u' ' + QCoreApplication::translate(ParserContext, "[options]");
+    text += u'\n' + description + QStringLiteral("\n\n")
+        + QCoreApplication::translate(ParserContext, "Options:") + u'\n';
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        // Names too long for their column push their words further right.
+        QString line = QStringLiteral("  ") + names.at(i);
+        const int at = std::max(indent, columns(line) + 2);
+        for (const QString &part : wrapped(options.at(i).description(), Width - at)) {
+            text += line + QString(at - columns(line), u' ') + part + u'\n';
+            line.clear();
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 void UseRunLanguage(const QLocale &locale)
 {
-    if (locale.language() != QLocale::Japanese)
+    // The lines go out as UTF-8: a terminal of another encoding (ja_JP.eucJP)
+    // would show Japanese as garbage, and reads English as it is.
+    const char *codeset = ::nl_langinfo(CODESET);
+    const bool utf8 = codeset && (qstricmp(codeset, "UTF-8") == 0 || qstricmp(codeset, "utf8") == 0);
+    if (locale.language() != QLocale::Japanese || !utf8)
         return;
     // Qt's own words first (the parser's), then the program's over them.
     japanese::InstallTranslations();
@@ -63,37 +195,40 @@ QString FailureLine(const EPrinterError &error)
 TRequest ParseRequest(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(TWords::tr("Worksheets of long multiplication done in writing."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    const QString description = TWords::tr("Worksheets of long multiplication done in writing.");
+    // --help is the program's own, wrapped for Japanese as well as English.
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")}, TWords::tr("Show this help."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")}, TWords::tr("Show the version."));
     const QCommandLineOption pdf(
         QStringLiteral("pdf"), TWords::tr("Write the pages to a PDF file."), QStringLiteral("FILE"));
     const QCommandLineOption print(QStringLiteral("print"), TWords::tr("Print the pages."));
     const QCommandLineOption code(QStringLiteral("code"),
         TWords::tr("The sheet this code names instead of a random one; may be repeated."),
         QStringLiteral("CODE"));
-    parser.addOptions({pdf, print, code});
+    QList<QCommandLineOption> listed {help, version, pdf, print, code};
     std::vector<std::pair<const TOption *, QCommandLineOption>> typed;
     for (const TOption &option : OptionTable()) {
         if (option.Flag.isEmpty())
             continue;
         typed.emplace_back(&option, QCommandLineOption(option.Flag, Words(option.Help), option.ValueName));
-        parser.addOption(typed.back().second);
+        listed << typed.back().second;
     }
+    parser.addOptions(listed);
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
+    // One value an option: "the last one wins" would print a sheet nobody asked for.
+    const QStringList names = parser.optionNames();
+    for (const QString &name : names) {
+        if (name != code.names().constFirst() && names.count(name) > 1)
+            return usageError(TWords::tr("--%1 is given more than once").arg(name));
+    }
     TRequest request;
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(help)) {
         request.Mode = TRequest::EMode::Help;
-        // The usage line names the program as it was started (or not at all
-        // without an application object): by its name instead.
-        const QString usage = QCoreApplication::translate(ParserContext, "Usage: %1");
-        const QString startedAs = usage.arg(
-            QCoreApplication::instance() ? arguments.value(0) : QStringLiteral("<executable_name>"));
-        request.Text = parser.helpText();
-        if (request.Text.startsWith(startedAs))
-            request.Text.replace(0, startedAs.size(), usage.arg(QStringLiteral("quorvel")));
+        request.Text = helpText(description, listed);
         return request;
     }
     if (parser.isSet(version)) {
@@ -124,28 +259,6 @@ TRequest ParseRequest(const QStringList &arguments)
             return usageError(why);
         request.Given << option->Id;
     }
-    const TPattern &pattern = Patterns()[static_cast<size_t>(request.Options.Pattern)];
-    const TLesson lesson = LessonOf(request.Options);
-    if (!CarriesExist(pattern, lesson.Carries))
-        return usageError(TWords::tr(
-            "--carries add needs a pattern with two or more partial products to add, not pattern %1")
-                              .arg(request.Options.Pattern + 1));
-    if (!ZeroExists(pattern, lesson.Zero))
-        return usageError(
-            TWords::tr("--multiplicand-zero %1 needs a multiplicand of %2 digits, not pattern %3")
-                .arg(Option(EOption::MultiplicandZero).Names.value(static_cast<int>(lesson.Zero)))
-                .arg(lesson.Zero == EZero::Tens ? 3 : 2)
-                .arg(request.Options.Pattern + 1));
-    const TDecimals decimals = request.Options.Decimals;
-    if (!DecimalsExist(pattern, decimals))
-        return usageError(
-            TWords::tr("--decimals %1,%2 needs more digits than pattern %3 has: a multiplicand of %4 and a "
-                       "multiplier of %5")
-                .arg(decimals.Multiplicand)
-                .arg(decimals.Multiplier)
-                .arg(request.Options.Pattern + 1)
-                .arg(MultiplicandDigits(pattern))
-                .arg(MultiplierDigits(pattern)));
     for (const QString &text : parser.values(code)) {
         QString why;
         const std::optional<sheetcode::TSheetId> id = ReadCode(text, &why);
@@ -153,6 +266,15 @@ TRequest ParseRequest(const QStringList &arguments)
             return usageError(TWords::tr("\"%1\" is not a sheet code: %2").arg(text, why));
         request.Codes << *id;
     }
+    // A code's own choices stand as they were made; those typed must make a sheet.
+    const bool choicesGiven = std::any_of(request.Given.begin(), request.Given.end(), [](EOption id) {
+        return id == EOption::Pattern || id == EOption::Carries || id == EOption::MultiplicandZero
+            || id == EOption::Decimals;
+    });
+    const QString why
+        = choicesGiven || request.Codes.isEmpty() ? unworkableLine(RequestedOptions(request, {})) : QString();
+    if (!why.isEmpty())
+        return usageError(why);
     const auto codes = static_cast<int>(request.Codes.size());
     if (codes > MaxSheets)
         return usageError(TWords::tr("at most %1 sheets, not %2 codes").arg(MaxSheets).arg(codes));
@@ -165,6 +287,14 @@ TRequest ParseRequest(const QStringList &arguments)
 
 TOptions RequestedOptions(const TRequest &request, TOptions base)
 {
+    // The codes' sheets come first; what the options leave out follows the
+    // first of them, the class set's further sheets included.
+    if (!request.Codes.isEmpty()) {
+        const sheetcode::TSheetId &first = request.Codes.constFirst();
+        base.Pattern = first.Pattern;
+        SetLesson(base, TLesson::FromIndex(first.Lesson));
+        base.Decimals = TDecimals::FromIndex(first.Decimals);
+    }
     for (const EOption id : request.Given)
         Option(id).Copy(base, request.Options);
     // Codes make the class set: as many sheets as codes, or as asked for.
@@ -197,13 +327,16 @@ int RunWithoutWindow(const TRequest &request)
         printLine(stderr, FailureLine(error));
         return TRequest::Failed;
     }
-    if (worksheet.Sheet().Shortfall > 0)
+    const int shortfall = worksheet.Sheet().Shortfall;
+    if (shortfall > 0) {
+        const int fitting = worksheet.FittingCount();
         printLine(stderr,
-            TWords::tr(
-                "quorvel: only %1 different problems fit these choices; %2 places of each sheet are left "
-                "empty")
-                .arg(worksheet.FittingCount())
-                .arg(worksheet.Sheet().Shortfall));
+            TWords::tr("quorvel: %1; %2")
+                .arg(fitting == 1 ? TWords::tr("only 1 problem fits these choices")
+                                  : TWords::tr("only %1 different problems fit these choices").arg(fitting),
+                    shortfall == 1 ? TWords::tr("1 place of each sheet is left empty")
+                                   : TWords::tr("%1 places of each sheet are left empty").arg(shortfall)));
+    }
     // A PDF sent to standard output (--pdf /dev/stdout | lpr) stays a PDF:
     // the codes go beside it, on standard error.
     FILE *codes = stdout;

@@ -33,7 +33,8 @@ struct TRequest {
 };
 
 // Makes the command line speak the run's language: Japanese when the locale
-// (LC_ALL, LC_MESSAGES or LANG) is Japanese, English otherwise. For each
+// (LC_ALL, LC_MESSAGES or LANG) is Japanese and its encoding UTF-8, English
+// otherwise. For each
 // application object, once it exists: translations go through it.
 void UseRunLanguage(const QLocale &locale = QLocale::system());
 

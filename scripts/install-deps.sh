@@ -40,3 +40,8 @@ if [ "${1:-all}" != run ] && ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8
     echo "Generating the locale ja_JP.UTF-8"
     "${sudo[@]}" localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
 fi
+# And in a Japanese locale of another encoding, whose terminal reads English.
+if [ "${1:-all}" != run ] && ! locale -a 2>/dev/null | grep -qix 'ja_JP\.eucjp'; then
+    echo "Generating the locale ja_JP.eucJP"
+    "${sudo[@]}" localedef -i ja_JP -f EUC-JP ja_JP.eucJP
+fi

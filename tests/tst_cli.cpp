@@ -139,6 +139,7 @@ private slots:
     void badInvocations_data();
     void badInvocations();
     void helpAndVersion();
+    void japaneseInAnotherEncodingReadsEnglish();
     void windowWithoutADisplay_data();
     void windowWithoutADisplay();
     void pdfOfRandomSheets_data();
@@ -195,6 +196,22 @@ void TstCli::badInvocations_data()
     QTest::newRow("a tens zero in a one-digit multiplicand")
         << QStringList {"--pdf", "x.pdf", "--pattern", "15", "--multiplicand-zero", "tens"} << 2
         << "--multiplicand-zero" << QStringList();
+    // Choices that exist each on its own, but allow no problem or no textbook's factor together.
+    QTest::newRow("no problem carries while adding with a zero in the ones") << QStringList {"--pdf", "x.pdf",
+        "--pattern", "10", "--carries", "add", "--multiplicand-zero", "ones"} << 2
+                                                                             << "--carries" << QStringList();
+    QTest::newRow("a multiplier of 4.50") << QStringList {"--pdf", "x.pdf", "--pattern", "2", "--decimals",
+        "0,2"} << 2 << "--decimals" << QStringList();
+    QTest::newRow("a multiplicand of 13.0")
+        << QStringList {"--pdf", "x.pdf", "--multiplicand-zero", "ones", "--decimals", "1,1"} << 2
+        << "--decimals" << QStringList();
+    // Given twice, an option would print a sheet nobody asked for.
+    QTest::newRow("two PDF files") << QStringList {"--pdf", "a.pdf", "--pdf", "b.pdf"} << 2 << "--pdf"
+                                   << QStringList();
+    QTest::newRow("two patterns") << QStringList {"--pdf", "x.pdf", "--pattern", "1", "--pattern", "15"} << 2
+                                  << "--pattern" << QStringList();
+    QTest::newRow("a switch twice") << QStringList {"--pdf", "x.pdf", "--score", "--score"} << 2 << "--score"
+                                    << QStringList();
     QTest::newRow("an unknown carrying")
         << QStringList {"--pdf", "x.pdf", "--carries", "lots"} << 2 << "--carries" << QStringList();
     QTest::newRow("three decimal places")
@@ -259,10 +276,15 @@ void TstCli::helpAndVersion()
     const Run version = quorvel({QStringLiteral("--version")});
     QCOMPARE(version.Status, 0);
     QCOMPARE(version.Out, QStringLiteral("Quorvel 1.0\n"));
-    for (const QString &asked : {QStringLiteral("--help"), QStringLiteral("--help-all")}) {
+    for (const QString &asked : {QStringLiteral("--help"), QStringLiteral("-h")}) {
         const Run help = quorvel({asked});
         QCOMPARE(help.Status, 0);
         QVERIFY2(help.Out.startsWith(QStringLiteral("Usage: quorvel [options]")), qPrintable(help.Out));
+        // Broken between words, within 80 columns.
+        for (const QString &line : help.Out.split(u'\n'))
+            QVERIFY2(line.size() <= 79, qPrintable(line));
+        QVERIFY2(help.Out.contains(QRegularExpression(QStringLiteral("\\(1,0 for 2\\.3 x 7;\\s+1,1 for"))),
+            qPrintable(help.Out));
         for (const char *option : {"--pdf", "--print", "--printer", "--pattern", "--sheets", "--code",
                  "--no-cells", "--no-answers", "--no-code"})
             QVERIFY2(help.Out.contains(QLatin1String(option)), option);
@@ -278,6 +300,19 @@ void TstCli::helpAndVersion()
         for (const QString &line : options)
             QVERIFY2(std::any_of(line.begin(), line.end(), isKanaOrKanji), qPrintable(line));
     }
+}
+
+// Under ja_JP.eucJP the terminal would show the UTF-8 of Japanese as
+// garbage: the lines come in English, which every encoding shows.
+void TstCli::japaneseInAnotherEncodingReadsEnglish()
+{
+    const QStringList arguments {QStringLiteral("--pattern"), QStringLiteral("0")};
+    const Run run = quorvel(arguments, QStringLiteral("ja_JP.eucJP"));
+    QCOMPARE(run.Status, 2);
+    QVERIFY(!run.Err.isEmpty());
+    QVERIFY2(std::all_of(run.Err.begin(), run.Err.end(), [](QChar c) { return c.unicode() < 0x80; }),
+        qPrintable(run.Err));
+    QCOMPARE(run.Err, quorvel(arguments).Err);
 }
 
 void TstCli::windowWithoutADisplay_data()
@@ -592,6 +627,31 @@ void TstCli::codesGiveTheirSheets()
     for (const QString &line : lines)
         QCOMPARE(sheetcode::Decode(line)->Pattern, 14);
     QCOMPARE(PrintedPage::Inspect(pdf).Pages, 6);
+    QVERIFY(QFile::remove(pdf));
+
+    // The new sheets follow the options given: pattern, lesson and places.
+    const Run given = quorvel({QStringLiteral("--pdf"), pdf, QStringLiteral("--code"), codes.at(1),
+        QStringLiteral("--sheets"), QStringLiteral("3"), QStringLiteral("--pattern"), QStringLiteral("5"),
+        QStringLiteral("--carries"), QStringLiteral("none"), QStringLiteral("--decimals"),
+        QStringLiteral("1,0")});
+    QCOMPARE(given.Status, 0);
+    const QStringList made = given.Out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(made.size(), 3);
+    QCOMPARE(made.at(0), QStringLiteral("3E5T-Z2QX"));
+    for (const QString &line : made.mid(1)) {
+        const std::optional<sheetcode::TSheetId> id = sheetcode::Decode(line);
+        QVERIFY(id.has_value());
+        QCOMPARE(id->Pattern, 4);
+        QCOMPARE(TLesson::FromIndex(id->Lesson), (TLesson {ECarries::None, EZero::None}));
+        QCOMPARE(id->Decimals, (TDecimals {1, 0}).Index());
+    }
+    // The code's own sheet first, as it was made; the new ones' problems have no carry.
+    QVERIFY(PrintedPage::Numbers(pdf, 1).contains(QStringLiteral("348")));
+    const QString second = TestProcess::Run(QStringLiteral("pdftotext"),
+        {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"), pdf,
+            QStringLiteral("-")})
+                               .Out;
+    QVERIFY2(second.contains(u'.'), qPrintable(second));
     QVERIFY(QFile::remove(pdf));
 }
 

@@ -168,6 +168,7 @@ private slots:
     void everyProductIsWrittenAsTaught_data();
     void everyProductIsWrittenAsTaught();
     void placesAreOnlyWhereTheFactorsHaveDigits();
+    void noFactorEndsInAZeroAfterItsPoint();
     void pointsAndStrikeAddOnlyTheirInk_data();
     void pointsAndStrikeAddOnlyTheirInk();
     void productBelowOneGetsItsZeros_data();
@@ -282,6 +283,54 @@ void TstDecimals::placesAreOnlyWhereTheFactorsHaveDigits()
                 QCOMPARE(fitted, places);
             QCOMPARE(fitted.Multiplicand, std::min(places.Multiplicand, digits[p][0]));
             QCOMPARE(fitted.Multiplier, std::min(places.Multiplier, digits[p][1]));
+        }
+    }
+}
+
+void TstDecimals::noFactorEndsInAZeroAfterItsPoint()
+{
+    // A textbook writes 2 or 1.2, never 2.00 or 1.20: a factor whose ones are
+    // a fixed 0, by the pattern's title or the lesson's zero, takes no places.
+    TWorksheet worksheet;
+    for (int p = 0; p < PatternCount; ++p) {
+        const TPattern &pattern = Patterns()[static_cast<size_t>(p)];
+        for (int l = 0; l < LessonCount; ++l) {
+            const TLesson lesson = TLesson::FromIndex(l);
+            for (int i = 0; i < DecimalsCount; ++i) {
+                const TDecimals places = TDecimals::FromIndex(i);
+                TOptions options;
+                options.Pattern = p;
+                SetLesson(options, lesson);
+                options.Decimals = places;
+                const QString name = QStringLiteral("%1 %2 %3,%4")
+                                         .arg(pattern.Title)
+                                         .arg(l)
+                                         .arg(places.Multiplicand)
+                                         .arg(places.Multiplier);
+                const bool multiplicandEndsInZero
+                    = pattern.Title.at(2) == u'０' || lesson.Zero == EZero::Ones;
+                const bool multiplierEndsInZero = pattern.Title.at(6) == u'０';
+                const bool endsInZero = (places.Multiplicand > 0 && multiplicandEndsInZero)
+                    || (places.Multiplier > 0 && multiplierEndsInZero);
+                if (LessonExists(pattern, lesson) && DecimalsExist(pattern, places))
+                    QVERIFY2((Unworkable(options) == EUnworkable::PlacesEndInZero) == endsInZero,
+                        qPrintable(name));
+
+                // Whatever is asked for, the sheet made is one a textbook could hold.
+                if (!worksheet.SetOptions(options).NewSheet)
+                    worksheet.NewSheet();
+                QVERIFY2(Unworkable(worksheet.Options()) == EUnworkable::None, qPrintable(name));
+                const TSheet &sheet = worksheet.Sheet();
+                QVERIFY2(sheet.ProblemCount() > 0, qPrintable(name));
+                for (const TProblem &problem : sheet.Problems) {
+                    for (const auto &[factor, decimals] : {std::pair {problem.First, problem.FirstPlaces},
+                             std::pair {problem.Second, problem.SecondPlaces}}) {
+                        QVERIFY2(decimals == 0 || !QString::number(factor).endsWith(u'0'),
+                            qPrintable(
+                                name + QStringLiteral(": %1 with %2 places").arg(factor).arg(decimals)));
+                    }
+                }
+            }
         }
     }
 }

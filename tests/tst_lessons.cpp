@@ -129,8 +129,10 @@ void TstLessons::everyFittingProblemOfEveryPattern()
         const TPattern &pattern = Patterns()[static_cast<size_t>(p)];
         for (int index = 0; index < LessonCount; ++index) {
             const TLesson lesson = TLesson::FromIndex(index);
-            if (!LessonExists(pattern, lesson))
+            if (!LessonExists(pattern, lesson)) {
+                QVERIFY(!AllowsProblems(pattern, lesson));
                 continue;
+            }
             // The places that hold a digit from 1 to 9; the others hold 0.
             std::array<bool, 6> nonZero = pattern.Drawn;
             if (lesson.Zero == EZero::Ones)
@@ -156,6 +158,9 @@ void TstLessons::everyFittingProblemOfEveryPattern()
                                .arg(pattern.Title, lessonName(lesson))
                                .arg(got.size())
                                .arg(expected.size())));
+            // たし算でも with a zero in the ones of 　？？×？０？ leaves nothing to carry.
+            QVERIFY2(AllowsProblems(pattern, lesson) == !expected.empty(),
+                qPrintable(pattern.Title + u' ' + lessonName(lesson)));
         }
     }
 }

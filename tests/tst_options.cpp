@@ -77,7 +77,10 @@ void TstOptions::commandLineIsReadIntoARequest_data()
         << 2 << true << true << true << 2;
     QTest::newRow("help without a display")
         << QStringList {"--help"} << QString() << help << 0 << 1 << true << true << true << 0;
-    QTest::newRow("help-all") << QStringList {"--help-all"} << QString() << help << 0 << 1 << true << true
+    QTest::newRow("help, short") << QStringList {"-h"} << QString() << help << 0 << 1 << true << true << true
+                                 << 0;
+    // Qt's --help-all would show --help again: there is no more to show.
+    QTest::newRow("help-all") << QStringList {"--help-all"} << "help-all" << 0 << 0 << 0 << true << true
                               << true << 0;
     QTest::newRow("pattern 0") << QStringList {"--pattern", "0"} << "from 1 to 15" << 0 << 0 << 0 << true
                                << true << true << 0;

@@ -39,6 +39,9 @@
 #include <functional>
 #include <memory>
 
+Q_DECLARE_METATYPE(TLesson)
+Q_DECLARE_METATYPE(TDecimals)
+
 namespace {
 
 const QString WindowHint = QStringLiteral("ダブルクリックで更新します。");
@@ -115,6 +118,8 @@ private slots:
     void invalidCodeChangesNothing_data();
     void invalidCodeChangesNothing();
     void lessonChoicesChooseTheProblems();
+    void choicesThatMakeNoSheetAreDisabled_data();
+    void choicesThatMakeNoSheetAreDisabled();
     void decimalsChoiceMovesThePoints();
     void printSizeLeavesTheScreenSheetAlone();
     void faceChangesTheSheetsTextsOnly();
@@ -877,6 +882,11 @@ void TstWindow::lessonChoicesChooseTheProblems()
     QCOMPARE(m_form->ComboBoxCarries->currentText(), QStringLiteral("たし算でも"));
     clickItem(3);
     QCOMPARE(m_form->ComboBoxCarries->currentIndex(), 0);
+    // And the panel says so, in the choice's own words.
+    QVERIFY(!m_form->LabelPdfSaved->isHidden());
+    QVERIFY2(
+        m_form->LabelPdfSaved->text().contains(QStringLiteral("「くり上がり」を「指定なし」に戻しました")),
+        qPrintable(m_form->LabelPdfSaved->text()));
     QCOMPARE(m_form->ComboBoxMultiplicandZero->currentIndex(), 1);
     QCOMPARE(LessonOf(m_form->Model().Options()), (TLesson {ECarries::Any, EZero::Ones}));
     QVERIFY(!enabled(m_form->ComboBoxCarries, 3));
@@ -895,6 +905,68 @@ void TstWindow::lessonChoicesChooseTheProblems()
         QVERIFY(f->ShowCarryBoxes());
     QVERIFY(m_form->Figure(1)->Height() > plainHeight);
     checkSheetMatchesTable();
+}
+
+void TstWindow::choicesThatMakeNoSheetAreDisabled_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<TLesson>("lesson");
+    QTest::addColumn<TDecimals>("places");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("reason"); // empty: the item can be chosen
+
+    const int add = int(ECarries::Add);
+    const int ones = int(EZero::Ones);
+    QTest::newRow("たし算でも, with a zero that leaves nothing to carry")
+        << 9 << TLesson {ECarries::Any, EZero::Ones} << TDecimals {} << "ComboBoxCarries" << add
+        << "合う問題";
+    QTest::newRow("the zero, with たし算でも") << 9 << TLesson {ECarries::Add, EZero::None} << TDecimals {}
+                                               << "ComboBoxMultiplicandZero" << ones << "合う問題";
+    QTest::newRow("たし算でも with one row")
+        << 6 << TLesson {} << TDecimals {} << "ComboBoxCarries" << add << "1段";
+    QTest::newRow("a multiplier such as 4.50")
+        << 1 << TLesson {} << TDecimals {} << "ComboBoxDecimals" << TDecimals {0, 1}.Index() << "2.00";
+    QTest::newRow("a multiplicand such as 13.0") << 0 << TLesson {ECarries::Any, EZero::Ones} << TDecimals {}
+                                                 << "ComboBoxDecimals" << TDecimals {1, 0}.Index() << "13.0";
+    QTest::newRow("the zero, with 2.3")
+        << 0 << TLesson {} << TDecimals {1, 0} << "ComboBoxMultiplicandZero" << ones << "13.0";
+    QTest::newRow("たし算でも on three digits")
+        << 0 << TLesson {} << TDecimals {} << "ComboBoxCarries" << add << "";
+    QTest::newRow("2.35 x 0.45 on three digits")
+        << 0 << TLesson {} << TDecimals {} << "ComboBoxDecimals" << TDecimals {2, 2}.Index() << "";
+    QTest::newRow("the zero, with 23 x 0.7")
+        << 0 << TLesson {} << TDecimals {0, 1} << "ComboBoxMultiplicandZero" << ones << "";
+}
+
+// A choice that would make no sheet with the others stays in its list,
+// disabled, and its tooltip says why.
+void TstWindow::choicesThatMakeNoSheetAreDisabled()
+{
+    QFETCH(int, pattern);
+    QFETCH(TLesson, lesson);
+    QFETCH(TDecimals, places);
+    QFETCH(QString, list);
+    QFETCH(int, value);
+    QFETCH(QString, reason);
+
+    TOptions options = m_form->Model().Options();
+    options.Pattern = pattern;
+    SetLesson(options, lesson);
+    options.Decimals = places;
+    m_form->ShowOptions(options, {});
+    QCOMPARE(LessonOf(m_form->Model().Options()), lesson);
+    QCOMPARE(m_form->Model().Options().Decimals, places);
+
+    auto *box = m_form->findChild<QComboBox *>(list);
+    QVERIFY(box);
+    const QStandardItem *item = qobject_cast<QStandardItemModel *>(box->model())->item(box->findData(value));
+    QVERIFY(item);
+    QCOMPARE(item->isEnabled(), reason.isEmpty());
+    QVERIFY2(reason.isEmpty() ? item->toolTip().isEmpty() : item->toolTip().contains(reason),
+        qPrintable(item->toolTip()));
+    // What the list offers makes a sheet: the one on the window has problems.
+    QVERIFY(m_form->Sheet().ProblemCount() > 0);
 }
 
 void TstWindow::decimalsChoiceMovesThePoints()

@@ -11,9 +11,12 @@
 #include "window/UnitQuorvel.h"
 
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
+#include <clocale>
+#include <cwchar>
 #include <memory>
 
 using EFileKind = EFileError::EKind;
@@ -31,6 +34,7 @@ private slots:
     void printerErrorsSaidAlike();
     void codeErrorsSaidAlike_data();
     void codeErrorsSaidAlike();
+    void helpReadsAsOneText();
 
 private:
     std::unique_ptr<TFormQuorvel> m_form;
@@ -166,3 +170,39 @@ void TstWords::codeErrorsSaidAlike()
 
 QTEST_MAIN(TstWords)
 #include "tst_words.moc"
+
+// The Japanese --help on a terminal of 80 columns: no line runs over, no
+// word written in letters is cut in two, and it speaks in one form, with the
+// window's words.
+void TstWords::helpReadsAsOneText()
+{
+    const QString help = ParseRequest({QStringLiteral("quorvel"), QStringLiteral("--help")}).Text;
+    QVERIFY2(help.contains(QStringLiteral("--multiplicand-zero")), qPrintable(help));
+
+    // The terminal's own count of columns: two for each wide character.
+    QVERIFY(std::setlocale(LC_CTYPE, "C.UTF-8"));
+    for (const QString &line : help.split(u'\n')) {
+        const std::wstring wide = line.toStdWString();
+        const int columns = ::wcswidth(wide.c_str(), wide.size());
+        QVERIFY2(columns >= 0 && columns <= 79,
+            qPrintable(QStringLiteral("%1 columns: %2").arg(columns).arg(line)));
+    }
+    for (const TOption &option : OptionTable()) {
+        if (option.Flag.isEmpty())
+            continue;
+        const QString words = Words(option.Help);
+        QVERIFY2(
+            words.contains(QRegularExpression(QStringLiteral("[\\x{3040}-\\x{30ff}]"))), qPrintable(words));
+        static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z0-9]*"));
+        for (auto it = word.globalMatch(words); it.hasNext();) {
+            const QString whole = it.next().captured();
+            QVERIFY2(help.contains(QRegularExpression(
+                         QStringLiteral("(?<![A-Za-z0-9])") + whole + QStringLiteral("(?![A-Za-z0-9])"))),
+                qPrintable(option.Flag + QStringLiteral(": ") + whole));
+        }
+        QVERIFY2(!words.contains(QStringLiteral("繰り")), qPrintable(words));
+        QVERIFY2(words.endsWith(QStringLiteral("ます。")) || words.endsWith(QStringLiteral("です。"))
+                || words.endsWith(QStringLiteral("ません。")),
+            qPrintable(words));
+    }
+}

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -121,6 +122,7 @@ void TFormQuorvel::DangumiKakidashi(QObject *)
     if (!change.NewSheet)
         change.NewSheet = m_model.NewSheet().NewSheet;
     personChanged(change);
+    tellFitted(change);
 }
 
 void TFormQuorvel::changeOptions(std::initializer_list<EOption> ids)
@@ -164,23 +166,63 @@ void TFormQuorvel::showChange(const TChange &change)
     showControls();
 }
 
+namespace {
+
+// Why a choice is disabled, as its item's tooltip says it.
+QString unworkableHint(EUnworkable why)
+{
+    switch (why) {
+    case EUnworkable::None:
+        return {};
+    case EUnworkable::CarriesWithoutRows:
+        return QStringLiteral("この型は部分積が1段なので、たし算でくり上がることはありません。");
+    case EUnworkable::ZeroWithoutDigits:
+        return QStringLiteral("この型のかけられる数には、その位がありません。");
+    case EUnworkable::PlacesWithoutDigits:
+        return QStringLiteral("この型の数には、その小数の位まで書くけたがありません。");
+    case EUnworkable::PlacesEndInZero:
+        return QStringLiteral("一の位が0の数は、2.00や13.0のように小数の最後の位が0になるので選べません。");
+    case EUnworkable::NoProblem:
+        return QStringLiteral("この型とほかの選び方では、合う問題がひとつもありません。");
+    }
+    return {};
+}
+
+// A label's or an item's words without the accelerator.
+QString plainWords(QString words)
+{
+    static const QRegularExpression accelerator(QStringLiteral("\\(&.\\)|&"));
+    return words.remove(accelerator);
+}
+
+} // namespace
+
+void TFormQuorvel::tellFitted(const TChange &change)
+{
+    // A new pattern puts back the choices it cannot take; the panel says so
+    // instead of changing them without a word.
+    QStringList told;
+    for (const EOption id : {EOption::Carries, EOption::MultiplicandZero, EOption::Decimals}) {
+        if (!change.Changed.contains(id))
+            continue;
+        const TOption &option = Option(id);
+        const int value = option.Get(m_model.Options());
+        const auto item = std::find_if(option.Items.begin(), option.Items.end(),
+            [value](const TOption::TItem &i) { return i.Value == value; });
+        told << QStringLiteral("「%1」を「%2」に戻しました。")
+                    .arg(plainWords(Shown(option.Label)),
+                        item != option.Items.end() ? Shown(item->Label) : QString());
+    }
+    if (told.isEmpty())
+        return;
+    LabelPdfSaved->setText(QStringLiteral("この型では選べないため、") + told.join(QString()));
+    LabelPdfSaved->setToolTip(QString());
+    LabelPdfSaved->show();
+}
+
 void TFormQuorvel::showControls()
 {
     const TOptions &options = m_model.Options();
-    const TPattern &pattern = m_model.Sheet().Layout();
-    // Choices the pattern lacks stay in their lists, disabled.
-    const auto exists = [&pattern](EOption id, int value) {
-        switch (id) {
-        case EOption::Carries:
-            return CarriesExist(pattern, static_cast<ECarries>(value));
-        case EOption::MultiplicandZero:
-            return ZeroExists(pattern, static_cast<EZero>(value));
-        case EOption::Decimals:
-            return DecimalsExist(pattern, TDecimals::FromIndex(value));
-        default:
-            return true;
-        }
-    };
     for (const auto &[id, control] : m_bound) {
         const TOption &option = Option(id);
         // Shown, not changed by a person: no handler runs.
@@ -196,9 +238,14 @@ void TFormQuorvel::showControls()
                 list->setCurrentIndex(list->findData(options.*option.Text));
                 continue;
             }
+            // Choices that would make no sheet with the others stay in
+            // their lists, disabled, and say why.
             if (auto *items = qobject_cast<QStandardItemModel *>(list->model())) {
-                for (int i = 0; i < list->count(); ++i)
-                    items->item(i)->setEnabled(exists(id, list->itemData(i).toInt()));
+                for (int i = 0; i < list->count(); ++i) {
+                    const QString why = unworkableHint(Unworkable(options, id, list->itemData(i).toInt()));
+                    items->item(i)->setEnabled(why.isEmpty());
+                    items->item(i)->setToolTip(why);
+                }
             }
             list->setCurrentIndex(list->findData(option.Get(options)));
         }

@@ -213,6 +213,8 @@ private:
     void showChange(const TChange &change);
     // Sets every bound control to the model's value, without a change of its own.
     void showControls();
+    // Says which choices a new pattern put back to their first.
+    void tellFitted(const TChange &change);
     // Turns the model's sheet into figures: title, table and one figure a problem.
     void layOutSheet();
     void showSheetCode();

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Decimals.h"
 
-#include "Lesson.h"
-
 #include <algorithm>
 
 TDecimals TDecimals::FromIndex(int index)
@@ -27,4 +25,10 @@ TDecimals FittedDecimals(const TPattern &pattern, TDecimals decimals)
 {
     return {std::clamp(decimals.Multiplicand, 0, std::min(TDecimals::MaxPlaces, MultiplicandDigits(pattern))),
         std::clamp(decimals.Multiplier, 0, std::min(TDecimals::MaxPlaces, MultiplierDigits(pattern)))};
+}
+
+bool PlacesEndInDigits(const TPattern &pattern, TLesson lesson, TDecimals decimals)
+{
+    const std::array<bool, 6> drawn = DrawnPlaces(pattern, lesson);
+    return (decimals.Multiplicand == 0 || drawn[0]) && (decimals.Multiplier == 0 || drawn[3]);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Patterns.h"
+#include "Lesson.h"
 
 // How many decimal places each factor of a sheet's problems is written
 // with: the drawn digits stay the same problems, only the points move.
@@ -32,3 +32,8 @@ bool DecimalsExist(const TPattern &pattern, TDecimals decimals);
 
 // The places with each factor's cut to the digits it has.
 TDecimals FittedDecimals(const TPattern &pattern, TDecimals decimals);
+
+// Whether each factor with places ends in a drawn digit, 1 to 9, as a
+// textbook writes 1.2 and never 1.20: a factor whose ones are a fixed 0, the
+// pattern's or the lesson's, is written without places.
+bool PlacesEndInDigits(const TPattern &pattern, TLesson lesson, TDecimals decimals);

@@ -132,9 +132,11 @@ std::array<bool, 6> DrawnPlaces(const TPattern &pattern, TLesson lesson)
     return drawn;
 }
 
+namespace {
+
 // In order of multiplier, then multiplicand: the order is part of what a
-// code names, so it never changes.
-std::vector<TFactors> FittingProblems(const TPattern &pattern, TLesson lesson)
+// code names, so it never changes. Stops once most are found.
+std::vector<TFactors> fittingProblems(const TPattern &pattern, TLesson lesson, size_t most)
 {
     const std::array<bool, 6> drawn = DrawnPlaces(pattern, lesson);
     const auto factorsFrom = [&drawn](size_t first) {
@@ -153,16 +155,31 @@ std::vector<TFactors> FittingProblems(const TPattern &pattern, TLesson lesson)
     for (const int a : multiplicands)
         facts.push_back(rowFacts(a));
     std::vector<TFactors> problems;
-    problems.reserve(multiplicands.size() * multipliers.size());
+    problems.reserve(most > 0 ? most : multiplicands.size() * multipliers.size());
     for (const int value : multipliers) {
         const TMultiplierFacts m = multiplierFacts(value);
         for (size_t i = 0; i < multiplicands.size(); ++i) {
-            if (fits(facts[i], multiplicands[i], m, lesson.Carries))
-                problems.push_back({static_cast<uint16_t>(multiplicands[i]), static_cast<uint16_t>(value)});
+            if (!fits(facts[i], multiplicands[i], m, lesson.Carries))
+                continue;
+            problems.push_back({static_cast<uint16_t>(multiplicands[i]), static_cast<uint16_t>(value)});
+            if (problems.size() == most)
+                return problems;
         }
     }
     problems.shrink_to_fit();
     return problems;
+}
+
+} // namespace
+
+std::vector<TFactors> FittingProblems(const TPattern &pattern, TLesson lesson)
+{
+    return fittingProblems(pattern, lesson, 0);
+}
+
+bool AllowsProblems(const TPattern &pattern, TLesson lesson)
+{
+    return LessonExists(pattern, lesson) && !fittingProblems(pattern, lesson, 1).empty();
 }
 
 TLesson TLesson::FromIndex(int index)

@@ -341,6 +341,53 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
     return TWords::tr("--%1 cannot be typed").arg(option.Flag);
 }
 
+EUnworkable Unworkable(const TOptions &options)
+{
+    const TPattern &pattern
+        = Patterns()[static_cast<size_t>(std::clamp(options.Pattern, 0, PatternCount - 1))];
+    const TLesson lesson = LessonOf(options);
+    if (!CarriesExist(pattern, lesson.Carries))
+        return EUnworkable::CarriesWithoutRows;
+    if (!ZeroExists(pattern, lesson.Zero))
+        return EUnworkable::ZeroWithoutDigits;
+    if (!DecimalsExist(pattern, options.Decimals))
+        return EUnworkable::PlacesWithoutDigits;
+    if (!PlacesEndInDigits(pattern, lesson, options.Decimals))
+        return EUnworkable::PlacesEndInZero;
+    if (!AllowsProblems(pattern, lesson))
+        return EUnworkable::NoProblem;
+    return EUnworkable::None;
+}
+
+EUnworkable Unworkable(const TOptions &options, EOption id, int value)
+{
+    // Only the pattern, the lesson and the places choose the problems.
+    if (id != EOption::Pattern && id != EOption::Carries && id != EOption::MultiplicandZero
+        && id != EOption::Decimals)
+        return EUnworkable::None;
+    TOptions changed = options;
+    Option(id).Set(changed, value);
+    return Unworkable(changed);
+}
+
+TOptions Workable(TOptions options)
+{
+    options.Pattern = std::clamp(options.Pattern, 0, PatternCount - 1);
+    const TPattern &pattern = Patterns()[static_cast<size_t>(options.Pattern)];
+    TLesson lesson = FittedLesson(pattern, LessonOf(options));
+    if (!AllowsProblems(pattern, lesson))
+        lesson.Carries = ECarries::Any;
+    SetLesson(options, lesson);
+    TDecimals &places = options.Decimals;
+    places = FittedDecimals(pattern, places);
+    const std::array<bool, 6> drawn = DrawnPlaces(pattern, lesson);
+    if (!drawn[0])
+        places.Multiplicand = 0;
+    if (!drawn[3])
+        places.Multiplier = 0;
+    return options;
+}
+
 TOptions ReadSettings(const QSettings &settings, TOptions base)
 {
     // A file that cannot be read at all is no file.
@@ -354,10 +401,7 @@ TOptions ReadSettings(const QSettings &settings, TOptions base)
         else if (value.isValid() && value.canConvert<QString>())
             TakeStoredValue(option, base, value.toString());
     }
-    const TPattern &pattern = Patterns()[static_cast<size_t>(base.Pattern)];
-    SetLesson(base, FittedLesson(pattern, LessonOf(base)));
-    base.Decimals = FittedDecimals(pattern, base.Decimals);
-    return base;
+    return Workable(base);
 }
 
 void WriteSettings(QSettings &settings, const TOptions &options, const QList<EOption> &ids)

@@ -141,6 +141,25 @@ inline void SetLesson(TOptions &options, TLesson lesson)
     options.MultiplicandZero = lesson.Zero;
 }
 
+// Why the options' pattern, lesson and places cannot make a sheet together.
+enum class EUnworkable {
+    None, // they can
+    CarriesWithoutRows, // たし算でも with one partial product, nothing to add
+    ZeroWithoutDigits, // a zero in a place the multiplicand does not have
+    PlacesWithoutDigits, // more places than a factor has digits
+    PlacesEndInZero, // a factor would be written as 2.00 or 13.0
+    NoProblem, // no problem of the pattern has the lesson's carries
+};
+// The first reason, in that order.
+EUnworkable Unworkable(const TOptions &options);
+// The same, were the option given that value (a Choice's place,
+// TDecimals::Index()) with the others as they are; None for an option
+// that does not choose the problems.
+EUnworkable Unworkable(const TOptions &options, EOption id, int value);
+// The options with the pattern in its range, and each lesson choice, then
+// the places, that would make them unworkable put back to its first.
+TOptions Workable(TOptions options);
+
 // Every option, in the order --help lists them.
 const std::vector<TOption> &OptionTable();
 const TOption &Option(EOption id);

@@ -25,10 +25,6 @@ void TWorksheet::SetDigitSource(std::unique_ptr<TDigitSource> digits)
 TChange TWorksheet::take(const TOptions &options)
 {
     TOptions fitted = options;
-    fitted.Pattern = std::clamp(options.Pattern, 0, PatternCount - 1);
-    const TPattern &pattern = Patterns()[static_cast<size_t>(fitted.Pattern)];
-    ::SetLesson(fitted, FittedLesson(pattern, LessonOf(fitted)));
-    fitted.Decimals = FittedDecimals(pattern, fitted.Decimals);
     fitted.Sheets = std::clamp(options.Sheets, 1, MaxSheets);
     fitted.Face = japanese::UsableFace(options.Face);
     if (fitted.Face.isEmpty())
@@ -56,16 +52,10 @@ TChange TWorksheet::changeSince(const TOptions &before) const
 
 TChange TWorksheet::SetOptions(const TOptions &options, const QList<sheetcode::TSheetId> &codes)
 {
-    if (!codes.isEmpty()) {
-        const TOptions before = m_options;
-        take(options);
-        ShowSheets(codes);
-        TChange change = changeSince(before);
-        change.NewSheet = true;
-        change.Figures = false;
-        return change;
-    }
-    TChange change = take(options);
+    const TOptions before = m_options;
+    TChange change = take(Workable(options));
+    if (!codes.isEmpty())
+        return showCodes(codes, before);
     if (change.NewSheet)
         drawSheet();
     else if (change.Changed.contains(EOption::Sheets))
@@ -85,18 +75,28 @@ TChange TWorksheet::ShowSheets(const QList<sheetcode::TSheetId> &ids)
 {
     if (ids.isEmpty())
         return {};
+    // A code brings back its sheet as it was made, even with choices that
+    // are no longer offered together.
     const sheetcode::TSheetId &first = ids.constFirst();
-    const auto count = static_cast<int>(std::min<qsizetype>(ids.size(), MaxSheets));
     TOptions options = m_options;
     options.Pattern = first.Pattern;
     ::SetLesson(options, TLesson::FromIndex(first.Lesson));
     options.Decimals = TDecimals::FromIndex(first.Decimals);
-    options.Sheets = std::max(options.Sheets, count);
-    TChange change = take(options);
+    const TOptions before = m_options;
+    take(options);
+    return showCodes(ids, before);
+}
+
+TChange TWorksheet::showCodes(const QList<sheetcode::TSheetId> &ids, const TOptions &before)
+{
+    const sheetcode::TSheetId &first = ids.constFirst();
+    const auto count = static_cast<int>(std::min<qsizetype>(ids.size(), MaxSheets));
+    m_options.Sheets = std::max(m_options.Sheets, count);
     m_digits->UseSeed(first.Seed);
-    drawSheet();
+    drawSheet(first.Pattern, TLesson::FromIndex(first.Lesson), TDecimals::FromIndex(first.Decimals));
     m_others = ids.mid(1, count - 1);
     drawClassSet();
+    TChange change = changeSince(before);
     change.NewSheet = true;
     change.Figures = false;
     return change;
@@ -104,9 +104,11 @@ TChange TWorksheet::ShowSheets(const QList<sheetcode::TSheetId> &ids)
 
 void TWorksheet::drawSheet()
 {
-    const int pattern = m_options.Pattern;
-    const TLesson lesson = LessonOf(m_options);
-    const TDecimals decimals = m_options.Decimals;
+    drawSheet(m_options.Pattern, LessonOf(m_options), m_options.Decimals);
+}
+
+void TWorksheet::drawSheet(int pattern, TLesson lesson, TDecimals decimals)
+{
     m_sheet.Pattern = pattern;
     m_sheet.Lesson = lesson;
     m_sheet.Decimals = decimals;
@@ -141,10 +143,14 @@ void TWorksheet::drawClassSet()
     QSet<QString> codes {sheetcode::Encode(m_sheet.Id)};
     for (const sheetcode::TSheetId &id : std::as_const(m_others))
         codes.insert(sheetcode::Encode(id));
-    const uint64_t seeds = sheetcode::SeedsOf(m_sheet.Lesson, m_sheet.Decimals);
+    // The sheets beyond those on hand follow the options, which codes of
+    // other choices may have left behind.
+    const TLesson lesson = LessonOf(m_options);
+    const TDecimals decimals = m_options.Decimals;
+    const uint64_t seeds = sheetcode::SeedsOf(lesson, decimals);
     while (m_others.size() < others) {
-        const sheetcode::TSheetId id {m_sheet.Id.Version, m_sheet.Id.Pattern,
-            TSeededDigitSource::FreshSeed(seeds), m_sheet.Id.Lesson, m_sheet.Id.Decimals};
+        const sheetcode::TSheetId id {sheetcode::VersionFor(lesson, decimals), m_options.Pattern,
+            TSeededDigitSource::FreshSeed(seeds), lesson.Index(), decimals.Index()};
         if (!codes.contains(sheetcode::Encode(id))) {
             codes.insert(sheetcode::Encode(id));
             m_others << id;

@@ -45,12 +45,13 @@ public:
     void SetDigitSource(std::unique_ptr<TDigitSource> digits);
 
     const TOptions &Options() const { return m_options; }
-    // The one way the options change. They are fitted first: the pattern,
-    // sheets and places to their ranges, the lesson and places to what the
-    // pattern has, and a face that is not installed stays as it was. A new
-    // sheet is drawn when the pattern, the lesson, the places or the cells
-    // change; another number of sheets draws the rest of the class set.
-    // With codes, their sheets are shown instead, as ShowSheets shows them.
+    // The one way the options change. They are fitted first: the sheets to
+    // their range, the pattern, lesson and places made Workable, and a face
+    // that is not installed stays as it was. A new sheet is drawn when the
+    // pattern, the lesson, the places or the cells change; another number of
+    // sheets draws the rest of the class set. With codes, their sheets are
+    // shown instead, as ShowSheets shows them, and the class set's further
+    // sheets follow the options.
     TChange SetOptions(const TOptions &options, const QList<sheetcode::TSheetId> &codes = {});
     // A new sheet of random problems with the same options, and a new class set.
     TChange NewSheet();
@@ -90,11 +91,17 @@ public:
     void WritePdf(const QString &path) const;
 
 private:
-    // Takes the options, fitted, and says what changed; draws nothing.
+    // Takes the options, the sheets and face fitted, and says what changed;
+    // draws nothing.
     TChange take(const TOptions &options);
+    // Shows the codes' sheets, the first on the window, and says what
+    // changed since the options were before.
+    TChange showCodes(const QList<sheetcode::TSheetId> &ids, const TOptions &before);
     // What the options changed since they were before.
     TChange changeSince(const TOptions &before) const;
+    // A fresh sheet of the options' pattern, lesson and places, or of these.
     void drawSheet();
+    void drawSheet(int pattern, TLesson lesson, TDecimals decimals);
     void drawClassSet();
 
     TOptions m_options;

@@ -21,31 +21,31 @@
     </message>
     <message>
         <source>The pattern, 1 (3 by 3 digits) to 15 (1 by 1 digit); default 1.</source>
-        <translation>問題の型。1（3けた×3けた）から15（1けた×1けた）まで。指定しなければ1。</translation>
+        <translation>問題の型を、1（3けた×3けた）から15（1けた×1けた）までの番号で選びます。指定しなければ1です。</translation>
     </message>
     <message>
         <source>Carrying: any (default); none; multiply (while multiplying, not while adding); add (while adding the partial products, for patterns with two or more).</source>
-        <translation>繰り上がり。any（どれでも。指定しないときはこれ）、none（なし）、multiply（かけるときだけ。たすときはなし）、add（部分積をたすとき。部分積が2段以上の型だけ）。</translation>
+        <translation>くり上がりを any（指定しなければこれ）、none（なし）、multiply（かけ算で：かけるときだけ）、add（たし算でも：部分積をたすときも。部分積が2段以上の型だけ）から選びます。</translation>
     </message>
     <message>
         <source>A 0 in the multiplicand&apos;s ones (340) or tens (305, three digits only); default none.</source>
-        <translation>かけられる数の一の位（340）か十の位（305。3けたのときだけ）の0。指定しなければ none。</translation>
+        <translation>かけられる数の一の位（340）か十の位（305。3けたのときだけ）を0にします。指定しなければ none です。</translation>
     </message>
     <message>
         <source>Decimals: M places in the multiplicand and N in the multiplier, 0 to 2 each and no more than the factor has digits (1,0 for 2.3 x 7; 1,1 for 2.3 x 0.7); default 0,0.</source>
-        <translation>小数：かけられる数を小数第M位まで、かける数を小数第N位までにします。それぞれ0から2で、その数のけた数までです（2.3×7 なら 1,0、2.3×0.7 なら 1,1）。指定しなければ 0,0。</translation>
+        <translation>小数：かけられる数を小数第M位まで、かける数を小数第N位までにします。それぞれ0から2で、その数のけた数までです（2.3×7 なら 1,0、2.3×0.7 なら 1,1）。指定しなければ 0,0 です。</translation>
     </message>
     <message>
         <source>Small boxes in each figure for the carries.</source>
-        <translation>筆算ごとに繰り上がりを書く小さな枠を付けます。</translation>
+        <translation>筆算ごとに、くり上がりを書く小さな欄（補助数字の欄）を付けます。</translation>
     </message>
     <message>
         <source>A score box on the problem pages.</source>
-        <translation>問題のページに得点の欄を付けます。</translation>
+        <translation>問題のページに点数らんを付けます。</translation>
     </message>
     <message>
         <source>How many different sheets, 1 to 40; default 1.</source>
-        <translation>ちがう紙を何枚作るか。1から40まで。指定しなければ1。</translation>
+        <translation>ちがう紙を何枚作るかを、1から40までで指定します。指定しなければ1です。</translation>
     </message>
     <message>
         <source>Figures without place-value cells.</source>
@@ -61,15 +61,15 @@
     </message>
     <message>
         <source>How large the figures print: normal (default); large (about 1.4 times, each sheet on 2 pages); larger (twice, on 4 pages).</source>
-        <translation>印刷する筆算の大きさ：normal（標準、既定）、large（大：約1.4倍、1枚を2ページに）、larger（特大：2倍、1枚を4ページに）。</translation>
+        <translation>印刷する筆算の大きさを normal（標準。指定しなければこれ）、large（大：約1.4倍で、1枚を2ページに）、larger（特大：2倍で、1枚を4ページに）から選びます。</translation>
     </message>
     <message>
         <source>The face of the texts: IPAGothic (default), or BIZ UDGothic or Klee One where installed.</source>
-        <translation>文字の書体：IPAGothic（既定）、またはインストールされていれば BIZ UDGothic か Klee One。</translation>
+        <translation>文字の書体を IPAGothic（指定しなければこれ）か、インストールされていれば BIZ UDGothic か Klee One から選びます。</translation>
     </message>
     <message>
         <source>The printer to print on.</source>
-        <translation>印刷するプリンタ。</translation>
+        <translation>印刷するプリンタを指定します。</translation>
     </message>
     <message>
         <source>--%1 must be a number from %2 to %3, not &quot;%4&quot;</source>
@@ -138,10 +138,6 @@
     <message>
         <source>quorvel: cannot print: %1</source>
         <translation>quorvel: 印刷できません: %1</translation>
-    </message>
-    <message>
-        <source>quorvel: only %1 different problems fit these choices; %2 places of each sheet are left empty</source>
-        <translation>quorvel: この選び方に合う問題は %1 問しかありません。どの紙も %2 か所が空きになります</translation>
     </message>
     <message>
         <source>quorvel: no display was found to open the window on; --pdf FILE and --print work without one</source>
@@ -258,6 +254,58 @@
     <message>
         <source>The file is read-only.</source>
         <translation>読み取り専用のファイルです。</translation>
+    </message>
+    <message>
+        <source>--decimals %1,%2 would write the multiplicand with a 0 as its last decimal place, as 13.0: --multiplicand-zero ones puts a 0 in its ones</source>
+        <translation>--decimals %1,%2 では、かけられる数が 13.0 のように小数の最後の位が0になります（--multiplicand-zero ones で一の位が0です）</translation>
+    </message>
+    <message>
+        <source>--decimals %1,%2 would write the %3 with a 0 as its last decimal place, as 2.00: pattern %4 has a 0 in its ones</source>
+        <translation>--decimals %1,%2 では、%3が 2.00 のように小数の最後の位が0になります（型 %4 は一の位が0です）</translation>
+    </message>
+    <message>
+        <source>multiplicand</source>
+        <translation>かけられる数</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>かける数</translation>
+    </message>
+    <message>
+        <source>no problem of pattern %1 has --carries %2 with --multiplicand-zero %3</source>
+        <translation>型 %1 には、--carries %2 と --multiplicand-zero %3 の両方に合う問題がありません</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>バージョンを表示します。</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 が2回以上指定されています</translation>
+    </message>
+    <message>
+        <source>quorvel: %1; %2</source>
+        <translation>quorvel: %1。%2</translation>
+    </message>
+    <message>
+        <source>only 1 problem fits these choices</source>
+        <translation>この選び方に合う問題は1問しかありません</translation>
+    </message>
+    <message>
+        <source>only %1 different problems fit these choices</source>
+        <translation>この選び方に合う問題は %1 問しかありません</translation>
+    </message>
+    <message>
+        <source>1 place of each sheet is left empty</source>
+        <translation>どの紙も1か所が空きになります</translation>
+    </message>
+    <message>
+        <source>%1 places of each sheet are left empty</source>
+        <translation>どの紙も %1 か所が空きになります</translation>
     </message>
 </context>
 <context>
