@@ -747,8 +747,8 @@ void TstCli::printSendsTwoJobs()
     // One job of problem pages, then one of answer pages, in the same order.
     const QList<PrintService::Job> jobs = PrintService::WaitForFinishedJobs(before, 2);
     QCOMPARE(jobs.size(), 2);
-    QCOMPARE(jobs.at(0).Name, QStringLiteral("Quorvel解答値なし"));
-    QCOMPARE(jobs.at(1).Name, QStringLiteral("Quorvel解答値あり"));
+    QCOMPARE(jobs.at(0).Name, QStringLiteral("Quorvel %1 問題（3枚）").arg(codes.at(0)));
+    QCOMPARE(jobs.at(1).Name, QStringLiteral("Quorvel %1 解答（3枚）").arg(codes.at(0)));
     for (const PrintService::Job &job : jobs) {
         const QString pdf = PrintService::PdfOf(job);
         QCOMPARE(PrintedPage::Inspect(pdf).Pages, 3);

@@ -150,10 +150,13 @@ void TstModel::printJobsHoldThePages()
     QCOMPARE(worksheet.Pages().Count, sheets * (answers ? 2 : 1));
     const QList<TPrintJob> jobs = worksheet.PrintJobs();
     QCOMPARE(jobs.size(), answers ? 2 : 1);
-    QCOMPARE(jobs.at(0).Title, sheetpage::ProblemJobTitle);
+    // A print queue names each job by the first sheet's code and what it holds.
+    const QString code = sheetcode::Encode(worksheet.SheetId());
+    const QString count = sheets > 1 ? QStringLiteral("（%1枚）").arg(sheets) : QString();
+    QCOMPARE(jobs.at(0).Title, QStringLiteral("Quorvel ") + code + QStringLiteral(" 問題") + count);
     QCOMPARE(jobs.at(0).Pages.Count, sheets);
     if (answers) {
-        QCOMPARE(jobs.at(1).Title, sheetpage::AnswerJobTitle);
+        QCOMPARE(jobs.at(1).Title, QStringLiteral("Quorvel ") + code + QStringLiteral(" 解答") + count);
         QCOMPARE(jobs.at(1).Pages.Count, sheets);
     }
     for (const TPrintJob &job : jobs)

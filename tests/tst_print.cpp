@@ -58,8 +58,18 @@ constexpr int Dpi = 96;
 const QSizeF A4Across(842, 595);
 const QSizeF LetterAcross(792, 612);
 
-const QString ProblemTitle = QStringLiteral("Quorvel解答値なし");
-const QString AnswerTitle = QStringLiteral("Quorvel解答値あり");
+// What a job holds, as its title names it less the sheet's code and count:
+// "Quorvel 3E5T-Z2QX 解答（5枚）" holds answer pages.
+const QString ProblemTitle = QStringLiteral("Quorvel 問題");
+const QString AnswerTitle = QStringLiteral("Quorvel 解答");
+QString heldIn(QString jobName)
+{
+    static const QRegularExpression code(QStringLiteral(" [0-9A-Z]{4}-[0-9A-Z]{4} "));
+    static const QRegularExpression count(QStringLiteral("（[0-9]+枚）$"));
+    if (!jobName.contains(code))
+        return jobName;
+    return jobName.replace(code, QStringLiteral(" ")).remove(count);
+}
 
 // A queue that the test adds, lets the window choose and then removes again.
 const QString RemovedQueue = QStringLiteral("QuorvelRemoved");
@@ -348,7 +358,7 @@ private:
     {
         QStringList names;
         for (const PrintedSheet &sheet : sheets)
-            names << sheet.Job.Name;
+            names << heldIn(sheet.Job.Name);
         QCOMPARE(names, titles);
         for (const PrintedSheet &sheet : sheets) {
             const QString pdf = PrintService::PdfOf(sheet.Job);
@@ -1248,7 +1258,7 @@ private slots:
             = PrintService::WaitForFinishedJobs(m_lastJobBefore, answers ? 2 : 1);
         QStringList titles;
         for (const PrintService::Job &job : jobs)
-            titles << job.Name;
+            titles << heldIn(job.Name);
         const QStringList expectedTitles
             = answers ? QStringList {ProblemTitle, AnswerTitle} : QStringList {ProblemTitle};
         QCOMPARE(titles, expectedTitles);

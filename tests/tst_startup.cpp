@@ -140,7 +140,8 @@ void TstStartup::choicesAreRememberedAcrossRuns()
     m_form->ComboBoxLessonChange(m_form->ComboBoxMultiplicandZero);
     m_form->CheckBoxCarryBoxes->click();
     m_form->CheckBoxScore->click();
-    m_form->ComboBoxDecimals->setCurrentIndex(m_form->ComboBoxDecimals->findData(TDecimals {2, 1}.Index()));
+    // A zero in the ones leaves the multiplicand whole: 2.00 is no textbook's number.
+    m_form->ComboBoxDecimals->setCurrentIndex(m_form->ComboBoxDecimals->findData(TDecimals {0, 2}.Index()));
     m_form->ComboBoxDecimalsChange(m_form->ComboBoxDecimals);
     m_form->ComboBoxPrintSize->setCurrentIndex(int(EPrintSize::Larger));
     m_form->ComboBoxPrintSizeChange(m_form->ComboBoxPrintSize);
@@ -164,10 +165,10 @@ void TstStartup::choicesAreRememberedAcrossRuns()
     for (const THissanSeki *f : figuresOf(*m_form)) {
         QVERIFY(!f->ShowRuledLine());
         QVERIFY(f->ShowCarryBoxes());
-        QCOMPARE(int(f->MultiplicandPlaces()), 2);
-        QCOMPARE(int(f->MultiplierPlaces()), 1);
+        QCOMPARE(int(f->MultiplicandPlaces()), 0);
+        QCOMPARE(int(f->MultiplierPlaces()), 2);
     }
-    QCOMPARE(m_form->ComboBoxDecimals->currentData().toInt(), (TDecimals {2, 1}).Index());
+    QCOMPARE(m_form->ComboBoxDecimals->currentData().toInt(), (TDecimals {0, 2}).Index());
     QCOMPARE(m_form->SheetId().Version, sheetcode::DecimalVersion);
     QCOMPARE(m_form->ComboBoxCarries->currentIndex(), int(ECarries::Multiply));
     QCOMPARE(m_form->ComboBoxMultiplicandZero->currentIndex(), int(EZero::Ones));

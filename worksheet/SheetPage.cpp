@@ -15,6 +15,15 @@
 
 namespace sheetpage {
 
+QString JobTitle(const QString &code, int sheets, bool answers)
+{
+    QString title
+        = ProgramName + u' ' + code + u' ' + (answers ? QStringLiteral("解答") : QStringLiteral("問題"));
+    if (sheets > 1)
+        title += QStringLiteral("（%1枚）").arg(sheets);
+    return title;
+}
+
 namespace {
 
 std::vector<printlayout::TSheetPage> sheetPages(

@@ -23,8 +23,6 @@ constexpr QSize Size = sheet::DesignedOuterSize;
 // The heading along the top: the program's name, the pattern's title and a
 // line on which the pupil writes the date and a name.
 inline const QString ProgramName = QStringLiteral("Quorvel");
-inline const QString ProblemJobTitle = ProgramName + QStringLiteral("解答値なし");
-inline const QString AnswerJobTitle = ProgramName + QStringLiteral("解答値あり");
 inline const QString DateNameLine = QStringLiteral("　月　日（　　）なまえ　　　　    　　");
 constexpr QPoint ProgramNamePlace(0, 8);
 constexpr QPoint TitlePlace(136, 8);
@@ -32,6 +30,11 @@ constexpr QPoint DateNamePlace(440, 8);
 // In the sheet's face (empty: the default).
 QFont HeadingFont(const QString &face = {});
 QFont DateNameFont(const QString &face = {});
+
+// A print job's title, as a print queue lists it: the program, the first
+// sheet's code, what the pages are, and how many sheets a class set holds
+// ("Quorvel 3E5T-Z2QX 問題", "Quorvel 3E5T-Z2QX 解答（5枚）").
+QString JobTitle(const QString &code, int sheets, bool answers);
 
 // A box for the score on a problem page whose sheet asks for one: beside the
 // date and name line, left of it, where the heading has room above the

@@ -96,6 +96,10 @@ TChange TWorksheet::showCodes(const QList<sheetcode::TSheetId> &ids, const TOpti
     drawSheet(first.Pattern, TLesson::FromIndex(first.Lesson), TDecimals::FromIndex(first.Decimals));
     m_others = ids.mid(1, count - 1);
     drawClassSet();
+    // The sheet on the window names the choices from now on.
+    m_options.Pattern = first.Pattern;
+    ::SetLesson(m_options, TLesson::FromIndex(first.Lesson));
+    m_options.Decimals = TDecimals::FromIndex(first.Decimals);
     TChange change = changeSince(before);
     change.NewSheet = true;
     change.Figures = false;
@@ -176,9 +180,11 @@ QList<TPrintJob> TWorksheet::PrintJobs() const
     const TPages pages = Pages();
     // The answer pages are as many as the problem pages.
     const int problemPages = m_options.Answers ? pages.Count / 2 : pages.Count;
-    QList<TPrintJob> jobs {{sheetpage::ProblemJobTitle, Slice(pages, 0, problemPages)}};
+    const QString code = sheetcode::Encode(m_sheet.Id);
+    const auto sheets = static_cast<int>(SheetIds().size());
+    QList<TPrintJob> jobs {{sheetpage::JobTitle(code, sheets, false), Slice(pages, 0, problemPages)}};
     if (m_options.Answers)
-        jobs << TPrintJob {sheetpage::AnswerJobTitle, Slice(pages, problemPages, problemPages)};
+        jobs << TPrintJob {sheetpage::JobTitle(code, sheets, true), Slice(pages, problemPages, problemPages)};
     return jobs;
 }
 

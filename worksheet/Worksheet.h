@@ -50,8 +50,9 @@ public:
     // that is not installed stays as it was. A new sheet is drawn when the
     // pattern, the lesson, the places or the cells change; another number of
     // sheets draws the rest of the class set. With codes, their sheets are
-    // shown instead, as ShowSheets shows them, and the class set's further
-    // sheets follow the options.
+    // shown instead, as ShowSheets shows them: the class set's further
+    // sheets follow the options given, and the options then take the first
+    // code's pattern, lesson and places, as the window shows them.
     TChange SetOptions(const TOptions &options, const QList<sheetcode::TSheetId> &codes = {});
     // A new sheet of random problems with the same options, and a new class set.
     TChange NewSheet();
