@@ -10,6 +10,9 @@
 
 namespace {
 
+// Set on a windowed control that covers what lies above it too.
+const char *const CoversAboveProperty = "quorvelCoversAbove";
+
 // Labels, like graphic controls, are drawn on the parent's surface and cover nothing.
 bool coversGraphicControls(const QWidget *sibling)
 {
@@ -188,15 +191,25 @@ void TGraphicControl::UpdateCover()
     coverFor(geometry());
 }
 
+void TGraphicControl::CoverAbove(QWidget *windowed)
+{
+    windowed->setProperty(CoversAboveProperty, true);
+}
+
 void TGraphicControl::coverFor(const QRect &bounds)
 {
     if (!m_parent)
         return;
+    constexpr int far = 1 << 20;
     QRegion covering;
     for (const QObject *child : m_parent->children()) {
         const auto *sibling = qobject_cast<const QWidget *>(child);
-        if (sibling && sibling->isVisible() && coversGraphicControls(sibling))
-            covering += sibling->geometry();
+        if (!sibling || !sibling->isVisible() || !coversGraphicControls(sibling))
+            continue;
+        QRect box = sibling->geometry();
+        if (sibling->property(CoversAboveProperty).toBool())
+            box.setTop(-far);
+        covering += box;
     }
     if (!covering.intersects(bounds)) {
         // Nothing lies over the control: paint it unclipped, which is faster.
@@ -206,7 +219,6 @@ void TGraphicControl::coverFor(const QRect &bounds)
     }
     // Everything of the parent's surface but its windowed controls, in our own
     // coordinates: it stays the same while the control only changes its size.
-    constexpr int far = 1 << 20;
     const QRegion uncovered
         = (QRegion(QRect(QPoint(-far, -far), QPoint(far, far))) - covering).translated(-bounds.topLeft());
     if (uncovered != mask())

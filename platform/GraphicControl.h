@@ -50,6 +50,10 @@ public:
     // Clips the control to the part of it that no windowed control of its parent
     // covers; called as those controls show, hide, move or resize.
     void UpdateCover();
+    // Makes a windowed control cover, besides its own box, everything above
+    // that box in its columns: a panel laid over the top of a sheet leaves
+    // no top of a figure peeking out above it.
+    static void CoverAbove(QWidget *windowed);
 
     // Number of completed paints, for tests and benchmarks that watch repaints.
     int PaintCount() const { return m_paintCount; }

@@ -26,8 +26,8 @@ constexpr int CellHeight = 359;
 constexpr int FontSize = 30;
 constexpr int Rule1Y = 85; // the rule under the multiplier, from the figure's top
 
-// The settings panel, open at start-up, over the sheet.
-const QRect Panel(Client + QPoint(264, 56), QSize(697, 347));
+// The settings panel, open at start-up over the sheet, as designed.
+const QRect Panel(Client + QPoint(264, 56), QSize(377, 347));
 
 bool isBlack(QRgb c)
 {
@@ -164,8 +164,17 @@ void TstE2eXvfb::figuresStandAtTheirCells()
         }
     }
 
+    // Where the panel's columns hold the figure, nothing of it shows above the panel.
+    if (corner.x() >= Panel.left() && corner.x() <= Panel.right()) {
+        for (int x = corner.x(); x <= std::min(Panel.right(), corner.x() + wide - 1); ++x) {
+            for (int y = corner.y(); y < Panel.top(); ++y)
+                QVERIFY2(isWhite(m_screen.pixel(x, y)),
+                    qPrintable(QStringLiteral("a figure at %1,%2").arg(x).arg(y)));
+        }
+        return;
+    }
     // The dotted top line of the multiplicand's cells, on the figure's first
-    // pixel row (still above the panel): dots and gaps, never a solid line.
+    // pixel row: dots and gaps, never a solid line.
     int black = 0;
     int white = 0;
     int longest = 0;

@@ -12,6 +12,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "worksheet/Patterns.h"
+#include "worksheet/SheetLayout.h"
 #include "window/UnitQuorvel.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ private slots:
     void cleanup();
 
     void firstStartLooksAsDesigned();
+    void widenedPanelIsRemembered();
     void choicesAreRememberedAcrossRuns();
     void personsChangeWritesTheSettingsOnce_data();
     void personsChangeWritesTheSettingsOnce();
@@ -124,6 +126,27 @@ void TstStartup::firstStartLooksAsDesigned()
     CHECKED(checkDefaults());
     // Starting remembers nothing by itself.
     QVERIFY(!QFile::exists(settingsFile()));
+}
+
+// The panel opens as designed until a person widens it; from then on it
+// opens as that person left it.
+void TstStartup::widenedPanelIsRemembered()
+{
+    start();
+    QCOMPARE(m_form->GroupBoxStart->geometry(), sheet::SettingsPanel);
+    QVERIFY(!m_form->ComboBoxFace->isVisible());
+    m_form->ButtonWidePanel->click();
+    QTRY_VERIFY(QFile::exists(settingsFile()));
+
+    start();
+    QCOMPARE(m_form->GroupBoxStart->geometry(), sheet::WideSettingsPanel);
+    QVERIFY(m_form->ComboBoxFace->isVisible());
+    m_form->ButtonWidePanel->click();
+    QCoreApplication::processEvents();
+
+    start();
+    QCOMPARE(m_form->GroupBoxStart->geometry(), sheet::SettingsPanel);
+    QVERIFY(!m_form->ComboBoxFace->isVisible());
 }
 
 void TstStartup::choicesAreRememberedAcrossRuns()

@@ -3,6 +3,7 @@
 // places of the window, the keyboard's accelerators, arrow keys and Tab.
 #include "digit_sources.h"
 #include "faces.h"
+#include "modals.h"
 #include "sheet_invariants.h"
 
 #include "figure/Carries.h"
@@ -14,6 +15,7 @@
 #include "worksheet/DigitSource.h"
 #include "worksheet/Patterns.h"
 #include "worksheet/Sheet.h"
+#include "worksheet/SheetLayout.h"
 #include "window/UnitQuorvel.h"
 
 #include <QCheckBox>
@@ -21,17 +23,23 @@
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
+#include <QTemporaryDir>
 #include <QToolTip>
+#include <QTreeView>
 #include <QInputMethodEvent>
 #include <QtTest>
 
@@ -126,6 +134,18 @@ private slots:
     void newSheetWorksOutEachFigureOnce_data();
     void newSheetWorksOutEachFigureOnce();
 
+    void firstStartShowsTheDesignedPanel();
+    void widenedPanelShowsEveryChoice_data();
+    void widenedPanelShowsEveryChoice();
+    void nothingOfAFigureShowsAroundThePanel_data();
+    void nothingOfAFigureShowsAroundThePanel();
+    void savedNoteGoesWithAChange_data();
+    void savedNoteGoesWithAChange();
+    void faceListItemsLookEnabled_data();
+    void faceListItemsLookEnabled();
+    // Last: it installs Qt's Japanese translation for the rest of the run.
+    void pdfDialogIsJapaneseAndWhole();
+
 private:
     QPoint centreOf(const QWidget *w) const { return w->mapTo(m_form.get(), w->rect().center()); }
     QPoint pointFor(const QString &target, QPoint fallback) const;
@@ -140,8 +160,9 @@ private:
     void settleButtons();
     // Waits until every figure has painted at the size its paint gave it.
     void settleSheet();
-    // Whether the figure shows dotted cells: the cells of its top row begin on its first line.
-    bool showsCells(const THissanSeki *f) const;
+    // Whether the figure shows dotted cells: the cells of its top row begin on
+    // its first line. As the figure draws itself, where the open panel hides it too.
+    bool showsCells(THissanSeki *f) const;
     void checkSheetMatchesTable() const;
 
     std::unique_ptr<TFormQuorvel> m_form;
@@ -197,9 +218,11 @@ void TstWindow::settleSheet()
     QCoreApplication::processEvents();
 }
 
-bool TstWindow::showsCells(const THissanSeki *f) const
+bool TstWindow::showsCells(THissanSeki *f) const
 {
-    const QImage image = m_form->grab(f->geometry()).toImage();
+    QImage image(f->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    f->render(&image, QPoint(), QRegion(), QWidget::IgnoreMask);
     for (int x = 0; x < image.width(); ++x)
         if (image.pixelColor(x, 0) == QColor(Qt::black))
             return true;
@@ -330,7 +353,7 @@ void TstWindow::cellsCheckBoxGivesNewProblems()
     QCOMPARE(m_source->Randomizes, 1);
     QVERIFY(tableProblems(*m_form) != problems);
     checkSheetMatchesTable();
-    for (const THissanSeki *f : figuresOf(*m_form)) {
+    for (THissanSeki *f : figuresOf(*m_form)) {
         QCOMPARE(f->ShowRuledLine(), false);
         QVERIFY2(!showsCells(f), qPrintable(f->objectName()));
     }
@@ -341,7 +364,7 @@ void TstWindow::cellsCheckBoxGivesNewProblems()
     QCOMPARE(m_source->Randomizes, 2);
     QVERIFY(tableProblems(*m_form) != problems);
     checkSheetMatchesTable();
-    for (const THissanSeki *f : figuresOf(*m_form)) {
+    for (THissanSeki *f : figuresOf(*m_form)) {
         QCOMPARE(f->ShowRuledLine(), true);
         QVERIFY2(showsCells(f), qPrintable(f->objectName()));
     }
@@ -599,22 +622,28 @@ void TstWindow::choicesShowWhole()
 void TstWindow::tabOrder_data()
 {
     QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("wide");
 
-    QTest::newRow("item 0 selected") << 0;
-    QTest::newRow("item 5 selected") << 5;
-    QTest::newRow("item 14 selected") << 14;
+    QTest::newRow("item 0 selected") << 0 << false;
+    QTest::newRow("item 5 selected") << 5 << false;
+    QTest::newRow("item 14 selected") << 14 << false;
+    QTest::newRow("item 0 selected, panel widened") << 0 << true;
+    QTest::newRow("item 14 selected, panel widened") << 14 << true;
 }
 
 void TstWindow::tabOrder()
 {
     QFETCH(int, item);
+    QFETCH(bool, wide);
 
     if (item != 0)
         clickItem(item);
+    if (wide)
+        click(m_form->ButtonWidePanel);
     m_form->ButtonPrintOut->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(focusName(), QStringLiteral("ButtonPrintOut"));
 
-    const QStringList expected = {
+    QStringList expected = {
         QStringLiteral("ButtonPrinterSetup"),
         QStringLiteral("CheckBoxRuledLine"),
         QStringLiteral("CheckBoxPrintAnswer"),
@@ -626,17 +655,17 @@ void TstWindow::tabOrder()
         QStringLiteral("SpinEditSheets"),
         QStringLiteral("ButtonSavePdf"),
         QStringLiteral("ButtonPreview"),
-        QStringLiteral("ComboBoxCarries"),
-        QStringLiteral("ComboBoxMultiplicandZero"),
-        QStringLiteral("CheckBoxCarryBoxes"),
-        QStringLiteral("CheckBoxScore"),
-        QStringLiteral("ComboBoxDecimals"),
-        QStringLiteral("ComboBoxPrintSize"),
-        QStringLiteral("ComboBoxFace"),
-        QStringLiteral("ButtonRadioGroupBoxStartClose"),
-        QStringLiteral("ButtonKoushin"),
-        QStringLiteral("ButtonPrintOut"),
+        QStringLiteral("ButtonWidePanel"),
     };
+    // The choices beyond the designed panel only while it is widened.
+    if (wide) {
+        expected << QStringLiteral("ComboBoxCarries") << QStringLiteral("ComboBoxMultiplicandZero")
+                 << QStringLiteral("CheckBoxCarryBoxes") << QStringLiteral("CheckBoxScore")
+                 << QStringLiteral("ComboBoxDecimals") << QStringLiteral("ComboBoxPrintSize")
+                 << QStringLiteral("ComboBoxFace");
+    }
+    expected << QStringLiteral("ButtonRadioGroupBoxStartClose") << QStringLiteral("ButtonKoushin")
+             << QStringLiteral("ButtonPrintOut");
     QStringList walked;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -1169,6 +1198,314 @@ void TstWindow::newSheetWorksOutEachFigureOnce()
     QVERIFY(!(m_form->SheetId() == before));
     QCOMPARE(hissan::TFigure::WorkOuts() - workOuts, uint64_t(m_form->Sheet().ProblemCount()));
     checkSheetMatchesTable();
+}
+
+// ---------------------------------------------------------------- the panel
+
+// A first start shows the panel as designed: no wider, clear of the top
+// row's fourth figure, which shows whole.
+void TstWindow::firstStartShowsTheDesignedPanel()
+{
+    QCOMPARE(m_form->GroupBoxStart->geometry(), sheet::SettingsPanel);
+    for (QWidget *choice : std::initializer_list<QWidget *> {m_form->ComboBoxCarries, m_form->CheckBoxScore,
+             m_form->ComboBoxDecimals, m_form->ComboBoxPrintSize, m_form->ComboBoxFace})
+        QVERIFY2(!choice->isVisible(), qPrintable(choice->objectName()));
+
+    THissanSeki *fourth = m_form->Figure(4);
+    QVERIFY(fourth);
+    QVERIFY(!fourth->geometry().intersects(m_form->GroupBoxStart->geometry()));
+    QCOMPARE(fourth->visibleRegion(), QRegion(fourth->rect()));
+    QVERIFY(fourth->mask().isEmpty());
+    // The rule under its multiplier runs across its whole width on the window.
+    const QImage window = m_form->grab().toImage();
+    const int y = fourth->y() + 85;
+    for (int x = fourth->x(); x <= fourth->geometry().right(); ++x)
+        QVERIFY2(
+            qGray(window.pixel(x, y)) < 64, qPrintable(QStringLiteral("no rule at %1,%2").arg(x).arg(y)));
+}
+
+void TstWindow::widenedPanelShowsEveryChoice_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"LabelCarries", "ComboBoxCarries", "LabelMultiplicandZero",
+             "ComboBoxMultiplicandZero", "CheckBoxCarryBoxes", "CheckBoxScore", "LabelDecimals",
+             "ComboBoxDecimals", "LabelPrintSize", "ComboBoxPrintSize", "LabelFace", "ComboBoxFace"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The choices added beyond the designed panel are one click away, where a
+// click reaches them; a second click narrows the panel again.
+void TstWindow::widenedPanelShowsEveryChoice()
+{
+    QFETCH(QString, name);
+    auto *choice = m_form->GroupBoxStart->findChild<QWidget *>(name);
+    QVERIFY(choice);
+    QVERIFY(!choice->isVisible());
+
+    click(m_form->ButtonWidePanel);
+    QCOMPARE(m_form->GroupBoxStart->geometry(), sheet::WideSettingsPanel);
+    QVERIFY(m_form->rect().contains(m_form->GroupBoxStart->geometry()));
+    QVERIFY(choice->isVisible());
+    QVERIFY(m_form->GroupBoxStart->rect().contains(choice->geometry()));
+    QWidget *hit = m_form->childAt(centreOf(choice));
+    QVERIFY2(hit == choice || choice->isAncestorOf(hit), qPrintable(hit ? hit->objectName() : QString()));
+    QCOMPARE(m_source->Draws, 0);
+
+    click(m_form->ButtonWidePanel);
+    QCOMPARE(m_form->GroupBoxStart->geometry(), sheet::SettingsPanel);
+    QVERIFY(!choice->isVisible());
+}
+
+void TstWindow::nothingOfAFigureShowsAroundThePanel_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<bool>("carryBoxes");
+    QTest::addColumn<bool>("wide");
+
+    QTest::newRow("first sheet") << 0 << false << false;
+    QTest::newRow("carry boxes") << 0 << true << false;
+    QTest::newRow("panel widened") << 0 << false << true;
+    QTest::newRow("28 figures with carry boxes, panel widened") << 14 << true << true;
+    QTest::newRow("10 figures with carry boxes") << 7 << true << false;
+}
+
+// The panel hides the figures behind it: nothing of them shows above it in
+// its columns, nor through it.
+void TstWindow::nothingOfAFigureShowsAroundThePanel()
+{
+    QFETCH(int, pattern);
+    QFETCH(bool, carryBoxes);
+    QFETCH(bool, wide);
+
+    if (pattern != 0)
+        clickItem(pattern);
+    if (carryBoxes) {
+        if (!m_form->CheckBoxCarryBoxes->isVisible())
+            click(m_form->ButtonWidePanel);
+        clickCheckBox(m_form->CheckBoxCarryBoxes);
+        QVERIFY(m_form->Figure(1)->ShowCarryBoxes());
+    }
+    if (wide != (m_form->GroupBoxStart->geometry().width() > sheet::SettingsPanel.width()))
+        click(m_form->ButtonWidePanel);
+    settleSheet();
+
+    const QRect panel = m_form->GroupBoxStart->geometry();
+    const QImage window = m_form->grab().toImage();
+    int behind = 0;
+    for (const THissanSeki *f : figuresOf(*m_form)) {
+        if (!f->geometry().intersects(panel))
+            continue;
+        ++behind;
+        const QRect above
+            = QRect(QPoint(panel.left(), f->y()), QPoint(panel.right(), panel.top() - 1)) & f->geometry();
+        for (int y = above.top(); y <= above.bottom(); ++y) {
+            for (int x = above.left(); x <= above.right(); ++x)
+                QVERIFY2(window.pixelColor(x, y) == QColor(Qt::white),
+                    qPrintable(QStringLiteral("%1 shows at %2,%3").arg(f->objectName()).arg(x).arg(y)));
+        }
+    }
+    QVERIFY(behind > 0);
+    QCOMPARE(window.copy(panel), m_form->GroupBoxStart->grab().toImage());
+}
+
+void TstWindow::savedNoteGoesWithAChange_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("stays");
+
+    QTest::newRow("the panel narrowed and widened again") << 0 << true;
+    QTest::newRow("枚数") << 1 << false;
+    QTest::newRow("解答も印刷") << 2 << false;
+    QTest::newRow("番号を印刷") << 3 << false;
+    QTest::newRow("大きさ") << 4 << false;
+    QTest::newRow("書体") << 5 << false;
+    QTest::newRow("点数らん") << 6 << false;
+    QTest::newRow("更新") << 7 << false;
+    QTest::newRow("another pattern") << 8 << false;
+}
+
+// 「保存しました」 says where the pages went as they were: once a setting or
+// the sheet changes, the file holds other pages and the note goes.
+void TstWindow::savedNoteGoesWithAChange()
+{
+    QFETCH(int, change);
+    QFETCH(bool, stays);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(m_form->SavePdf(folder.filePath(QStringLiteral("a.pdf"))));
+    QVERIFY(m_form->LabelPdfSaved->isVisible());
+    QVERIFY(m_form->LabelPdfSaved->text().startsWith(QStringLiteral("保存しました")));
+    QVERIFY(m_form->GroupBoxStart->rect().contains(m_form->LabelPdfSaved->geometry()));
+
+    switch (change) {
+    case 0:
+        click(m_form->ButtonWidePanel);
+        QVERIFY(!m_form->LabelPdfSaved->isVisible());
+        click(m_form->ButtonWidePanel);
+        break;
+    case 1:
+        m_form->SpinEditSheets->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(m_form->SpinEditSheets, Qt::Key_Up);
+        QCOMPARE(m_form->Model().Options().Sheets, 2);
+        break;
+    case 2:
+        clickCheckBox(m_form->CheckBoxPrintAnswer);
+        break;
+    case 3:
+        clickCheckBox(m_form->CheckBoxPrintCode);
+        break;
+    case 4:
+        m_form->ComboBoxPrintSize->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(m_form->ComboBoxPrintSize, Qt::Key_Down);
+        QCOMPARE(m_form->Model().Options().Size, EPrintSize::Large);
+        break;
+    case 5:
+        m_form->ComboBoxFace->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(m_form->ComboBoxFace, Qt::Key_End);
+        QVERIFY(m_form->Model().Options().Face != japanese::DefaultFace);
+        break;
+    case 6:
+        clickCheckBox(m_form->CheckBoxScore);
+        break;
+    case 7:
+        click(m_form->ButtonKoushin);
+        break;
+    default:
+        clickItem(5);
+    }
+    QCOMPARE(m_form->LabelPdfSaved->isVisible(), stays);
+    QCOMPARE(m_form->LabelPdfSaved->text().startsWith(QStringLiteral("保存しました")), stays);
+}
+
+void TstWindow::faceListItemsLookEnabled_data()
+{
+    QTest::addColumn<int>("item");
+    for (int i = 0; i < int(japanese::UsableFaces().size()); ++i)
+        QTest::newRow(qPrintable(japanese::UsableFaces().at(i))) << i;
+}
+
+// Every face in the 書体 list can be chosen, and looks so: its name is drawn
+// as dark as the default face's, not in a disabled item's grey.
+void TstWindow::faceListItemsLookEnabled()
+{
+    QFETCH(int, item);
+    QComboBox *box = m_form->ComboBoxFace;
+    QAbstractItemView *list = box->view();
+    QVERIFY(box->model()->index(item, 0).flags() & Qt::ItemIsEnabled);
+
+    // Each name drawn as the open list draws it, on white; counted where it
+    // is about as dark as enabled text.
+    const auto darkPixels = [box, list](int i) {
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = QRect(0, 0, box->width(), list->sizeHintForRow(i));
+        option.state = QStyle::State_Enabled;
+        QImage image(option.rect.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        list->itemDelegate()->paint(&painter, option, box->model()->index(i, 0));
+        painter.end();
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 64 ? 1 : 0;
+        return dark;
+    };
+    const int named = darkPixels(item);
+    const int plain = darkPixels(0);
+    QVERIFY2(named * 2 >= plain,
+        qPrintable(QStringLiteral("%1 dark pixels against the default's %2").arg(named).arg(plain)));
+}
+
+// The PDF file dialog is Qt's own: every word it shows of Qt's is Japanese,
+// and no column cuts its header or its entries.
+void TstWindow::pdfDialogIsJapaneseAndWhole()
+{
+    QVERIFY(japanese::InstallTranslations());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("クラス")));
+    // The dialog opens in the folder the last file went to.
+    QVERIFY(m_form->SavePdf(folder.filePath(QStringLiteral("前の紙.pdf"))));
+
+    QStringList english;
+    QStringList cut;
+    bool seen = false;
+    const ModalStep look = [&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return false;
+        auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        if (!files || !files->model() || files->model()->rowCount(files->rootIndex()) < 2)
+            return false;
+        QCoreApplication::processEvents();
+        seen = true;
+        // The names of files and folders, the paths and the program's own
+        // file pattern are what they are; every other word is Qt's.
+        const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+        const QStringList theirs {QStringLiteral("lookInCombo"), QStringLiteral("sidebar"),
+            QStringLiteral("fileNameEdit"), QStringLiteral("fileTypeCombo")};
+        for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(dialog))
+                continue;
+            bool ours = false;
+            for (QWidget *w = widget; w && w != dialog; w = w->parentWidget())
+                ours = ours || theirs.contains(w->objectName());
+            if (ours)
+                continue;
+            QStringList said {widget->toolTip(), widget->windowTitle()};
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                said << label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                said << button->text();
+            for (QAction *action : widget->actions())
+                said << action->text();
+            for (const QString &text : std::as_const(said)) {
+                if (text.contains(word))
+                    english << widget->objectName() + QStringLiteral(": ") + text;
+            }
+        }
+        QHeaderView *header = files->header();
+        const QAbstractItemModel *model = files->model();
+        const int margins
+            = 2 * (files->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, files) + 1);
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c))
+                continue;
+            const QString title = model->headerData(c, Qt::Horizontal).toString();
+            if (title.contains(word))
+                english << QStringLiteral("column: ") + title;
+            // The header's title, and each entry's text with the margins a view
+            // item keeps (the names' column takes what is left).
+            int needed = header->sectionSizeHint(c);
+            for (int r = 0; c > 0 && r < model->rowCount(files->rootIndex()); ++r) {
+                const QString text = model->index(r, c, files->rootIndex()).data().toString();
+                needed = std::max(needed, files->fontMetrics().horizontalAdvance(text) + margins);
+            }
+            if (header->sectionSize(c) < needed)
+                cut << QStringLiteral("%1: %2 of %3 px").arg(title).arg(header->sectionSize(c)).arg(needed);
+        }
+        if (header->length() > files->viewport()->width())
+            cut << QStringLiteral("columns of %1 px in %2")
+                       .arg(header->length())
+                       .arg(files->viewport()->width());
+        // The kind of each entry: a folder's is Qt's word.
+        const int kind = 2;
+        for (int r = 0; r < model->rowCount(files->rootIndex()); ++r) {
+            const QModelIndex entry = model->index(r, kind, files->rootIndex());
+            if (QFileInfo(
+                    model->index(r, 0, files->rootIndex()).data(QFileSystemModel::FilePathRole).toString())
+                    .isDir()
+                && entry.data().toString().contains(word))
+                english << QStringLiteral("kind: ") + entry.data().toString();
+        }
+        return true;
+    };
+    answeringModals([this] { click(m_form->ButtonSavePdf); }, {look});
+    QVERIFY(seen);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstWindow)

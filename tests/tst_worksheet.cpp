@@ -322,9 +322,9 @@ void TstWorksheet::controls_data()
                                         << dateAndNameLine() << QString() << 29;
     QTest::newRow("program name") << "LabelProjectName" << window << QPoint(0, 8) << captionSize << "Quorvel"
                                   << QString() << 12;
-    QTest::newRow("settings panel") << "GroupBoxStart" << window << QPoint(264, 56) << QSize(697, 347)
-                                    << "初期設定"
-                                    << "初期設定：紙面には表示されません。" << 12;
+    QTest::newRow("settings panel, as designed")
+        << "GroupBoxStart" << window << QPoint(264, 56) << QSize(377, 347) << "初期設定"
+        << "初期設定：紙面には表示されません。" << 12;
     QTest::newRow("cells check box") << "CheckBoxRuledLine" << panel << QPoint(8, 13) << QSize(145, 17)
                                      << "位取りの枠線表示(&K)"
                                      << "位取りの枠線の表示/非表示を決めます。" << 12;

@@ -3,6 +3,7 @@
 // it runs.
 #include "UnitQuorvel.h"
 
+#include "platform/GraphicControl.h"
 #include "platform/Japanese.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleFactory>
@@ -53,6 +55,10 @@ const TControl Controls[] = {
     // The panel's free left column: a PDF file and a preview of the pages.
     {"ButtonSavePdf", "PDFに保存(&F)", true, {8, 256, 137, 25}, "印刷する紙面をPDFファイルに保存します。"},
     {"ButtonPreview", "印刷プレビュー(&V)", true, {8, 286, 137, 25}, "印刷される紙面を確かめます。"},
+    // Beside the close button: widens the panel to the columns added since
+    // its design, and narrows it again.
+    {"ButtonWidePanel", "", true, {80, 320, 68, 25},
+        "くり上がりや小数、印刷の大きさと書体を選ぶ欄を、開いたり閉じたりします。"},
     // Above them, the sheet's code: shown for copying, printed on the pages,
     // and typed in to bring a sheet back; and how many sheets a print makes.
     {"LabelSheetCode", "この紙の番号", true, {8, 94, 137, 15}, ""},
@@ -172,8 +178,9 @@ void TFormQuorvel::createControls()
     LabelProjectName = make<QLabel>(this, none, "LabelProjectName");
 
     GroupBoxStart = make<QGroupBox>(this, none, "GroupBoxStart");
-    // The panel covers the figures beneath it.
+    // The panel covers the figures beneath it, and their tops above it.
     GroupBoxStart->setAutoFillBackground(true);
+    TGraphicControl::CoverAbove(GroupBoxStart);
     // Its frame runs through its title, clear of the first check box; the
     // desktop's style would run it below the title, through the box. The
     // style is the panel's own: its controls keep the desktop's.
@@ -215,6 +222,7 @@ void TFormQuorvel::createControls()
     ButtonRadioGroupBoxStartClose = make<QPushButton>(this, panel, "ButtonRadioGroupBoxStartClose");
     ButtonSavePdf = make<QPushButton>(this, panel, "ButtonSavePdf");
     ButtonPreview = make<QPushButton>(this, panel, "ButtonPreview");
+    ButtonWidePanel = make<QPushButton>(this, panel, "ButtonWidePanel");
 
     LabelSheetCode = make<QLabel>(this, panel, "LabelSheetCode");
     EditSheetCode = make<QLineEdit>(this, panel, "EditSheetCode");
@@ -266,8 +274,12 @@ void TFormQuorvel::createControls()
         if (!japanese::UsableFaces().contains(face.Family))
             continue;
         ComboBoxFace->addItem(face.Shown, face.Family);
-        ComboBoxFace->setItemData(
-            ComboBoxFace->count() - 1, japanese::GothicFont(13, face.Family), Qt::FontRole);
+        QFont named = japanese::GothicFont(13, face.Family);
+        // Klee One's regular strokes are hairlines at this size and read as
+        // a disabled item's grey: named in its semi-bold, installed with it.
+        if (face.Family == QLatin1String("Klee One"))
+            named.setWeight(QFont::DemiBold);
+        ComboBoxFace->setItemData(ComboBoxFace->count() - 1, named, Qt::FontRole);
     }
     LabelFace->setBuddy(ComboBoxFace);
     LabelPdfSaved = make<QLabel>(this, panel, "LabelPdfSaved");
@@ -276,6 +288,31 @@ void TFormQuorvel::createControls()
     // A path is shown as it is, never as markup.
     LabelPdfSaved->setTextFormat(Qt::PlainText);
     LabelPdfSaved->hide();
+
+    // The controls beyond the designed panel show while it is widened. Their
+    // keys work while it is not: they widen it first.
+    for (const TControl &control : Controls) {
+        if (!control.InPanel || control.Geometry.right() < sheet::SettingsPanel.width())
+            continue;
+        auto *widget = GroupBoxStart->findChild<QWidget *>(QLatin1String(control.Name));
+        m_widePanelOnly << widget;
+        const QKeySequence key = QKeySequence::mnemonic(textOf(control));
+        if (key.isEmpty())
+            continue;
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, widget] {
+            if (!GroupBoxStart->isVisible())
+                return;
+            showPanelWidth(true);
+            auto *label = qobject_cast<QLabel *>(widget);
+            QWidget *target = label && label->buddy() ? label->buddy() : widget;
+            target->setFocus(Qt::ShortcutFocusReason);
+            if (auto *button = qobject_cast<QAbstractButton *>(target))
+                button->animateClick();
+        });
+        m_widePanelKeys << shortcut;
+    }
+    showPanelWidth(false);
 
     // Says how many problems fit when fewer fit than the sheet has places;
     // it stands in the first empty place and never prints.
@@ -303,7 +340,7 @@ void TFormQuorvel::createControls()
         previous = RadioGroupDangumi->Button(i);
     }
     for (QWidget *next : std::initializer_list<QWidget *> {EditSheetCode, CheckBoxPrintCode, EditCode,
-             ButtonFromCode, SpinEditSheets, ButtonSavePdf, ButtonPreview, ComboBoxCarries,
+             ButtonFromCode, SpinEditSheets, ButtonSavePdf, ButtonPreview, ButtonWidePanel, ComboBoxCarries,
              ComboBoxMultiplicandZero, CheckBoxCarryBoxes, CheckBoxScore, ComboBoxDecimals, ComboBoxPrintSize,
              ComboBoxFace, ButtonRadioGroupBoxStartClose, ButtonKoushin, ButtonStart}) {
         setTabOrder(previous, next);
@@ -331,6 +368,7 @@ void TFormQuorvel::connectControls()
     on(ButtonStart, &QPushButton::clicked, &TFormQuorvel::ButtonStartClick);
     on(ButtonSavePdf, &QPushButton::clicked, &TFormQuorvel::ButtonSavePdfClick);
     on(ButtonPreview, &QPushButton::clicked, &TFormQuorvel::ButtonPreviewClick);
+    on(ButtonWidePanel, &QPushButton::clicked, &TFormQuorvel::ButtonWidePanelClick);
     on(ButtonFromCode, &QPushButton::clicked, &TFormQuorvel::ButtonFromCodeClick);
     on(EditCode, &QLineEdit::returnPressed, &TFormQuorvel::ButtonFromCodeClick);
     on(ComboBoxCarries, &QComboBox::activated, &TFormQuorvel::ComboBoxLessonChange);

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -22,6 +23,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStyleHints>
+#include <QTreeView>
 
 bool TFormQuorvel::dropPrintPress(const QMouseEvent &press)
 {
@@ -108,7 +110,7 @@ bool TFormQuorvel::SavePdf(const QString &path)
     try {
         m_model.WritePdf(path);
     } catch (const EFileError &error) {
-        LabelPdfSaved->hide();
+        clearNote();
         showError(QStringLiteral("PdfErrorBox"), error.Message());
         return false;
     }
@@ -120,9 +122,7 @@ bool TFormQuorvel::SavePdf(const QString &path)
     const QString shown = QDir::toNativeSeparators(saved.absoluteFilePath());
     QString breakable = shown;
     breakable.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
-    LabelPdfSaved->setText(QStringLiteral("保存しました：") + breakable);
-    LabelPdfSaved->setToolTip(shown);
-    LabelPdfSaved->show();
+    showNote(QStringLiteral("保存しました：") + breakable, shown);
     return true;
 }
 
@@ -133,6 +133,16 @@ void TFormQuorvel::ButtonSavePdfClick(QObject *)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Qt's own size cuts the dates, and the sizes and types of a Japanese
+    // header: every column as wide as its header and its entries, the
+    // names taking the rest of a dialog wide enough for them.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(800, 480)));
+    if (auto *files = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = files->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     SavePdf(dialog.selectedFiles().constFirst());

@@ -16,6 +16,8 @@ namespace {
 
 // Where the last PDF was saved: the window's own, not an option of a worksheet.
 const QString PdfFolderKey = QStringLiteral("pdfFolder");
+// Whether a person widened the settings panel to its further choices.
+const QString WidePanelKey = QStringLiteral("widePanel");
 
 } // namespace
 
@@ -29,6 +31,7 @@ void TFormQuorvel::UseSettings(std::unique_ptr<QSettings> settings)
     if (QFileInfo(folder).isDir())
         m_lastPdfFolder = folder;
     ShowOptions(ReadSettings(*m_settings, m_model.Options()));
+    showPanelWidth(m_settings->value(WidePanelKey).toBool());
     // A face chosen in an earlier run that is no longer installed: the
     // default is used, and the panel says so once.
     const QString face = m_settings->value(Option(EOption::Face).Key).toString();
@@ -39,9 +42,7 @@ void TFormQuorvel::UseSettings(std::unique_ptr<QSettings> settings)
             if (offered.Family.compare(face, Qt::CaseInsensitive) == 0)
                 note += QStringLiteral("パッケージ %1 を入れると使えます。").arg(offered.Package);
         }
-        LabelPdfSaved->setText(note);
-        LabelPdfSaved->setToolTip(QString());
-        LabelPdfSaved->show();
+        showNote(note);
     }
 }
 
@@ -58,6 +59,14 @@ void TFormQuorvel::rememberPdfFolder()
     if (!m_settings)
         return;
     m_settings->setValue(PdfFolderKey, m_lastPdfFolder);
+    syncSettingsSoon();
+}
+
+void TFormQuorvel::rememberPanelWidth()
+{
+    if (!m_settings)
+        return;
+    m_settings->setValue(WidePanelKey, m_panelWide);
     syncSettingsSoon();
 }
 

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -149,6 +150,9 @@ void TFormQuorvel::changeOptions(std::initializer_list<EOption> ids)
 
 void TFormQuorvel::personChanged(const TChange &change)
 {
+    // The file saved last holds the pages as they were.
+    if (change.NewSheet || !change.Changed.isEmpty())
+        clearNote();
     showChange(change);
     remember(change.Changed);
 }
@@ -322,7 +326,7 @@ void TFormQuorvel::showSheetCode()
     const QString code = sheetcode::Encode(m_model.SheetId());
     // The file saved last holds another sheet.
     if (code != EditSheetCode->text())
-        LabelPdfSaved->hide();
+        clearNote();
     EditSheetCode->setText(code);
     EditSheetCode->setCursorPosition(0);
 }
@@ -496,6 +500,39 @@ void TFormQuorvel::ButtonStartClick(QObject *)
 {
     ButtonStart->hide();
     GroupBoxStart->show();
+}
+
+void TFormQuorvel::ButtonWidePanelClick(QObject *)
+{
+    showPanelWidth(!m_panelWide);
+    rememberPanelWidth();
+}
+
+void TFormQuorvel::showPanelWidth(bool wide)
+{
+    m_panelWide = wide;
+    GroupBoxStart->setGeometry(wide ? sheet::WideSettingsPanel : sheet::SettingsPanel);
+    for (QWidget *control : std::as_const(m_widePanelOnly)) {
+        // A note shows only while it has something to say.
+        control->setVisible(wide && (control != LabelPdfSaved || !LabelPdfSaved->text().isEmpty()));
+    }
+    for (QShortcut *key : std::as_const(m_widePanelKeys))
+        key->setEnabled(!wide);
+    ButtonWidePanel->setText(wide ? QStringLiteral("たたむ(&W)") : QStringLiteral("その他(&W)"));
+}
+
+void TFormQuorvel::showNote(const QString &text, const QString &tip)
+{
+    LabelPdfSaved->setText(text);
+    LabelPdfSaved->setToolTip(tip);
+    showPanelWidth(true);
+}
+
+void TFormQuorvel::clearNote()
+{
+    LabelPdfSaved->clear();
+    LabelPdfSaved->setToolTip(QString());
+    LabelPdfSaved->hide();
 }
 
 bool TFormQuorvel::BuildFromCode(const QString &code)

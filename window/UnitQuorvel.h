@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSettings;
+class QShortcut;
 class QSpinBox;
 class THissanSeki;
 class TPrinter;
@@ -105,6 +106,7 @@ public:
     void ButtonPrintOutClick(QObject *sender);
     void ButtonSavePdfClick(QObject *sender);
     void ButtonPreviewClick(QObject *sender);
+    void ButtonWidePanelClick(QObject *sender);
     void ButtonFromCodeClick(QObject *sender);
     void CheckBoxPrintCodeClick(QObject *sender);
     void SpinEditSheetsChange(QObject *sender);
@@ -153,6 +155,9 @@ public:
     QPushButton *ButtonStart;
     QPushButton *ButtonSavePdf;
     QPushButton *ButtonPreview;
+    // Widens the settings panel to the choices beyond its designed width, or
+    // narrows it again; remembered.
+    QPushButton *ButtonWidePanel;
     QLabel *LabelSheetCode;
     QLineEdit *EditSheetCode;
     QCheckBox *CheckBoxPrintCode;
@@ -232,6 +237,14 @@ private:
     // The figure of the problem being built, at its grid cell.
     void createAtCell(int col, int row);
     void showError(const QString &objectName, const QString &message);
+    // The settings panel at its designed width, or widened to the choices
+    // beyond it.
+    void showPanelWidth(bool wide);
+    void rememberPanelWidth();
+    // A note on the panel, such as where the last PDF file went: shown on
+    // the widened panel until the next save, change or sheet.
+    void showNote(const QString &text, const QString &tip = {});
+    void clearNote();
 
     TWorksheet m_model;
     // Each option's control, which a person changes it with.
@@ -250,4 +263,9 @@ private:
     bool m_printing = false;
     std::optional<quint64> m_lastPrintPress;
     QString m_lastPdfFolder;
+    bool m_panelWide = false;
+    // The panel's controls beyond its designed width, and the keys that
+    // widen it to them.
+    QList<QWidget *> m_widePanelOnly;
+    QList<QShortcut *> m_widePanelKeys;
 };

@@ -12,9 +12,9 @@ namespace sheet {
 
 namespace {
 
-// The controls at their designed places: the open settings panel reaches
-// furthest right and down.
-constexpr QSize ControlsExtent(SettingsPanel.right() + 1, SettingsPanel.bottom() + 1);
+// The controls at their designed places: the open settings panel, widened,
+// reaches furthest right and down.
+constexpr QSize ControlsExtent(WideSettingsPanel.right() + 1, WideSettingsPanel.bottom() + 1);
 
 // The largest value this far that a window can sensibly have; the search for
 // the minimum starts here.

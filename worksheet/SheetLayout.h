@@ -16,9 +16,12 @@ constexpr int DesignedLeft = 1;
 constexpr int DesignedTop = 1;
 constexpr QSize DesignedOuterSize(1036, 766);
 
-// The settings panel, open at start over the sheet; its third column holds
-// the lesson's choices, its fourth the paper's print size and face.
-constexpr QRect SettingsPanel(264, 56, 697, 347);
+// The settings panel as designed, open at start over the sheet: its first
+// columns, clear of the top row's fourth figure.
+constexpr QRect SettingsPanel(264, 56, 377, 347);
+// The panel widened by a person to its third column, the lesson's choices,
+// and its fourth, the paper's print size and face.
+constexpr QRect WideSettingsPanel(264, 56, 697, 347);
 
 // The buttons along the sheet's left edge, at their designed places: no
 // figure of the window may lie under them.

@@ -2,7 +2,8 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <!-- What Qt's own Japanese translation (qtbase_ja) leaves in English in the
-     print dialogs of Qt 6.4, and the command-line parser's help lines. -->
+     print dialogs and the file dialog of Qt 6.4, and the command-line
+     parser's help lines. -->
 <context>
     <name>QPrintSettingsOutput</name>
     <message>
@@ -39,6 +40,27 @@
     <message>
         <source>There are conflicts in some options. Please fix them.</source>
         <translation>いくつかのオプションが矛盾しています。直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
     </message>
 </context>
 <context>

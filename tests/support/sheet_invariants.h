@@ -94,8 +94,10 @@ inline bool sheetSettled(const TFormQuorvel &form)
 {
     const QList<THissanSeki *> figures = figuresOf(form);
     return std::all_of(figures.begin(), figures.end(), [](const THissanSeki *f) {
-        // A figure wholly under the settings panel has nothing to paint until it shows.
-        const bool painted = f->PaintCount() > 0 || f->visibleRegion().isEmpty();
+        // A figure wholly under the settings panel, or above it in its columns,
+        // has nothing to paint until it shows.
+        const QRegion shown = f->mask().isEmpty() ? f->visibleRegion() : f->visibleRegion() & f->mask();
+        const bool painted = f->PaintCount() > 0 || shown.isEmpty();
         return painted && f->geometry() == QRect(f->Left(), f->Top(), f->Width(), f->Height());
     });
 }
