@@ -98,6 +98,13 @@ QSize searchMinimumClientSize(int fontSize, QMargins frame, bool carryBoxes, TDe
     return QSize(width, height).expandedTo(ControlsExtent);
 }
 
+// Whether every pattern's figures at the font size fit a window of this outer size.
+bool fitsOuter(QSize outer, int fontSize, QMargins frame, bool carryBoxes, TDecimals decimals)
+{
+    const QSize needed = MinimumClientSize(fontSize, frame, carryBoxes, decimals).grownBy(frame);
+    return needed.width() <= outer.width() && needed.height() <= outer.height();
+}
+
 } // namespace
 
 int RowTop(int row, int rows, int cellHeight, int figureHeight, int clientHeight)
@@ -156,21 +163,30 @@ QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes, TDecimals
     return known.emplace(key, searchMinimumClientSize(fontSize, frame, carryBoxes, decimals)).first->second;
 }
 
+int FittedFontSize(QSize outer, QMargins frame, int fontSize, bool carryBoxes, TDecimals decimals)
+{
+    if (fontSize <= MinFontSize || fitsOuter(outer, fontSize, frame, carryBoxes, decimals))
+        return fontSize;
+    // Between a size taken to fit and one that does not, halved each time.
+    int fits = MinFontSize;
+    int fails = fontSize;
+    while (fails - fits > 1) {
+        const int middle = fits + (fails - fits) / 2;
+        (fitsOuter(outer, middle, frame, carryBoxes, decimals) ? fits : fails) = middle;
+    }
+    return fits;
+}
+
 TPlacement PlaceWindow(QRect workArea, QMargins frame, int fontSize, bool carryBoxes, TDecimals decimals)
 {
     const QRect designed(QPoint(DesignedLeft, DesignedTop), DesignedOuterSize);
-    if (workArea.contains(designed))
+    if (workArea.contains(designed) && fitsOuter(designed.size(), fontSize, frame, carryBoxes, decimals))
         return {designed, fontSize};
-    const QRect outer(workArea.topLeft(), DesignedOuterSize.boundedTo(workArea.size()));
-    const QSize client = outer.size().shrunkBy(frame);
-    int font = fontSize;
-    while (font > MinFontSize) {
-        const QSize minimum = MinimumClientSize(font, frame, carryBoxes, decimals);
-        if (minimum.width() <= client.width() && minimum.height() <= client.height())
-            break;
-        --font;
-    }
-    return {outer, font};
+    // The window may grow to the work area; the figures shrink only where
+    // even that is too small for them.
+    const int font = FittedFontSize(workArea.size(), frame, fontSize, carryBoxes, decimals);
+    const QSize needed = MinimumClientSize(font, frame, carryBoxes, decimals).grownBy(frame);
+    return {QRect(workArea.topLeft(), DesignedOuterSize.expandedTo(needed).boundedTo(workArea.size())), font};
 }
 
 } // namespace sheet
