@@ -18,7 +18,8 @@ build=$(realpath "${1:-$(dirname "$here")/build}")
 rounds=${ROUNDS:-21}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-export QT_QPA_PLATFORM="offscreen:configfile=$(dirname "$here")/tests/support/screens/desktop.json"
+QT_QPA_PLATFORM="offscreen:configfile=$(dirname "$here")/tests/support/screens/desktop.json"
+export QT_QPA_PLATFORM
 # A first start, as designed, whatever this machine remembers.
 export XDG_CONFIG_HOME="$out/config"
 export XDG_RUNTIME_DIR="$out/runtime"
@@ -36,7 +37,7 @@ declare -A clock=() cpu=()
 for round in $(seq 0 "$rounds"); do
     for name in window_minimal window_quorvel pdf_floor pdf_quorvel; do
         # shellcheck disable=SC2086
-        read -r wall used < <("$timer" ${runs[$name]} 2>/dev/null)
+        read -r wall used < <("$timer" ${runs[$name]})
         [ "$round" -eq 0 ] || { clock[$name]+="$wall "; cpu[$name]+="$used "; }
     done
 done
