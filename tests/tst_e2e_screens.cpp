@@ -10,11 +10,14 @@
 #include "worksheet/SheetLayout.h"
 #include "window/UnitQuorvel.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -33,6 +36,8 @@ private slots:
     void opensInsideTheWorkArea();
     void everyPatternFits_data();
     void everyPatternFits();
+    void everyChoiceStaysOnTheScreen_data();
+    void everyChoiceStaysOnTheScreen();
 
 private:
     void start();
@@ -105,6 +110,92 @@ void TstE2eScreens::everyPatternFits()
     QTRY_COMPARE(m_form->size(), m_form->minimumSize());
     QVERIFY(QTest::qWaitFor([this] { return sheetSettled(*m_form); }));
     QCOMPARE(sheetProblem(*m_form), QString());
+    QCOMPARE(figurePlacementProblem(*m_form), QString());
+}
+
+void TstE2eScreens::everyChoiceStaysOnTheScreen_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<bool>("carryBoxes");
+    QTest::addColumn<TDecimals>("decimals");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<bool>("cells");
+
+    const QString faces[]
+        = {QStringLiteral("IPAGothic"), QStringLiteral("Klee One"), QStringLiteral("BIZ UDGothic")};
+    // Every pattern with and without carry boxes, at the most decimal places
+    // it takes (the widest figures), the faces and cells taken in turn.
+    for (int p = 0; p < PatternCount; ++p) {
+        const TDecimals widest
+            = FittedDecimals(Patterns()[size_t(p)], {TDecimals::MaxPlaces, TDecimals::MaxPlaces});
+        for (const bool boxes : {false, true}) {
+            const QString &face = faces[size_t(p + boxes) % std::size(faces)];
+            const bool cells = (p + boxes) % 2 == 0;
+            QTest::addRow("pattern %d%s, decimals %d,%d, %s%s", p + 1, boxes ? ", carry boxes" : "",
+                widest.Multiplicand, widest.Multiplier, qPrintable(face), cells ? "" : ", no cells")
+                << p << boxes << widest << face << cells;
+        }
+    }
+    // As a teacher met it: carry boxes on whole numbers, and with a face
+    // and places that make the figures taller and wider.
+    QTest::newRow("pattern 1, carry boxes") << 0 << true << TDecimals {} << faces[0] << true;
+    QTest::newRow("pattern 1, carry boxes, decimals 1,1, Klee One")
+        << 0 << true << TDecimals {1, 1} << faces[1] << true;
+    QTest::newRow("pattern 4, carry boxes, decimals 1,0, Klee One")
+        << 3 << true << TDecimals {1, 0} << faces[1] << true;
+}
+
+// Whatever a person chooses in the panel, the window stays inside the work
+// area and every figure inside the window, the figures smaller where the
+// screen needs it; nor can the window's smallest size reach off the screen.
+void TstE2eScreens::everyChoiceStaysOnTheScreen()
+{
+    QFETCH(int, pattern);
+    QFETCH(bool, carryBoxes);
+    QFETCH(TDecimals, decimals);
+    QFETCH(QString, face);
+    QFETCH(bool, cells);
+
+    start();
+    m_form->SelectPattern(pattern);
+    QComboBox *places = m_form->ComboBoxDecimals;
+    places->setCurrentIndex(places->findData(decimals.Index()));
+    m_form->ComboBoxDecimalsChange(places);
+    QCOMPARE(m_form->Model().Options().Decimals, decimals);
+    if (carryBoxes)
+        m_form->CheckBoxCarryBoxes->click();
+    QCOMPARE(m_form->Model().Options().CarryBoxes, carryBoxes);
+    const int faceItem = m_form->ComboBoxFace->findData(face);
+    if (faceItem < 0)
+        QSKIP(qPrintable(face + QStringLiteral(" is not installed")));
+    m_form->ComboBoxFace->setCurrentIndex(faceItem);
+    m_form->ComboBoxFaceChange(m_form->ComboBoxFace);
+    if (!cells)
+        m_form->CheckBoxRuledLine->click();
+    QCOMPARE(m_form->Model().Options().Cells, cells);
+    QVERIFY(QTest::qWaitFor([this] { return sheetSettled(*m_form); }));
+
+    const QRect work = m_form->screen()->availableGeometry();
+    const auto frameText = [this] {
+        const QRect f = m_form->frameGeometry();
+        return QStringLiteral("frame %1,%2 %3x%4, figures at %5")
+            .arg(f.x())
+            .arg(f.y())
+            .arg(f.width())
+            .arg(f.height())
+            .arg(m_form->Figure(1)->FontSize());
+    };
+    QTRY_VERIFY2(work.contains(m_form->frameGeometry()), qPrintable(frameText()));
+    QCOMPARE(sheetProblem(*m_form), QString());
+    QCOMPARE(figurePlacementProblem(*m_form), QString());
+    // Made as small as it goes, it still fits the work area, every figure whole.
+    const QMargins frame = m_form->windowHandle()->frameMargins();
+    const QSize smallest = m_form->minimumSize().grownBy(frame);
+    QVERIFY2(smallest.width() <= work.width() && smallest.height() <= work.height(),
+        qPrintable(QStringLiteral("smallest %1x%2").arg(smallest.width()).arg(smallest.height())));
+    m_form->resize(300, 200);
+    QTRY_COMPARE(m_form->size(), m_form->minimumSize());
+    QVERIFY(QTest::qWaitFor([this] { return sheetSettled(*m_form); }));
     QCOMPARE(figurePlacementProblem(*m_form), QString());
 }
 

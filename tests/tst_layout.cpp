@@ -26,6 +26,8 @@ private slots:
     void windowIsPlacedInTheWorkArea();
     void minimumClientSize_data();
     void minimumClientSize();
+    void everyChoiceFitsTheWorkArea_data();
+    void everyChoiceFitsTheWorkArea();
     void printFitSize_data();
     void printFitSize();
     void clearMargins_data();
@@ -232,6 +234,76 @@ void TstLayout::minimumClientSize()
     QFETCH(QSize, minimum);
 
     QCOMPARE(sheet::MinimumClientSize(fontSize, frame), minimum);
+}
+
+void TstLayout::everyChoiceFitsTheWorkArea_data()
+{
+    QTest::addColumn<QRect>("workArea");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<bool>("carryBoxes");
+    QTest::addColumn<TDecimals>("decimals");
+
+    // The screens of the window's screen tests, in the pixels Qt lays out
+    // (1920 x 1080 at 1.5 and 2560 x 1600 at 2 give 1280 x 720 and 1280 x 800),
+    // and a desktop with a panel.
+    const QMargins openbox(1, 23, 1, 5);
+    const struct {
+        const char *Name;
+        QRect WorkArea;
+    } screens[] = {
+        {"1024 x 600", QRect(0, 0, 1024, 600)},
+        {"1280 x 720", QRect(0, 0, 1280, 720)},
+        {"1366 x 768", QRect(0, 0, 1366, 768)},
+        {"1280 x 800", QRect(0, 0, 1280, 800)},
+        {"1280 x 1024", QRect(0, 0, 1280, 1024)},
+        {"1280 x 1024, top panel", QRect(0, 28, 1280, 996)},
+    };
+    const TDecimals places[] = {{0, 0}, {1, 0}, {1, 1}, {2, 2}};
+    for (const auto &screen : screens) {
+        for (const bool boxes : {false, true}) {
+            for (const TDecimals decimals : places) {
+                QTest::addRow("%s%s, decimals %d,%d", screen.Name, boxes ? ", carry boxes" : "",
+                    decimals.Multiplicand, decimals.Multiplier)
+                    << screen.WorkArea << openbox << boxes << decimals;
+            }
+        }
+    }
+}
+
+// The window opens inside the work area at a size that holds every
+// pattern's figures with these choices, so that it never has to grow off
+// the screen; the figures are as large as the work area allows, up to the
+// designed 30 pixels.
+void TstLayout::everyChoiceFitsTheWorkArea()
+{
+    QFETCH(QRect, workArea);
+    QFETCH(QMargins, frame);
+    QFETCH(bool, carryBoxes);
+    QFETCH(TDecimals, decimals);
+
+    const sheet::TPlacement placed = sheet::PlaceWindow(workArea, frame, 30, carryBoxes, decimals);
+    const auto describe = [&](const QRect &r) {
+        return QStringLiteral("font %1, window %2,%3 %4x%5")
+            .arg(placed.FontSize)
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height());
+    };
+    QVERIFY2(workArea.contains(placed.Outer), qPrintable(describe(placed.Outer)));
+    const auto needs = [&](int font) {
+        return sheet::MinimumClientSize(font, frame, carryBoxes, decimals).grownBy(frame);
+    };
+    const QSize needed = needs(placed.FontSize);
+    QVERIFY2(needed.width() <= placed.Outer.width() && needed.height() <= placed.Outer.height(),
+        qPrintable(describe(QRect(placed.Outer.topLeft(), needed))));
+    // No larger figures would fit the work area.
+    QVERIFY(placed.FontSize <= 30);
+    if (placed.FontSize < 30) {
+        const QSize larger = needs(placed.FontSize + 1);
+        QVERIFY2(larger.width() > workArea.width() || larger.height() > workArea.height(),
+            qPrintable(describe(QRect(workArea.topLeft(), larger))));
+    }
 }
 
 void TstLayout::printFitSize_data()

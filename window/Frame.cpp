@@ -31,6 +31,14 @@ QSize TFormQuorvel::layoutOuterSize() const
     return size().expandedTo(minimumSize()).grownBy(m_frame);
 }
 
+sheet::TPlacement TFormQuorvel::placementOnScreen() const
+{
+    const QRect designed(QPoint(sheet::DesignedLeft, sheet::DesignedTop), sheet::DesignedOuterSize);
+    const QScreen *where = screen();
+    return sheet::PlaceWindow(where ? where->availableGeometry() : designed, m_frame, m_model.FontSize(),
+        m_model.Options().CarryBoxes, m_model.Options().Decimals);
+}
+
 void TFormQuorvel::place()
 {
     // The designed place is the frame's: moved before the window exists, the
@@ -38,16 +46,37 @@ void TFormQuorvel::place()
     // the outer one once the frame is known (adoptFrame). A screen whose work
     // area does not hold the designed window gets it in its work area, the
     // figures smaller until the sheet fits.
-    const QRect designed(QPoint(sheet::DesignedLeft, sheet::DesignedTop), sheet::DesignedOuterSize);
-    const QScreen *where = screen();
-    const sheet::TPlacement placement = sheet::PlaceWindow(where ? where->availableGeometry() : designed,
-        m_frame, m_model.FontSize(), m_model.Options().CarryBoxes, m_model.Options().Decimals);
+    const sheet::TPlacement placement = placementOnScreen();
     m_placed = placement.Outer;
     m_fittedFontSize = placement.FontSize;
     updateMinimumSize();
     if (!m_frameKnown)
         move(m_placed.topLeft());
     resize(m_placed.size().shrunkBy(m_frame));
+}
+
+void TFormQuorvel::fitToScreen()
+{
+    // Not on the screen yet: it opens where these choices fit.
+    if (!m_frameKnown) {
+        place();
+        return;
+    }
+    // Larger figures (carry boxes, decimals) get the size at which the sheet
+    // still fits the work area, as on a smaller screen; a window that grew
+    // past the work area's edge to hold them comes back inside it.
+    m_fittedFontSize = placementOnScreen().FontSize;
+    updateMinimumSize();
+    const QScreen *where = screen();
+    if (!where)
+        return;
+    const QRect work = where->availableGeometry();
+    const QRect outer = frameGeometry();
+    if (work.contains(outer))
+        return;
+    const int left = std::max(work.left(), std::min(outer.left(), work.right() + 1 - outer.width()));
+    const int top = std::max(work.top(), std::min(outer.top(), work.bottom() + 1 - outer.height()));
+    move(left, top);
 }
 
 int TFormQuorvel::screenFontSize() const
@@ -75,7 +104,7 @@ void TFormQuorvel::adoptFrame()
     if (placed && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         place();
     else
-        updateMinimumSize();
+        fitToScreen();
     if (screenFontSize() != fontSize && m_builder.GridCols > 0)
         rebuild(this);
 }

@@ -159,11 +159,12 @@ void TFormQuorvel::personChanged(const TChange &change)
 
 void TFormQuorvel::showChange(const TChange &change)
 {
+    const int fontSize = screenFontSize();
     if (change.FigureSize)
-        updateMinimumSize();
+        fitToScreen();
     if (change.NewSheet)
         layOutSheet();
-    else if (change.Figures)
+    else if (change.Figures || screenFontSize() != fontSize)
         rebuild(this);
     if (change.Face)
         showFace();
@@ -486,7 +487,7 @@ void TFormQuorvel::ComboBoxFaceChange(QObject *)
 void TFormQuorvel::SpinEditFontSizeChange(QObject *sender)
 {
     m_model.SetFontSize(SpinEditFontSize->value());
-    updateMinimumSize();
+    fitToScreen();
     rebuild(sender);
 }
 

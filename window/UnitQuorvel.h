@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "worksheet/SheetLayout.h"
 #include "worksheet/Worksheet.h"
 
 #include <QMargins>
@@ -193,8 +194,12 @@ private:
     void createControls();
     void connectControls();
     QSize layoutOuterSize() const;
+    // Where the window opens on its screen, and the figures' size there.
+    sheet::TPlacement placementOnScreen() const;
     // Opens the window where its screen's work area holds it.
     void place();
+    // Keeps the sheet inside the work area after its figures grew or shrank.
+    void fitToScreen();
     // The figures' size on the window: the worksheet's, or smaller where
     // the screen is too small for it.
     int screenFontSize() const;

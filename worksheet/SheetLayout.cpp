@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace sheet {
 
@@ -41,13 +45,64 @@ bool fitsDown(int length, int frame, int n, int figure)
     return RowTop(n - 1, n, cell, figure, length) + figure <= length;
 }
 
-// The smallest length from which on every longer length fits every pattern.
-template <typename Fits> int smallestFromWhichOn(Fits fitsAll)
+// Lengths from which on n figures surely fit, whatever the grid's rounding
+// and the buttons: cells of at least figure + 1 pixels whose rounding the
+// frame cannot undo, and below the buttons room for every row.
+int surelyAcross(int frame, int n, int figure)
 {
-    int length = Largest;
+    return SheetLeft + n * (figure + 1 + std::abs(frame));
+}
+
+int surelyDown(int frame, int n, int figure)
+{
+    return SheetTop + ButtonRow.bottom() + 1 + n * (figure + 1 + std::abs(frame));
+}
+
+// The smallest length from which on every longer length fits every pattern;
+// every length from sure on fits, so the search starts there.
+template <typename Fits> int smallestFromWhichOn(int sure, Fits fitsAll)
+{
+    int length = std::min(sure, Largest);
     while (length > 0 && fitsAll(length - 1))
         --length;
     return length;
+}
+
+QSize searchMinimumClientSize(int fontSize, QMargins frame, bool carryBoxes, TDecimals decimals)
+{
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    // Each pattern's largest figure, worked out once for the whole search.
+    const auto &patterns = Patterns();
+    std::array<QSize, PatternCount> largest;
+    std::transform(patterns.begin(), patterns.end(), largest.begin(),
+        [=](const TPattern &p) { return LargestFigure(p, fontSize, carryBoxes, decimals); });
+    int sureWidth = 0;
+    int sureHeight = 0;
+    for (size_t i = 0; i < largest.size(); ++i) {
+        sureWidth = std::max(sureWidth, surelyAcross(frameWidth, patterns[i].GridCols, largest[i].width()));
+        sureHeight = std::max(sureHeight, surelyDown(frameHeight, patterns[i].GridRows, largest[i].height()));
+    }
+    const auto allFit = [&largest, &patterns](int length, int frameLength, bool across) {
+        for (size_t i = 0; i < largest.size(); ++i) {
+            const TPattern &p = patterns[i];
+            const bool fit = across ? fitsAcross(length, frameLength, p.GridCols, largest[i].width())
+                                    : fitsDown(length, frameLength, p.GridRows, largest[i].height());
+            if (!fit)
+                return false;
+        }
+        return true;
+    };
+    const int width = smallestFromWhichOn(sureWidth, [&](int w) { return allFit(w, frameWidth, true); });
+    const int height = smallestFromWhichOn(sureHeight, [&](int h) { return allFit(h, frameHeight, false); });
+    return QSize(width, height).expandedTo(ControlsExtent);
+}
+
+// Whether every pattern's figures at the font size fit a window of this outer size.
+bool fitsOuter(QSize outer, int fontSize, QMargins frame, bool carryBoxes, TDecimals decimals)
+{
+    const QSize needed = MinimumClientSize(fontSize, frame, carryBoxes, decimals).grownBy(frame);
+    return needed.width() <= outer.width() && needed.height() <= outer.height();
 }
 
 } // namespace
@@ -93,42 +148,45 @@ QSize LargestFigure(const TPattern &pattern, int fontSize, bool carryBoxes, TDec
 
 QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes, TDecimals decimals)
 {
-    const int frameWidth = frame.left() + frame.right();
-    const int frameHeight = frame.top() + frame.bottom();
-    // Each pattern's largest figure, worked out once for the whole search.
-    std::array<QSize, PatternCount> largest;
-    std::transform(Patterns().begin(), Patterns().end(), largest.begin(),
-        [=](const TPattern &p) { return LargestFigure(p, fontSize, carryBoxes, decimals); });
-    const auto allFit = [&largest](int length, int frameLength, bool across) {
-        for (size_t i = 0; i < largest.size(); ++i) {
-            const TPattern &p = Patterns()[i];
-            const bool fit = across ? fitsAcross(length, frameLength, p.GridCols, largest[i].width())
-                                    : fitsDown(length, frameLength, p.GridRows, largest[i].height());
-            if (!fit)
-                return false;
-        }
-        return true;
-    };
-    const int width = smallestFromWhichOn([&](int w) { return allFit(w, frameWidth, true); });
-    const int height = smallestFromWhichOn([&](int h) { return allFit(h, frameHeight, false); });
-    return QSize(width, height).expandedTo(ControlsExtent);
+    // Asked again and again for the same screen, frame and choices: each
+    // answer is worked out once. The keys are few (font sizes times frames
+    // times choices).
+    using TKey = std::tuple<int, int, int, int, int, bool, int>;
+    static std::mutex guard;
+    static std::map<TKey, QSize> known;
+    const TKey key {
+        fontSize, frame.left(), frame.top(), frame.right(), frame.bottom(), carryBoxes, decimals.Index()};
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto found = known.find(key);
+    if (found != known.end())
+        return found->second;
+    return known.emplace(key, searchMinimumClientSize(fontSize, frame, carryBoxes, decimals)).first->second;
+}
+
+int FittedFontSize(QSize outer, QMargins frame, int fontSize, bool carryBoxes, TDecimals decimals)
+{
+    if (fontSize <= MinFontSize || fitsOuter(outer, fontSize, frame, carryBoxes, decimals))
+        return fontSize;
+    // Between a size taken to fit and one that does not, halved each time.
+    int fits = MinFontSize;
+    int fails = fontSize;
+    while (fails - fits > 1) {
+        const int middle = fits + (fails - fits) / 2;
+        (fitsOuter(outer, middle, frame, carryBoxes, decimals) ? fits : fails) = middle;
+    }
+    return fits;
 }
 
 TPlacement PlaceWindow(QRect workArea, QMargins frame, int fontSize, bool carryBoxes, TDecimals decimals)
 {
     const QRect designed(QPoint(DesignedLeft, DesignedTop), DesignedOuterSize);
-    if (workArea.contains(designed))
+    if (workArea.contains(designed) && fitsOuter(designed.size(), fontSize, frame, carryBoxes, decimals))
         return {designed, fontSize};
-    const QRect outer(workArea.topLeft(), DesignedOuterSize.boundedTo(workArea.size()));
-    const QSize client = outer.size().shrunkBy(frame);
-    int font = fontSize;
-    while (font > MinFontSize) {
-        const QSize minimum = MinimumClientSize(font, frame, carryBoxes, decimals);
-        if (minimum.width() <= client.width() && minimum.height() <= client.height())
-            break;
-        --font;
-    }
-    return {outer, font};
+    // The window may grow to the work area; the figures shrink only where
+    // even that is too small for them.
+    const int font = FittedFontSize(workArea.size(), frame, fontSize, carryBoxes, decimals);
+    const QSize needed = MinimumClientSize(font, frame, carryBoxes, decimals).grownBy(frame);
+    return {QRect(workArea.topLeft(), DesignedOuterSize.expandedTo(needed).boundedTo(workArea.size())), font};
 }
 
 } // namespace sheet

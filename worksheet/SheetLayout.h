@@ -50,17 +50,23 @@ QSize LargestFigure(const TPattern &pattern, int fontSize, bool carryBoxes = fal
 // as it is, and the settings panel and the buttons fit in.
 QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes = false, TDecimals decimals = {});
 
+constexpr int MinFontSize = 12;
+
+// The largest figure size from MinFontSize up to fontSize at which every
+// pattern's figures fit a window of outer size outer, the frame included;
+// MinFontSize when none does.
+int FittedFontSize(QSize outer, QMargins frame, int fontSize, bool carryBoxes, TDecimals decimals = {});
+
 // Where the window opens and the figure size its sheet gets on a screen
 // whose work area (the screen less its panels) is workArea: the designed
-// place, size and font where they fit; otherwise the work area's top-left
-// corner, the designed size cut to the work area, and the largest font from
-// MinFontSize up to fontSize at which every pattern fits there, the frame
-// included.
+// place, size and font where the sheet fits them; otherwise the work area's
+// top-left corner, the largest font up to fontSize at which every pattern
+// fits the work area (FittedFontSize), and the designed size grown to what
+// the figures need at that font, cut to the work area.
 struct TPlacement {
     QRect Outer;
     int FontSize;
 };
-constexpr int MinFontSize = 12;
 TPlacement PlaceWindow(
     QRect workArea, QMargins frame, int fontSize, bool carryBoxes, TDecimals decimals = {});
 
