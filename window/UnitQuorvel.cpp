@@ -220,9 +220,7 @@ void TFormQuorvel::tellFitted(const TChange &change)
     }
     if (told.isEmpty())
         return;
-    LabelPdfSaved->setText(QStringLiteral("この型では選べないため、") + told.join(QString()));
-    LabelPdfSaved->setToolTip(QString());
-    LabelPdfSaved->show();
+    showNote(QStringLiteral("この型では選べないため、") + told.join(QString()));
 }
 
 void TFormQuorvel::showControls()
