@@ -1060,7 +1060,7 @@ void TstWindow::printSizeLeavesTheScreenSheetAlone()
     QTest::keyClick(m_form.get(), Qt::Key_L, Qt::AltModifier);
     QCOMPARE(focusName(), QStringLiteral("ComboBoxPrintSize"));
     QTest::keyClick(m_form->ComboBoxPrintSize, Qt::Key_Down);
-    QCOMPARE(m_form->ComboBoxPrintSize->currentText(), QStringLiteral("大（2ページ）"));
+    QCOMPARE(m_form->ComboBoxPrintSize->currentText(), QStringLiteral("大（2ページ〜）"));
     QCOMPARE(m_form->Model().Options().Size, EPrintSize::Large);
     // Pattern 1's figures take 3 pages to be 1.4 times as large.
     QCOMPARE(m_form->Model().Pages().Count, 6);
