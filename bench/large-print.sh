@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A class set of 40 sheets with their keys written to a PDF from the command
-# line, at each print size: 80 pages at 標準, 160 at 大, 320 at 特大. Each size
+# line, at each print size: 80 pages at 標準, 240 at 大, 320 at 特大. Each size
 # is run in interleaved rounds so that the machine's load falls on all alike;
 # prints each one's median wall time and peak memory (maximum resident set,
 # from /usr/bin/time -v) and the pages of the file.

@@ -369,9 +369,9 @@ void TstCli::pdfPagesKeepClearOfEveryEdge_data()
     QTest::newRow("a class set of 3 with answers") << QStringList {"--sheets", "3"} << 6;
     QTest::newRow("a class set of 2, problems only") << QStringList {"--sheets", "2", "--no-answers"} << 2;
     QTest::newRow("large, with answers, Klee One")
-        << QStringList {"--size", "large", "--font", "Klee One"} << 4;
+        << QStringList {"--size", "large", "--font", "Klee One"} << 6;
     QTest::newRow("larger, problems only, pattern 15") << QStringList {"--size", "larger", "--no-answers",
-        "--pattern", "15", "--carry-boxes", "--score"} << 4;
+        "--pattern", "15", "--carry-boxes", "--score"} << 5;
 }
 
 // Printers clip what lies near the paper's edges: every page of the file, its
@@ -460,11 +460,12 @@ void TstCli::largePrintKeepsTheSheets_data()
     QTest::addColumn<int>("sheets");
     QTest::addColumn<int>("pagesPerSheet");
 
-    QTest::newRow("large, 2 sheets") << QStringList {"--size", "large", "--sheets", "2"} << 2 << 2;
+    // Pattern 1's figures take 3 pages to be 1.4 times as large.
+    QTest::newRow("large, 2 sheets") << QStringList {"--size", "large", "--sheets", "2"} << 2 << 3;
     QTest::newRow("larger, 2 sheets, carry boxes")
         << QStringList {"--size", "larger", "--sheets", "2", "--carry-boxes"} << 2 << 4;
     QTest::newRow("large, pattern 15") << QStringList {"--size", "large", "--pattern", "15"} << 1 << 2;
-    // 23 problems fit, 7 a page: the fourth page holds two.
+    // 23 problems fit, 6 a page: the fourth page holds five.
     QTest::newRow("larger, a lesson with 5 places empty")
         << QStringList {"--size", "larger", "--pattern", "15", "--carries", "none"} << 1 << 4;
     QTest::newRow("larger, pattern 4 in Klee One")

@@ -379,36 +379,59 @@ void TstLayout::clearMargins()
 void TstLayout::largePrintPages_data()
 {
     QTest::addColumn<int>("size");
+    QTest::addColumn<QSize>("largest");
     QTest::addColumn<int>("pages");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QList<QPoint>>("firstPageCorners");
 
     // Pattern 1: a grid of 4 x 2, its largest figure 200 x 258 at font 30.
-    // Large print's figures lie in 32..1027 x 48..741, 996 x 694 pixels.
+    // Large print's figures lie in 32..1027 x 48..741, 996 x 694 pixels,
+    // with 24 of the figures' own pixels between them.
     // Normal: one page, the designed window's cells of 251 x 359.
-    QTest::newRow("normal") << int(EPrintSize::Normal) << 1 << 1.0
+    QTest::newRow("normal") << int(EPrintSize::Normal) << QSize(200, 258) << 1 << 1.0
                             << QList<QPoint> {{32, 48}, {283, 48}, {534, 48}, {785, 48}, {32, 407},
                                    {283, 407}, {534, 407}, {785, 407}};
-    // Large: 4 figures a page. One column of 4 gives cells 173 high; 2 x 2
-    // cells of 498 x 347, (347 - 12) / 258 = 1.298 (3 x 2 as much, with two
-    // empty places); 4 x 1 cells 249 wide, (249 - 12) / 200 = 1.185. So 2 x 2,
-    // a little less than 1.4.
-    QTest::newRow("large") << int(EPrintSize::Large) << 2 << 335.0 / 258
-                           << QList<QPoint> {{32, 48}, {530, 48}, {32, 395}, {530, 395}};
-    // Larger: 2 figures a page, side by side in cells of 498 x 694: up to
-    // (498 - 12) / 200 = 2.43, held at 2.
-    QTest::newRow("larger") << int(EPrintSize::Larger) << 4 << 2.0 << QList<QPoint> {{32, 48}, {530, 48}};
+    // Large: 4 figures a page would be 2 x 2 at 694 / (516 + 24) = 1.29, or
+    // 4 in a row at 996 / (800 + 72) = 1.14, short of 1.4. So 3 pages of 3
+    // (the last 2), in a row: 996 / (600 + 48) = 1.54; the figures 307.4
+    // wide, 344.3 between their corners.
+    QTest::newRow("large") << int(EPrintSize::Large) << QSize(200, 258) << 3 << 996.0 / 648
+                           << QList<QPoint> {{32, 48}, {376, 48}, {720, 48}};
+    // Larger: 2 figures a page, side by side: 996 / (400 + 24) = 2.35; the
+    // second 469.8 wide, at the area's right edge, 32 + 526.2.
+    QTest::newRow("larger") << int(EPrintSize::Larger) << QSize(200, 258) << 4 << 996.0 / 424
+                            << QList<QPoint> {{32, 48}, {558, 48}};
+    // Pattern 5, 4 x 2 of 170 x 213 at most. Large: 4 in a row would be
+    // 996 / (680 + 72) = 1.32; 2 x 2 is 694 / (426 + 24) = 1.54 (across,
+    // 996 / 364 = 2.74): figures 262.2 x 328.5, the second column at
+    // 32 + 733.8 and the second row at 48 + 365.5, rounded down.
+    QTest::newRow("large, pattern 5") << int(EPrintSize::Large) << QSize(170, 213) << 2 << 694.0 / 450
+                                      << QList<QPoint> {{32, 48}, {765, 48}, {32, 413}, {765, 413}};
+    // With carry boxes, 170 x 270: 2 x 2 at 694 / 564 = 1.23, 4 in a row at
+    // 1.32 as before; so 3 a page, in a row at 996 / (510 + 48) = 1.78
+    // (694 / 270 = 2.57 down), 303.4 wide, 346.3 between their corners.
+    QTest::newRow("large, pattern 5, carry boxes")
+        << int(EPrintSize::Large) << QSize(170, 270) << 3 << 996.0 / 558
+        << QList<QPoint> {{32, 48}, {378, 48}, {724, 48}};
+    // Font 40, carry boxes: 267 x 415. Twice as large would be 830 high: no
+    // page holds one. Alone on a page one would be 694 / 415 = 1.67 times as
+    // large; 2 side by side are as large (996 / (534 + 24) = 1.78 across),
+    // so the size's 4 pages of 2, the second 446.5 wide at 32 + 549.5,
+    // rounded down.
+    QTest::newRow("larger, figures too tall for twice") << int(EPrintSize::Larger) << QSize(267, 415) << 4
+                                                        << 694.0 / 415 << QList<QPoint> {{32, 48}, {581, 48}};
 }
 
 void TstLayout::largePrintPages()
 {
     QFETCH(int, size);
+    QFETCH(QSize, largest);
     QFETCH(int, pages);
     QFETCH(double, scale);
     QFETCH(QList<QPoint>, firstPageCorners);
 
     const std::vector<printlayout::TSheetPage> laid
-        = printlayout::SheetPages(4, 2, 8, QSize(200, 258), static_cast<EPrintSize>(size));
+        = printlayout::SheetPages(4, 2, 8, largest, static_cast<EPrintSize>(size));
     QCOMPARE(int(laid.size()), pages);
     QVERIFY2(qAbs(laid.front().Scale - scale) < 1e-9, qPrintable(QString::number(laid.front().Scale)));
     QList<QPoint> corners;
@@ -417,6 +440,26 @@ void TstLayout::largePrintPages()
     QCOMPARE(corners, firstPageCorners);
 }
 
+namespace {
+
+// Whether n figures of size largest at a scale stand on a large-print page's
+// figure area in some grid, with FigureGap between them, scaled as they are.
+bool standOnAPage(int n, QSize largest, double scale)
+{
+    const QSizeF area = printlayout::LargeFigureArea.size();
+    const QSizeF figure = QSizeF(largest) * scale;
+    const double gap = printlayout::FigureGap * scale;
+    for (int across = 1; across <= n; ++across) {
+        const int down = (n + across - 1) / across;
+        if (across * figure.width() + (across - 1) * gap <= area.width() + 1e-6
+            && down * figure.height() + (down - 1) * gap <= area.height() + 1e-6)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void TstLayout::sheetPagesHoldWholeFiguresInOrder_data()
 {
     QTest::addColumn<int>("pattern");
@@ -424,29 +467,40 @@ void TstLayout::sheetPagesHoldWholeFiguresInOrder_data()
     QTest::addColumn<bool>("carryBoxes");
     QTest::addColumn<int>("missing");
     QTest::addColumn<bool>("widest"); // the most decimal places the pattern takes
+    QTest::addColumn<int>("fontSize");
     const char *const sizes[] = {"normal", "large", "larger"};
     for (int p = 0; p < PatternCount; ++p) {
         for (int size = 0; size < PrintSizeCount; ++size) {
-            for (const bool boxes : {false, true}) {
-                // A full sheet, and one of a lesson with fewer problems than places.
-                for (const int missing : {0, 5}) {
-                    QTest::addRow("pattern %d, %s%s%s", p + 1, sizes[size], boxes ? ", carry boxes" : "",
-                        missing ? ", 5 places empty" : "")
-                        << p << size << boxes << missing << false;
+            // The panel's smallest and largest figures print large too.
+            const QList<int> fonts
+                = size == int(EPrintSize::Normal) ? QList<int> {30} : QList<int> {30, 20, 40};
+            for (const int font : fonts) {
+                const QByteArray f = font == 30 ? QByteArray() : ", font " + QByteArray::number(font);
+                for (const bool boxes : {false, true}) {
+                    // A full sheet, and one of a lesson with fewer problems than places.
+                    for (const int missing : {0, 5}) {
+                        QTest::addRow("pattern %d, %s%s%s%s", p + 1, sizes[size],
+                            boxes ? ", carry boxes" : "", missing ? ", 5 places empty" : "", f.constData())
+                            << p << size << boxes << missing << false << font;
+                    }
                 }
+                // Points widen the figures by a 0 before them; large print makes room for that.
+                if (size != int(EPrintSize::Normal))
+                    QTest::addRow("pattern %d, %s, widest decimals%s", p + 1, sizes[size], f.constData())
+                        << p << size << true << 0 << true << font;
             }
-            // Points widen the figures by a 0 before them; large print makes room for that.
-            if (size != int(EPrintSize::Normal))
-                QTest::addRow("pattern %d, %s, widest decimals", p + 1, sizes[size])
-                    << p << size << true << 0 << true;
         }
     }
 }
 
 // Every problem of the sheet on exactly one page, in the sheet's order, page
 // after page and from the top-left on each; each figure whole on its page,
-// clear of the heading, of the line with the code and of the other figures;
-// the figures larger as the size asks, and only as many pages as needed.
+// clear of the heading, of the line with the code and of the other figures.
+// In large print the figures are at least 1.4 (大) or 2 (特大) times as
+// large wherever one that large fits a page, as large as the pages allow,
+// reaching across or down the page, on the fewest pages, no fewer than 2
+// (大) or 4 (特大), that take them so; a lesson's sheet lays its figures
+// where a full sheet does.
 void TstLayout::sheetPagesHoldWholeFiguresInOrder()
 {
     QFETCH(int, pattern);
@@ -454,53 +508,102 @@ void TstLayout::sheetPagesHoldWholeFiguresInOrder()
     QFETCH(bool, carryBoxes);
     QFETCH(int, missing);
     QFETCH(bool, widest);
+    QFETCH(int, fontSize);
 
     const TPattern &p = Patterns()[size_t(pattern)];
-    const int problems = p.GridCols * p.GridRows - missing;
-    const TDecimals places
+    const int places = p.GridCols * p.GridRows;
+    const int problems = places - missing;
+    const TDecimals decimals
         = widest ? FittedDecimals(p, {TDecimals::MaxPlaces, TDecimals::MaxPlaces}) : TDecimals {};
-    const QSize largest = sheet::LargestFigure(p, 30, carryBoxes, places);
+    const QSize largest = sheet::LargestFigure(p, fontSize, carryBoxes, decimals);
     const auto printSize = static_cast<EPrintSize>(size);
     const std::vector<printlayout::TSheetPage> pages
         = printlayout::SheetPages(p.GridCols, p.GridRows, problems, largest, printSize);
+    const std::vector<printlayout::TSheetPage> full
+        = printlayout::SheetPages(p.GridCols, p.GridRows, places, largest, printSize);
+    QVERIFY(!pages.empty());
 
     const int most = printSize == EPrintSize::Normal ? 1 : printSize == EPrintSize::Large ? 2 : 4;
-    const int perPage = (p.GridCols * p.GridRows + most - 1) / most;
+    const double least = printSize == EPrintSize::Normal ? 1.0 : printSize == EPrintSize::Large ? 1.4 : 2.0;
+    const QRectF area = printSize == EPrintSize::Normal ? QRectF(QPoint(0, 0), printlayout::PageSize)
+                                                        : QRectF(printlayout::LargeFigureArea);
+    const double scale = pages.front().Scale;
+    const QSizeF figure = QSizeF(largest) * scale;
+
+    // As large as the size asks, or as one figure alone can be.
+    if (printSize != EPrintSize::Normal) {
+        if (largest.width() * least <= area.width() && largest.height() * least <= area.height()) {
+            QVERIFY2(scale >= least - 1e-9, qPrintable(QString::number(scale)));
+        } else {
+            QVERIFY2(figure.width() >= area.width() - 1 || figure.height() >= area.height() - 1,
+                qPrintable(QString::number(scale)));
+        }
+    } else {
+        QCOMPARE(scale, 1.0);
+    }
+    // The fewest pages: one fewer cannot take the figures as large.
+    const int perPage = int(full.front().Figures.size());
+    QCOMPARE(int(full.size()), (places + perPage - 1) / perPage);
+    QVERIFY(int(full.size()) >= most);
+    if (int(full.size()) > most) {
+        const int crowded = (places + int(full.size()) - 2) / (int(full.size()) - 1);
+        const double wanted
+            = std::min({least, area.width() / largest.width(), area.height() / largest.height()});
+        QVERIFY2(!standOnAPage(crowded, largest, wanted),
+            qPrintable(QStringLiteral("%1 pages, %2 a page would do").arg(full.size() - 1).arg(crowded)));
+    }
+    // The lesson's sheet: the full sheet's pages, less the empty places.
     QCOMPARE(int(pages.size()), (problems + perPage - 1) / perPage);
-    const double least = printSize == EPrintSize::Normal ? 1.0 : printSize == EPrintSize::Large ? 1.1 : 1.8;
-    const double meant = printSize == EPrintSize::Normal ? 1.0 : printSize == EPrintSize::Large ? 1.4 : 2.0;
+    for (const printlayout::TSheetPage &sheetPage : pages) {
+        const printlayout::TSheetPage &whole = full.at(size_t(&sheetPage - pages.data()));
+        QCOMPARE(sheetPage.Scale, whole.Scale);
+        for (const printlayout::TPlace &place : sheetPage.Figures)
+            QCOMPARE(place.Corner, whole.Figures.at(size_t(&place - sheetPage.Figures.data())).Corner);
+    }
 
     const QRect page(QPoint(0, 0), printlayout::PageSize);
     int next = 1;
     for (const printlayout::TSheetPage &sheetPage : pages) {
         QCOMPARE(sheetPage.Number, int(&sheetPage - pages.data()) + 1);
         QCOMPARE(sheetPage.Of, int(pages.size()));
-        QVERIFY2(sheetPage.Scale >= least - 1e-9 && sheetPage.Scale <= meant + 1e-9,
-            qPrintable(QString::number(sheetPage.Scale)));
-        QCOMPARE(sheetPage.Scale, pages.front().Scale);
+        QCOMPARE(sheetPage.Scale, scale);
         // Full pages but the last.
         if (sheetPage.Number < sheetPage.Of)
             QCOMPARE(int(sheetPage.Figures.size()), perPage);
         QList<QRectF> boxes;
+        QRectF extent;
         for (const printlayout::TPlace &place : sheetPage.Figures) {
             const QString where
                 = QStringLiteral("page %1, problem %2").arg(sheetPage.Number).arg(place.Problem);
             QCOMPARE(place.Problem, next++);
-            const QRectF box(place.Corner, QSizeF(largest) * sheetPage.Scale);
+            const QRectF box(place.Corner, figure);
             QVERIFY2(QRectF(page).contains(box), qPrintable(where));
+            QVERIFY2(area.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(box), qPrintable(where));
             QVERIFY2(box.top() >= sheet::SheetTop, qPrintable(where));
             QVERIFY2(!box.intersects(sheetpage::CodeBox), qPrintable(where));
             if (sheetPage.Of > 1)
                 QVERIFY2(!box.intersects(sheetpage::PageNumberBox), qPrintable(where));
+            // Room to write between figures in large print.
+            const double apart = printSize == EPrintSize::Normal ? 0 : printlayout::FigureGap * scale / 2 - 1;
             for (const QRectF &other : std::as_const(boxes))
-                QVERIFY2(!box.intersects(other), qPrintable(where));
+                QVERIFY2(!box.adjusted(-apart, -apart, apart, apart).intersects(other), qPrintable(where));
             // Reading order: each figure right of the one before, or on a lower row.
             if (!boxes.isEmpty())
                 QVERIFY2(
                     box.left() > boxes.last().left() || box.top() > boxes.last().top(), qPrintable(where));
             boxes << box;
+            extent |= box;
         }
         QCOMPARE(sheetPage.Figures.front().Corner, QPoint(sheet::SheetLeft, sheet::SheetTop));
+        // A full page reaches across the figures' area or down it.
+        if (printSize != EPrintSize::Normal && int(sheetPage.Figures.size()) == perPage)
+            QVERIFY2(extent.width() >= area.width() - 1 || extent.height() >= area.height() - 1,
+                qPrintable(QStringLiteral("page %1: %2 x %3 of %4 x %5")
+                               .arg(sheetPage.Number)
+                               .arg(extent.width())
+                               .arg(extent.height())
+                               .arg(area.width())
+                               .arg(area.height())));
     }
     QCOMPARE(next, problems + 1);
 }

@@ -298,7 +298,7 @@ void TstPages::pagesKeepClearOfEveryEdge_data()
     QTest::newRow("A3, class set of 2 with answers") << QPageSize::A3 << 2 << true << true << normal << 1;
     QTest::newRow("US Letter, class set of 3, problems only")
         << QPageSize::Letter << 3 << false << false << normal << 1;
-    QTest::newRow("A4, large, score box and carry boxes") << QPageSize::A4 << 1 << true << true << large << 2;
+    QTest::newRow("A4, large, score box and carry boxes") << QPageSize::A4 << 1 << true << true << large << 3;
     QTest::newRow("US Letter, larger, class set of 2")
         << QPageSize::Letter << 2 << true << true << larger << 4;
 }
@@ -550,7 +550,7 @@ void TstPages::previewShowsThePagesThatPrint_data()
     QTest::newRow("problems only") << 1 << false << 0 << 1;
     QTest::newRow("4 sheets with answers") << 4 << true << 0 << 1;
     QTest::newRow("40 sheets, problems only") << 40 << false << 0 << 1;
-    QTest::newRow("large, 4 sheets with answers") << 4 << true << int(EPrintSize::Large) << 2;
+    QTest::newRow("large, 4 sheets with answers") << 4 << true << int(EPrintSize::Large) << 3;
     QTest::newRow("larger, 40 sheets, problems only") << 40 << false << int(EPrintSize::Larger) << 4;
 }
 
@@ -588,7 +588,7 @@ void TstPages::previewKeepsClearOfEveryEdge_data()
     QTest::addColumn<int>("pagesPerSheet");
     QTest::newRow("A4, one sheet") << QPageSize::A4 << 1 << 0 << 1;
     QTest::newRow("A3, class set of 2") << QPageSize::A3 << 2 << 0 << 1;
-    QTest::newRow("A4, one sheet, large") << QPageSize::A4 << 1 << int(EPrintSize::Large) << 2;
+    QTest::newRow("A4, one sheet, large") << QPageSize::A4 << 1 << int(EPrintSize::Large) << 3;
     QTest::newRow("A4, class set of 2, larger") << QPageSize::A4 << 2 << int(EPrintSize::Larger) << 4;
 }
 

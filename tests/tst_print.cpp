@@ -676,7 +676,7 @@ private slots:
         QTest::newRow("A4, class set of 3") << QPageSize::A4 << 3 << A4Across << 0 << 1;
         QTest::newRow("US Letter, class set of 2") << QPageSize::Letter << 2 << LetterAcross << 0 << 1;
         QTest::newRow("A4, class set of 2, large")
-            << QPageSize::A4 << 2 << A4Across << int(EPrintSize::Large) << 2;
+            << QPageSize::A4 << 2 << A4Across << int(EPrintSize::Large) << 3;
         QTest::newRow("US Letter, one sheet, larger")
             << QPageSize::Letter << 1 << LetterAcross << int(EPrintSize::Larger) << 4;
     }

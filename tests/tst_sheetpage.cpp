@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The helps a sheet can ask for, on its pages drawn alone: the score box in
 // the problem page's heading, and figures with carry boxes still whole in
-// their cells, for every pattern.
+// their cells, for every pattern; and large print's pages as drawn.
 #include "figure/Figure.h"
 #include "figure/FigureGeometry.h"
 #include "platform/Japanese.h"
 #include "worksheet/Patterns.h"
+#include "worksheet/PrintLayout.h"
 #include "worksheet/SheetLayout.h"
 #include "worksheet/SheetPage.h"
 
@@ -37,15 +38,20 @@ QRect figureBox(const TPrintedSheet &sheet, int k)
     return sheetpage::FigureBox(sheet, k, sheet.Print.Figures);
 }
 
-// Page index of the sheet's problem page (0) and answer page (1), at one pixel a unit.
-QImage pageImage(const TPrintedSheet &sheet, int index)
+// Page index of pages, at one pixel a unit.
+QImage pageImage(const TPages &pages, int index)
 {
-    const TPages pages = sheetpage::Pages({sheet}, sheet.Print);
     QImage image(pages.Size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     pages.Draw(painter, index);
     return image;
+}
+
+// Page index of the sheet's problem page (0) and answer page (1), at one pixel a unit.
+QImage pageImage(const TPrintedSheet &sheet, int index)
+{
+    return pageImage(sheetpage::Pages({sheet}, sheet.Print), index);
 }
 
 // The heading's texts where the page lays them out: each as large as its text.
@@ -75,6 +81,8 @@ private slots:
     void figuresWithCarryBoxesFitTheirCells();
     void digitsSitInTheirCellsInEveryFace_data();
     void digitsSitInTheirCellsInEveryFace();
+    void largePrintFillsItsPages_data();
+    void largePrintFillsItsPages();
 };
 
 void TstSheetPage::scoreBoxOnProblemPagesOnly_data()
@@ -308,6 +316,112 @@ void TstSheetPage::digitsSitInTheirCellsInEveryFace()
         }
     }
     QVERIFY(cells >= plain.ProblemCount() * 3);
+}
+
+void TstSheetPage::largePrintFillsItsPages_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("carryBoxes");
+    QTest::addColumn<bool>("decimals");
+    const TDecimals most {TDecimals::MaxPlaces, TDecimals::MaxPlaces};
+    for (int p = 0; p < PatternCount; ++p) {
+        const TPattern &pattern = Patterns()[size_t(p)];
+        for (const EPrintSize size : {EPrintSize::Large, EPrintSize::Larger}) {
+            const char *name = size == EPrintSize::Large ? "large" : "larger";
+            QTest::addRow("pattern %d, %s", p + 1, name) << p << int(size) << false << false;
+            QTest::addRow("pattern %d, %s, carry boxes", p + 1, name) << p << int(size) << true << false;
+            // Where a 0 before the point widens the figures.
+            if (sheet::LargestFigure(pattern, 30, true, most) != sheet::LargestFigure(pattern, 30, true))
+                QTest::addRow("pattern %d, %s, carry boxes, decimals", p + 1, name)
+                    << p << int(size) << true << true;
+        }
+    }
+}
+
+// Large print as a pupil gets it: every problem page has its answer page
+// with each figure where the problem page has it; the heading is the normal
+// page's; below it, figures only, inside the area between the heading and
+// the line with the code and the page's number, each figure's ink within
+// its place; and the figures at least 1.4 (大) or 2 (特大) times as large as
+// on the normal page.
+void TstSheetPage::largePrintFillsItsPages()
+{
+    QFETCH(int, pattern);
+    QFETCH(int, size);
+    QFETCH(bool, carryBoxes);
+    QFETCH(bool, decimals);
+
+    TPrintedSheet sheet = sheetOf(pattern, carryBoxes, false);
+    if (decimals) {
+        sheet.Decimals = FittedDecimals(sheet.Layout(), {TDecimals::MaxPlaces, TDecimals::MaxPlaces});
+        FillSheet(sheet, DigitsOf(sheet));
+    }
+    const QImage normal = pageImage(sheet, 1);
+    sheet.Print.Size = EPrintSize(size);
+    const TPages pages = sheetpage::Pages({sheet}, sheet.Print);
+    QVERIFY(pages.Count % 2 == 0);
+    const int problemPages = pages.Count / 2;
+    const double least = EPrintSize(size) == EPrintSize::Large ? 1.4 : 2.0;
+
+    const std::vector<printlayout::TSheetPage> laid
+        = printlayout::SheetPages(sheet.Layout().GridCols, sheet.Layout().GridRows, sheet.ProblemCount(),
+            sheet::LargestFigure(sheet.Layout(), sheet.Print.Figures.FontSize, carryBoxes, sheet.Decimals),
+            EPrintSize(size));
+    QCOMPARE(int(laid.size()), problemPages);
+
+    const QRect area = printlayout::LargeFigureArea;
+    const QRect heading(0, 0, pageRect.width(), sheet::SheetTop);
+    // Every page of a sheet is laid out alike: the first, full, and the last.
+    for (const int i : QSet<int> {0, problemPages - 1}) {
+        const printlayout::TSheetPage &onPage = laid.at(size_t(i));
+        QList<QRect> problemInk;
+        for (const bool answers : {false, true}) {
+            QImage page = pageImage(pages, answers ? problemPages + i : i);
+            const QString where = QStringLiteral("%1 page %2").arg(answers ? "answer" : "problem").arg(i + 1);
+            QCOMPARE(DifferentPixels(page, normal, heading, 0), 0);
+            hissan::TStyle style = sheet.Print.Figures;
+            style.Answers = answers;
+            QList<QRect> places;
+            for (const printlayout::TPlace &place : onPage.Figures) {
+                const hissan::TFigure figure = FigureOf(sheet.Problems.at(size_t(place.Problem - 1)), style);
+                const QRect box = QRectF(place.Corner, QSizeF(figure.Width(), figure.Height()) * onPage.Scale)
+                                      .toAlignedRect()
+                                      .adjusted(-1, -1, 1, 1);
+                const QRect ink = InkBounds(page, box);
+                QVERIFY2(!ink.isEmpty(), qPrintable(where));
+                QVERIFY2(area.contains(ink), qPrintable(where));
+                const qsizetype k = &place - onPage.Figures.data();
+                // The answers add to the problem's figure, where it stands.
+                if (answers)
+                    QVERIFY2(ink.contains(problemInk.at(k).adjusted(1, 1, -1, -1)), qPrintable(where));
+                else
+                    problemInk << ink;
+                // Against the same figure on the normal page.
+                if (place.Problem == 1 && answers) {
+                    const QRect was = InkBounds(normal, figureBox(sheet, 1).adjusted(-1, -1, 1, 1));
+                    QVERIFY2(
+                        ink.width() + 2 >= least * was.width() && ink.height() + 2 >= least * was.height(),
+                        qPrintable(QStringLiteral("%1 x %2 against %3 x %4")
+                                       .arg(ink.width())
+                                       .arg(ink.height())
+                                       .arg(was.width())
+                                       .arg(was.height())));
+                }
+                places << box;
+            }
+            // Nothing else below the heading but the code and the page's number.
+            QPainter blank(&page);
+            for (const QRect &box : std::as_const(places))
+                blank.fillRect(box, Qt::white);
+            blank.fillRect(sheetpage::CodeBox, Qt::white);
+            blank.fillRect(sheetpage::PageNumberBox, Qt::white);
+            blank.end();
+            const QRect stray = InkBounds(page, pageRect.adjusted(0, sheet::SheetTop, 0, 0));
+            QVERIFY2(stray.isEmpty(),
+                qPrintable(where + QStringLiteral(": ink at %1,%2").arg(stray.x()).arg(stray.y())));
+        }
+    }
 }
 
 QTEST_MAIN(TstSheetPage)

@@ -1089,9 +1089,10 @@ void TstWindow::printSizeLeavesTheScreenSheetAlone()
     QTest::keyClick(m_form.get(), Qt::Key_L, Qt::AltModifier);
     QCOMPARE(focusName(), QStringLiteral("ComboBoxPrintSize"));
     QTest::keyClick(m_form->ComboBoxPrintSize, Qt::Key_Down);
-    QCOMPARE(m_form->ComboBoxPrintSize->currentText(), QStringLiteral("大（2ページ）"));
+    QCOMPARE(m_form->ComboBoxPrintSize->currentText(), QStringLiteral("大（2ページ〜）"));
     QCOMPARE(m_form->Model().Options().Size, EPrintSize::Large);
-    QCOMPARE(m_form->Model().Pages().Count, 4);
+    // Pattern 1's figures take 3 pages to be 1.4 times as large.
+    QCOMPARE(m_form->Model().Pages().Count, 6);
     QTest::keyClick(m_form->ComboBoxPrintSize, Qt::Key_Down);
     QCOMPARE(m_form->Model().Options().Size, EPrintSize::Larger);
     QCOMPARE(m_form->Model().Pages().Count, 8);

@@ -349,7 +349,8 @@ void TstWorksheet::controls_data()
         << "LabelPrintSize" << panel << QPoint(536, 13) << QSize(153, 15) << "大きさ(&L)" << QString() << 12;
     QTest::newRow("print size choice")
         << "ComboBoxPrintSize" << panel << QPoint(536, 30) << QSize(153, 24) << QString()
-        << "大きく印刷します。問題は同じで、1枚を2ページまたは4ページに分けます。画面の表示は変わりません。"
+        << "大きく印刷します（大は1.4倍以上、特大は2倍以上）。"
+           "問題は同じで、1枚を2ページ以上に分けます。画面の表示は変わりません。"
         << 12;
     QTest::newRow("face label") << "LabelFace" << panel << QPoint(536, 62) << QSize(153, 15) << "書体(&Y)"
                                 << QString() << 12;

@@ -86,7 +86,8 @@ const TControl Controls[] = {
     // The panel's fourth column: how large the paper prints, and the face.
     {"LabelPrintSize", nullptr, true, {536, 13, 153, 15}, ""},
     {"ComboBoxPrintSize", "", true, {536, 30, 153, 24},
-        "大きく印刷します。問題は同じで、1枚を2ページまたは4ページに分けます。画面の表示は変わりません。"},
+        "大きく印刷します（大は1.4倍以上、特大は2倍以上）。"
+        "問題は同じで、1枚を2ページ以上に分けます。画面の表示は変わりません。"},
     {"LabelFace", nullptr, true, {536, 62, 153, 15}, ""},
     {"ComboBoxFace", "", true, {536, 79, 153, 24}, "紙面の文字と数字の書体です。"},
     // Below them, where the last PDF file went, until the next save or

@@ -162,12 +162,12 @@ const std::vector<TOption> &OptionTable()
                 QT_TRANSLATE_NOOP("window", "番号を印刷(&B)")),
             choiceOption(EOption::Size, "size", &TOptions::Size,
                 {QStringLiteral("normal"), QStringLiteral("large"), QStringLiteral("larger")},
-                {QT_TRANSLATE_NOOP("window", "標準"), QT_TRANSLATE_NOOP("window", "大（2ページ）"),
-                    QT_TRANSLATE_NOOP("window", "特大（4ページ）")},
+                {QT_TRANSLATE_NOOP("window", "標準"), QT_TRANSLATE_NOOP("window", "大（2ページ〜）"),
+                    QT_TRANSLATE_NOOP("window", "特大（4ページ〜）")},
                 "size",
                 QT_TRANSLATE_NOOP("quorvel",
-                    "How large the figures print: normal (default); large (about 1.4 times, each sheet "
-                    "on 2 pages); larger (twice, on 4 pages)."),
+                    "How large the figures print: normal (default); large (1.4 times or more, each "
+                    "sheet on 2 pages or more); larger (twice or more, on 4 pages or more)."),
                 QT_TRANSLATE_NOOP("window", "大きさ(&L)")),
             textOption(EOption::Face, TOption::EKind::Face, "face", &TOptions::Face, "font", "FAMILY",
                 QT_TRANSLATE_NOOP("quorvel",

@@ -16,9 +16,9 @@
 
 class QSettings;
 
-// How large a sheet prints: as it always has, or its figures about 1.4 times
-// as large over two pages, or twice as large over four. The window's sheet
-// stays as it is.
+// How large a sheet prints: as it always has, or its figures as large as its
+// pages let them be, at least 1.4 times over two pages or more, or at least
+// twice over four or more. The window's sheet stays as it is.
 enum class EPrintSize { Normal, Large, Larger };
 constexpr int PrintSizeCount = 3;
 

@@ -19,18 +19,21 @@ namespace printlayout {
 // A page in its own pixels: the designed window.
 constexpr QSize PageSize = sheet::DesignedOuterSize;
 
-// The most pages a sheet spreads over at a size, and how many times as large
-// its figures are meant to be there.
+// The pages a sheet spreads over at a size, unless its figures need more to
+// be LeastEnlargement times as large, and how many times as large at least
+// its figures are there wherever a figure that large fits a page.
 int PagesPerSheet(EPrintSize size);
-double Enlargement(EPrintSize size);
+double LeastEnlargement(EPrintSize size);
 
 // Where a large-print page's figures may lie: below the heading, above the
 // line at the bottom that holds the sheet's code and the page's number.
 constexpr int FooterHeight = 24;
 constexpr QRect LargeFigureArea(QPoint(sheet::SheetLeft, sheet::SheetTop),
     QPoint(PageSize.width() - 9, PageSize.height() - FooterHeight - 1));
-// The least room kept between large-print figures, in page pixels.
-constexpr int FigureGap = 12;
+// The room kept between large-print figures, in the figures' own pixels,
+// growing with them: at twice the size about 1.5 cm on A4, so that
+// neighbours' rules and products do not run into one line.
+constexpr int FigureGap = 24;
 
 // One figure on a page: problem Problem (from 1) of the sheet, its top-left
 // corner in page pixels.
@@ -51,11 +54,14 @@ struct TSheetPage {
 // The pages of a sheet whose pattern has a grid of cols x rows places, the
 // first `problems` of them holding a problem, whose largest figure is
 // `largest` (at the sheet's font size), at a print size. Normal: one page,
-// each figure at its grid cell's corner as on the window. Larger sizes: the
-// places shared out evenly over PagesPerSheet pages, each page a grid of its
-// own over LargeFigureArea whose cells hold the largest figure, scaled,
-// with FigureGap to spare; the scale the size's Enlargement, or less where
-// the figures would not fit so; pages left without a problem are left out.
+// each figure at its grid cell's corner as on the window. Larger sizes: as
+// many places on each page, the last taking the rest, each page a grid of
+// its own over LargeFigureArea with FigureGap (scaled) between figures,
+// spread out to the area's edges. The fewest pages, no fewer than
+// PagesPerSheet, on which the largest figure is LeastEnlargement times as
+// large (or as large as it can be alone on a page, where that is less), and
+// on them the largest scale at which it fits; pages left without a problem
+// are left out.
 std::vector<TSheetPage> SheetPages(int cols, int rows, int problems, QSize largest, EPrintSize size);
 
 } // namespace printlayout

@@ -60,8 +60,8 @@
         <translation>ページに紙の番号を印刷しません。</translation>
     </message>
     <message>
-        <source>How large the figures print: normal (default); large (about 1.4 times, each sheet on 2 pages); larger (twice, on 4 pages).</source>
-        <translation>印刷する筆算の大きさを normal（標準。指定しなければこれ）、large（大：約1.4倍で、1枚を2ページに）、larger（特大：2倍で、1枚を4ページに）から選びます。</translation>
+        <source>How large the figures print: normal (default); large (1.4 times or more, each sheet on 2 pages or more); larger (twice or more, on 4 pages or more).</source>
+        <translation>印刷する筆算の大きさを normal（標準。指定しなければこれ）、large（大：1.4倍以上で、1枚を2ページ以上に）、larger（特大：2倍以上で、1枚を4ページ以上に）から選びます。</translation>
     </message>
     <message>
         <source>The face of the texts: IPAGothic (default), or BIZ UDGothic or Klee One where installed.</source>
@@ -411,12 +411,12 @@
         <translation>標準</translation>
     </message>
     <message>
-        <source>大（2ページ）</source>
-        <translation>大（2ページ）</translation>
+        <source>大（2ページ〜）</source>
+        <translation>大（2ページ〜）</translation>
     </message>
     <message>
-        <source>特大（4ページ）</source>
-        <translation>特大（4ページ）</translation>
+        <source>特大（4ページ〜）</source>
+        <translation>特大（4ページ〜）</translation>
     </message>
     <message>
         <source>大きさ(&amp;L)</source>
