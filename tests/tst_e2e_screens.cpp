@@ -126,8 +126,10 @@ void TstE2eScreens::everyChoiceStaysOnTheScreen_data()
     // Every pattern with and without carry boxes, at the most decimal places
     // it takes (the widest figures), the faces and cells taken in turn.
     for (int p = 0; p < PatternCount; ++p) {
-        const TDecimals widest
-            = FittedDecimals(Patterns()[size_t(p)], {TDecimals::MaxPlaces, TDecimals::MaxPlaces});
+        TOptions most;
+        most.Pattern = p;
+        most.Decimals = {TDecimals::MaxPlaces, TDecimals::MaxPlaces};
+        const TDecimals widest = Workable(most).Decimals;
         for (const bool boxes : {false, true}) {
             const QString &face = faces[size_t(p + boxes) % std::size(faces)];
             const bool cells = (p + boxes) % 2 == 0;

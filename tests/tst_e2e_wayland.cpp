@@ -33,13 +33,8 @@ void TstE2eWayland::startRenewQuit()
     QTest::mouseClick(form->ButtonKoushin, Qt::LeftButton);
     QVERIFY(!(form->SheetId() == before));
     QCOMPARE(sheetProblem(*form), QString());
-    // Every figure has painted on the compositor's surface.
-    const auto allPainted = [&form] {
-        const QList<THissanSeki *> figures = figuresOf(*form);
-        return std::all_of(
-            figures.cbegin(), figures.cend(), [](const THissanSeki *f) { return f->PaintCount() > 0; });
-    };
-    QTRY_VERIFY(allPainted());
+    // Every figure that shows has painted on the compositor's surface.
+    QTRY_VERIFY(sheetSettled(*form));
 
     QVERIFY(form->close());
     form.reset();

@@ -55,7 +55,7 @@ void TFormQuorvel::place()
     resize(m_placed.size().shrunkBy(m_frame));
 }
 
-void TFormQuorvel::fitToScreen()
+void TFormQuorvel::fitToScreen(bool comeInside)
 {
     // Not on the screen yet: it opens where these choices fit.
     if (!m_frameKnown) {
@@ -68,7 +68,9 @@ void TFormQuorvel::fitToScreen()
     m_fittedFontSize = placementOnScreen().FontSize;
     updateMinimumSize();
     const QScreen *where = screen();
-    if (!where)
+    // The window manager places a maximised window, and puts it back where it
+    // was on restoring it.
+    if (!comeInside || !where || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     const QRect work = where->availableGeometry();
     const QRect outer = frameGeometry();
@@ -101,10 +103,12 @@ void TFormQuorvel::adoptFrame()
     const int fontSize = screenFontSize();
     m_frameKnown = true;
     m_frame = frame;
+    // A frame the window manager is still settling is its to place:
+    // restoring a maximised window reports it at (-1, -1) for a moment.
     if (placed && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         place();
     else
-        fitToScreen();
+        fitToScreen(false);
     if (screenFontSize() != fontSize && m_builder.GridCols > 0)
         rebuild(this);
 }

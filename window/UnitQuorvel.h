@@ -198,8 +198,9 @@ private:
     sheet::TPlacement placementOnScreen() const;
     // Opens the window where its screen's work area holds it.
     void place();
-    // Keeps the sheet inside the work area after its figures grew or shrank.
-    void fitToScreen();
+    // Keeps the sheet inside the work area after its figures grew or shrank,
+    // and the window too where it comes inside.
+    void fitToScreen(bool comeInside = true);
     // The figures' size on the window: the worksheet's, or smaller where
     // the screen is too small for it.
     int screenFontSize() const;
