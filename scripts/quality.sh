@@ -30,17 +30,14 @@ mapfile -t sources < <(git ls-files 'platform/*.cpp' 'figure/*.cpp' 'worksheet/*
 # said what the source reads (then it is checked).
 tool=$( (clang-tidy --version; cat .clang-tidy) | sha256sum)
 key() {
-    local line depfile
+    local line depfile command folder contents
     line=$(grep -F -m1 "$root/$1|" "$tidy/depfiles.txt") || return 0
-    depfile=$(cut -d'|' -f2 <<<"$line")
+    IFS='|' read -r _ depfile command folder <<<"$line"
     [ -f "$depfile" ] || return 0
-    {
-        echo "$tool"
-        cut -d'|' -f3 <<<"$line"
-        # The depfile's names outside the system's folders, one a line.
-        sed -e 's/\\$//' -e 's/^[^:]*: *//' "$depfile" | tr ' ' '\n' |
-            grep -v -e '^$' -e '^/usr/' | sort -u | xargs -r cat
-    } | sha256sum | cut -d' ' -f1
+    # The depfile's names outside the system's folders, relative to the compiler's folder.
+    contents=$(cd "$folder" && sed -e 's/\\$//' -e 's/^[^:]*: *//' "$depfile" | tr ' ' '\n' |
+        grep -v -e '^$' -e '^/usr/' | sort -u | xargs -r cat | sha256sum) || return 0
+    printf "%s\n" "$tool" "$command" "$contents" | sha256sum | cut -d' ' -f1
 }
 todo=()
 for source in "${sources[@]}"; do

@@ -6,8 +6,9 @@
 # GCC header cache does not load in clang, and every source must include what
 # it uses), and each file of a unity source as a source of its own. Beside it,
 # <folder>/depfiles.txt pairs each source with the compiler's list of what it
-# read and a hash of its command ("<source>|<depfile>|<hash>"), for
-# scripts/quality.sh to know what changed.
+# read, a hash of its command and the folder the depfile's names are relative
+# to ("<source>|<depfile>|<hash>|<folder>"), for scripts/quality.sh to know
+# what changed.
 cmake_minimum_required(VERSION 3.25)
 
 file(READ "${BUILD}/compile_commands.json" database)
@@ -57,7 +58,7 @@ foreach(i RANGE ${last})
         string(APPEND entries "${entry}")
         if(output)
             string(SHA256 command_hash "${member_command}")
-            string(APPEND depfiles "${file}|${directory}/${output}.d|${command_hash}\n")
+            string(APPEND depfiles "${file}|${directory}/${output}.d|${command_hash}|${directory}\n")
         endif()
     endforeach()
 endforeach()
