@@ -3,7 +3,9 @@
 
 #include "process.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -12,6 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <list>
+#include <optional>
 
 namespace PrintedPage {
 
@@ -44,26 +49,125 @@ QImage RenderPart(const QString &pdf, double dpi, int page, const QRect &part)
     if (!dir.isValid())
         return {};
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    QStringList arguments {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-        QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-        QString::number(page)};
+    // PPM: the same pixels as PNG, without compressing a page of 1200 dpi.
+    QStringList arguments {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),
+        QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page)};
     if (!part.isNull())
         arguments << QStringLiteral("-x") << QString::number(part.x()) << QStringLiteral("-y")
                   << QString::number(part.y()) << QStringLiteral("-W") << QString::number(part.width())
                   << QStringLiteral("-H") << QString::number(part.height());
     TestProcess::Run(QStringLiteral("pdftoppm"), arguments << pdf << prefix);
-    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    return QImage(prefix + QStringLiteral(".ppm")).convertToFormat(QImage::Format_RGB32);
 }
 
 namespace {
 
+// Every check reads a file page by page, often the same file many times: the
+// poppler tools read each file once, whole, and the answers are kept by the
+// file's content (the tests write one name again and again).
+struct Reading {
+    QByteArray Content; // the file's hash
+    std::optional<QStringList> Layout; // pdftotext -layout, a page each
+    std::optional<QStringList> Boxes; // pdftotext -bbox, a page each, with its <page> element
+    std::optional<QList<QImage>> Coarse; // every page at CoarseDpi
+};
+
+// Any pixel short of white, however faint, is ink. A pixel's whole area
+// counts, so the box holds the ink, a pixel larger at most.
+constexpr int CoarseDpi = 100;
+
+Reading &readingOf(const QString &pdf)
+{
+    static std::list<Reading> readings; // the latest first
+    QFile file(pdf);
+    QByteArray content;
+    if (file.open(QIODevice::ReadOnly))
+        content = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    const auto found = std::find_if(readings.begin(), readings.end(),
+        [&content](const Reading &reading) { return !content.isEmpty() && reading.Content == content; });
+    if (found != readings.end()) {
+        readings.splice(readings.begin(), readings, found);
+        return readings.front();
+    }
+    readings.push_front(Reading {content, {}, {}, {}});
+    // A test compares two files at most; a few more cost only text.
+    constexpr std::size_t kept = 6;
+    if (readings.size() > kept)
+        readings.pop_back();
+    // Pages as pixels are large: only the latest file's are kept.
+    for (auto it = std::next(readings.begin()); it != readings.end(); ++it)
+        it->Coarse.reset();
+    return readings.front();
+}
+
+QString pageOf(const QStringList &pages, int page)
+{
+    return page >= 1 && page <= pages.size() ? pages.at(page - 1) : QString();
+}
+
+// The page's text laid out as on paper; pdftotext ends each page with a form feed.
 QString pageText(const QString &pdf, int page)
 {
-    return TestProcess::Run(QStringLiteral("pdftotext"),
-        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-            QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-        .Out;
+    Reading &reading = readingOf(pdf);
+    if (!reading.Layout) {
+        QStringList pages = TestProcess::Run(
+            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                                .Out.split(u'\f');
+        pages.removeLast(); // what follows the last page's form feed
+        reading.Layout = pages;
+    }
+    return pageOf(*reading.Layout, page);
 }
+
+// The page's element of pdftotext -bbox: its size and its words' boxes.
+QString pageBoxes(const QString &pdf, int page)
+{
+    Reading &reading = readingOf(pdf);
+    if (!reading.Boxes) {
+        const QString html = TestProcess::Run(
+            QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")})
+                                 .Out;
+        const QRegularExpression element(
+            QStringLiteral("<page [^>]*>.*?</page>"), QRegularExpression::DotMatchesEverythingOption);
+        QStringList pages;
+        for (auto it = element.globalMatch(html); it.hasNext();)
+            pages << it.next().captured();
+        reading.Boxes = pages;
+    }
+    return pageOf(*reading.Boxes, page);
+}
+
+// The page at CoarseDpi; every page of the file is rendered in one call.
+QImage coarsePage(const QString &pdf, int page)
+{
+    Reading &reading = readingOf(pdf);
+    if (!reading.Coarse) {
+        QList<QImage> pages;
+        QTemporaryDir dir;
+        if (dir.isValid()) {
+            TestProcess::Run(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QString::number(CoarseDpi), pdf,
+                    dir.filePath(QStringLiteral("page"))});
+            // page-1.ppm, or page-01.ppm and on when there are ten pages or more.
+            const QRegularExpression number(QStringLiteral("^page-(\\d+)\\.ppm$"));
+            for (const QString &name : QDir(dir.path()).entryList(QDir::Files)) {
+                const QRegularExpressionMatch m = number.match(name);
+                const int at = m.hasMatch() ? m.captured(1).toInt() : 0;
+                if (at < 1)
+                    continue;
+                if (pages.size() < at)
+                    pages.resize(at);
+                pages[at - 1] = QImage(dir.filePath(name)).convertToFormat(QImage::Format_RGB32);
+            }
+        }
+        reading.Coarse = pages;
+    }
+    return page >= 1 && page <= reading.Coarse->size() ? reading.Coarse->at(page - 1) : QImage();
+}
+
+} // namespace
+
+namespace {
 
 // A sheet's code as printed: two groups of four of the code's characters.
 const QRegularExpression CodePattern(QStringLiteral("\\b[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}\\b"));
@@ -103,10 +207,7 @@ QStringList Codes(const QString &pdf, int page)
 
 QList<Word> Words(const QString &pdf, int page)
 {
-    const QString html = TestProcess::Run(QStringLiteral("pdftotext"),
-        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-            QStringLiteral("-bbox"), pdf, QStringLiteral("-")})
-                             .Out;
+    const QString html = pageBoxes(pdf, page);
     const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     QList<Word> words;
@@ -157,10 +258,6 @@ QString Marks::Describe() const
 
 namespace {
 
-// Any pixel short of white, however faint, is ink. A pixel's whole area
-// counts, so the box holds the ink, a pixel larger at most.
-constexpr int CoarseDpi = 100;
-
 QRectF coarseInkMm(const QImage &image)
 {
     const QRect coarse = image.isNull() ? QRect() : InkBounds(image, 255);
@@ -177,43 +274,62 @@ Marks MarksOf(const QString &pdf, int page)
 {
     Marks marks;
     // The page's own size, not the rendered one, which is rounded to whole pixels.
-    const QString html = TestProcess::Run(QStringLiteral("pdftotext"),
-        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-            QStringLiteral("-bbox"), pdf, QStringLiteral("-")})
-                             .Out;
+    const QString html = pageBoxes(pdf, page);
     const QRegularExpression size(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
     if (const auto m = size.match(html); m.hasMatch())
         marks.PageMm = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) * MmPerPoint;
     for (const Word &word : Words(pdf, page))
         marks.TextMm |= QRectF(word.Box.topLeft() * MmPerPoint, word.Box.bottomRight() * MmPerPoint);
 
-    marks.InkMm = coarseInkMm(Render(pdf, CoarseDpi, page));
+    marks.InkMm = coarseInkMm(coarsePage(pdf, page));
     if (marks.InkMm.isEmpty())
         return marks;
     const double coarseMm = 25.4 / CoarseDpi;
 
-    // Each edge again, finer: the band from the paper's edge to a little
-    // beyond the coarse box, at a resolution well below the 5 mm at stake.
+    // Each edge again, finer, at a resolution well below the 5 mm at stake:
+    // a band from a little outside the coarse box to a little inside it. Ink
+    // that reaches the band's outer side may go on: then the band starts at
+    // the paper's edge, so the ink found is never less than there is.
     constexpr int FineDpi = 1200;
     const double perMm = FineDpi / 25.4;
     const QSize pagePixels(qCeil(marks.PageMm.width() * perMm), qCeil(marks.PageMm.height() * perMm));
+    const QRect paper(QPoint(0, 0), pagePixels);
     const double reach = 2 * coarseMm;
-    const auto band = [&](const QRect &part) {
+    const auto inkIn = [&](const QRect &part) {
         const QRect ink = InkBounds(RenderPart(pdf, FineDpi, page, part), 255);
         return ink.isEmpty() ? QRect() : ink.translated(part.topLeft());
     };
+    // The band `narrow`, or `whole` (the same band out to the paper's edge).
+    const auto band = [&](const QRect &narrow, const QRect &whole, auto reachesOut) {
+        const QRect ink = inkIn(narrow & paper);
+        return ink.isEmpty() || reachesOut(ink, narrow & paper) ? inkIn(whole) : ink;
+    };
     const int left = qCeil((marks.InkMm.left() + reach) * perMm);
-    if (const QRect ink = band(QRect(0, 0, left, pagePixels.height())); !ink.isEmpty())
+    const int leftOut = std::max(0, qFloor((marks.InkMm.left() - reach) * perMm));
+    if (const QRect ink
+        = band(QRect(leftOut, 0, left - leftOut, pagePixels.height()), QRect(0, 0, left, pagePixels.height()),
+            [](const QRect &found, const QRect &part) { return found.left() <= part.left(); });
+        !ink.isEmpty())
         marks.InkMm.setLeft(ink.left() / perMm);
     const int top = qCeil((marks.InkMm.top() + reach) * perMm);
-    if (const QRect ink = band(QRect(0, 0, pagePixels.width(), top)); !ink.isEmpty())
+    const int topOut = std::max(0, qFloor((marks.InkMm.top() - reach) * perMm));
+    if (const QRect ink
+        = band(QRect(0, topOut, pagePixels.width(), top - topOut), QRect(0, 0, pagePixels.width(), top),
+            [](const QRect &found, const QRect &part) { return found.top() <= part.top(); });
+        !ink.isEmpty())
         marks.InkMm.setTop(ink.top() / perMm);
     const int right = qFloor((marks.InkMm.right() - reach) * perMm);
-    if (const QRect ink = band(QRect(right, 0, pagePixels.width() - right, pagePixels.height()));
+    const int rightOut = std::min(pagePixels.width(), qCeil((marks.InkMm.right() + reach) * perMm));
+    if (const QRect ink = band(QRect(right, 0, rightOut - right, pagePixels.height()),
+            QRect(right, 0, pagePixels.width() - right, pagePixels.height()),
+            [](const QRect &found, const QRect &part) { return found.right() >= part.right(); });
         !ink.isEmpty())
         marks.InkMm.setRight((ink.right() + 1) / perMm);
     const int bottom = qFloor((marks.InkMm.bottom() - reach) * perMm);
-    if (const QRect ink = band(QRect(0, bottom, pagePixels.width(), pagePixels.height() - bottom));
+    const int bottomOut = std::min(pagePixels.height(), qCeil((marks.InkMm.bottom() + reach) * perMm));
+    if (const QRect ink = band(QRect(0, bottom, pagePixels.width(), bottomOut - bottom),
+            QRect(0, bottom, pagePixels.width(), pagePixels.height() - bottom),
+            [](const QRect &found, const QRect &part) { return found.bottom() >= part.bottom(); });
         !ink.isEmpty())
         marks.InkMm.setBottom((ink.bottom() + 1) / perMm);
     return marks;
@@ -240,9 +356,9 @@ QString CrowdedPages(const QString &pdf, int pages, QSizeF paperMm)
         if (!crowded.isEmpty())
             failures << crowded;
     }
-    const QRectF frame = coarseInkMm(Render(pdf, CoarseDpi, 1)) | coarseInkMm(Render(pdf, CoarseDpi, pages));
+    const QRectF frame = coarseInkMm(coarsePage(pdf, 1)) | coarseInkMm(coarsePage(pdf, pages));
     for (int page = 2; page < pages; ++page) {
-        const QRectF ink = coarseInkMm(Render(pdf, CoarseDpi, page));
+        const QRectF ink = coarseInkMm(coarsePage(pdf, page));
         if (ink.isEmpty() || !frame.contains(ink))
             failures << QStringLiteral(
                 "%1 page %2: ink from %3,%4 to %5,%6 mm, beyond the first and last pages'")
