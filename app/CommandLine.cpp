@@ -267,10 +267,7 @@ TRequest ParseRequest(const QStringList &arguments)
         request.Codes << *id;
     }
     // A code's own choices stand as they were made; those typed must make a sheet.
-    const bool choicesGiven = std::any_of(request.Given.begin(), request.Given.end(), [](EOption id) {
-        return id == EOption::Pattern || id == EOption::Carries || id == EOption::MultiplicandZero
-            || id == EOption::Decimals;
-    });
+    const bool choicesGiven = std::any_of(request.Given.begin(), request.Given.end(), ChoosesProblems);
     const QString why
         = choicesGiven || request.Codes.isEmpty() ? unworkableLine(RequestedOptions(request, {})) : QString();
     if (!why.isEmpty())

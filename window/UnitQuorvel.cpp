@@ -207,8 +207,8 @@ void TFormQuorvel::tellFitted(const TChange &change)
     // A new pattern puts back the choices it cannot take; the panel says so
     // instead of changing them without a word.
     QStringList told;
-    for (const EOption id : {EOption::Carries, EOption::MultiplicandZero, EOption::Decimals}) {
-        if (!change.Changed.contains(id))
+    for (const EOption id : change.Changed) {
+        if (id == EOption::Pattern || !ChoosesProblems(id))
             continue;
         const TOption &option = Option(id);
         const int value = option.Get(m_model.Options());

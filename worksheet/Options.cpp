@@ -341,6 +341,12 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
     return TWords::tr("--%1 cannot be typed").arg(option.Flag);
 }
 
+bool ChoosesProblems(EOption id)
+{
+    return id == EOption::Pattern || id == EOption::Carries || id == EOption::MultiplicandZero
+        || id == EOption::Decimals;
+}
+
 EUnworkable Unworkable(const TOptions &options)
 {
     const TPattern &pattern
@@ -361,9 +367,7 @@ EUnworkable Unworkable(const TOptions &options)
 
 EUnworkable Unworkable(const TOptions &options, EOption id, int value)
 {
-    // Only the pattern, the lesson and the places choose the problems.
-    if (id != EOption::Pattern && id != EOption::Carries && id != EOption::MultiplicandZero
-        && id != EOption::Decimals)
+    if (!ChoosesProblems(id))
         return EUnworkable::None;
     TOptions changed = options;
     Option(id).Set(changed, value);

@@ -150,6 +150,9 @@ enum class EUnworkable {
     PlacesEndInZero, // a factor would be written as 2.00 or 13.0
     NoProblem, // no problem of the pattern has the lesson's carries
 };
+// Whether the option is one of those that choose the problems: the pattern,
+// the lesson's choices and the places.
+bool ChoosesProblems(EOption id);
 // The first reason, in that order.
 EUnworkable Unworkable(const TOptions &options);
 // The same, were the option given that value (a Choice's place,
