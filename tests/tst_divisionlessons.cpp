@@ -143,6 +143,7 @@ const std::vector<TWorked> &domain(int pattern)
 // counting as two). Of[i] is the kind of domain(pattern)[i]; kept.
 struct TKinds {
     std::vector<TWorked> Examples;
+    std::vector<size_t> Sizes;
     std::vector<size_t> Of;
 };
 
@@ -157,8 +158,11 @@ const TKinds &kinds(int pattern)
                 {{w.Remainder > 0, w.Top, w.QuotientZero, std::min(2, w.Corrections[Nearest]),
                      std::min(2, w.Corrections[Down]), w.Divisor >= 10},
                     found.Examples.size()});
-            if (kind.second)
+            if (kind.second) {
                 found.Examples.push_back(w);
+                found.Sizes.push_back(0);
+            }
+            ++found.Sizes[kind.first->second];
             found.Of.push_back(kind.first->second);
         }
     }
@@ -169,7 +173,7 @@ const TKinds &kinds(int pattern)
 std::vector<TDivision> expectedFitting(int pattern, const TDivisionLesson &lesson)
 {
     const TKinds &all = kinds(pattern);
-    std::vector<bool> fits;
+    std::vector<char> fits;
     for (const TWorked &example : all.Examples)
         fits.push_back(expectedFit(example, lesson));
     const std::vector<TWorked> &worked = domain(pattern);
@@ -550,15 +554,14 @@ void TstDivisionLessons::sheetsHoldDifferentFittingProblems()
     QFETCH(TDivisionLesson, lesson);
     const TDivisionPattern &p = DivisionPatterns()[static_cast<size_t>(pattern)];
     const int places = p.GridCols * p.GridRows;
-    const std::vector<TDivision> expected = expectedFitting(pattern, lesson);
-    const std::set<TDivision> fitting(expected.begin(), expected.end());
+    const std::vector<TDivision> fitting = expectedFitting(pattern, lesson);
     for (uint64_t seed = 0; seed < 20; ++seed) {
         TSeededDigitSource source = seeded(seed);
         const std::vector<TDivision> sheet = DrawDivisions(pattern, lesson, places, source);
         QCOMPARE(sheet.size(), std::min(static_cast<size_t>(places), fitting.size()));
         QCOMPARE(std::set<TDivision>(sheet.begin(), sheet.end()).size(), sheet.size());
         for (const TDivision d : sheet)
-            QVERIFY2(fitting.count(d), qPrintable(text(d)));
+            QVERIFY2(std::binary_search(fitting.begin(), fitting.end(), d), qPrintable(text(d)));
     }
 }
 
@@ -571,9 +574,13 @@ void TstDivisionLessons::fewerFittingThanPlacesGivesThemAll()
             const TDivisionLesson lesson = TDivisionLesson::FromIndex(index);
             if (!DivisionLessonExists(DivisionPatterns()[static_cast<size_t>(p)], lesson))
                 continue;
-            const std::vector<TDivision> expected = expectedFitting(p, lesson);
-            if (expected.empty() || expected.size() >= Places)
+            const TKinds &all = kinds(p);
+            size_t fitting = 0;
+            for (size_t kind = 0; kind < all.Examples.size(); ++kind)
+                fitting += expectedFit(all.Examples[kind], lesson) ? all.Sizes[kind] : 0;
+            if (fitting == 0 || fitting >= Places)
                 continue;
+            const std::vector<TDivision> expected = expectedFitting(p, lesson);
             ++lessons;
             TSeededDigitSource source = seeded(static_cast<uint64_t>(index));
             const std::vector<TDivision> sheet = DrawDivisions(p, lesson, Places, source);
