@@ -401,7 +401,7 @@ void TstDivisionLessons::namedExamples()
 void TstDivisionLessons::everyProblemOfEveryPattern()
 {
     const std::array<size_t, DivisionPatternCount> sizes {
-        90 * 8, 900 * 8, 9000 * 8, 4095, 900 * 90, 9000 * 90};
+        90UL * 8, 900UL * 8, 9000UL * 8, 4095, 900UL * 90, 9000UL * 90};
     for (int p = 0; p < DivisionPatternCount; ++p) {
         const TDivisionPattern &pattern = DivisionPatterns()[static_cast<size_t>(p)];
         const std::vector<TWorked> &worked = domain(p);
@@ -690,7 +690,7 @@ void TstDivisionLessons::drawsReachEveryProblemEvenly()
     double chiSquare = 0;
     for (const auto &count : counts)
         chiSquare += (count.second - mean) * (count.second - mean) / mean;
-    const double k = static_cast<double>(fitting.size());
+    const auto k = static_cast<double>(fitting.size());
     QVERIFY2(chiSquare < k - 1 + 6 * std::sqrt(2 * (k - 1)), qPrintable(QString::number(chiSquare)));
 }
 
