@@ -52,7 +52,7 @@ TDivisionClass ClassOf(int dividend, int divisor, EEstimate estimate)
         : estimate == EEstimate::Nearest ? (divisor + 5) / 10 * 10
                                          : divisor / 10 * 10;
     int power = 1;
-    for (int place = 1; place < hissan::Digits(dividend); ++place)
+    while (power * 10 <= dividend)
         power *= 10;
     TDivisionClass result;
     int left = 0;
