@@ -613,16 +613,19 @@ void TstDivisionFigure::dottedCellsOfTheWorkingRoom()
     const int rows = hissan::AnswerRow(figure.WorkingRows());
     QCOMPARE(rows, 2 + std::max(workingRows, hissan::WorkLongDivision(dividend, divisor).WorkingRows()));
 
+    QStringList failures;
+    auto expect = [&](const QString &problem, const QString &what) {
+        if (!problem.isEmpty())
+            failures << what + QStringLiteral(": ") + problem;
+    };
     auto expectDotted = [&](int place, int row) {
         const hissan::RowEdges edges = hissan::DivisionRowEdges(F, row);
         const int left = figure.Width() - (place + 1) * F - 11;
-        const QString where = QStringLiteral("cell at place %1 of row %2: ").arg(place).arg(row);
-        // The left side, between the row's lines, is dotted whatever lies on the lines.
-        const QString side = dottedProblem(shot, {left, edges.Top}, {0, 1}, edges.Bottom - 2 - edges.Top);
-        QVERIFY2(side.isEmpty(), qPrintable(where + side));
-        const QString right
-            = dottedProblem(shot, {left + F, edges.Top}, {0, 1}, edges.Bottom - 2 - edges.Top);
-        QVERIFY2(right.isEmpty(), qPrintable(where + right));
+        const QString where = QStringLiteral("cell at place %1 of row %2").arg(place).arg(row);
+        // Its sides, between the row's lines, are dotted whatever lies on the lines.
+        const int side = edges.Bottom - 2 - edges.Top;
+        expect(dottedProblem(shot, {left, edges.Top}, {0, 1}, side), where + QStringLiteral(" left"));
+        expect(dottedProblem(shot, {left + F, edges.Top}, {0, 1}, side), where + QStringLiteral(" right"));
     };
     for (int row = 0; row < rows; ++row)
         for (int place = 0; place < dividendDigits; ++place)
@@ -634,8 +637,8 @@ void TstDivisionFigure::dottedCellsOfTheWorkingRoom()
     const hissan::RowEdges last = hissan::DivisionRowEdges(F, rows - 1);
     for (int place = 0; place < dividendDigits; ++place) {
         const int left = figure.Width() - (place + 1) * F - 11;
-        const QString bottom = dottedProblem(shot, {left + 1, last.Bottom - 2}, {1, 0}, F - 1);
-        QVERIFY2(bottom.isEmpty(), qPrintable(QStringLiteral("bottom of place %1: ").arg(place) + bottom));
+        expect(dottedProblem(shot, {left + 1, last.Bottom - 2}, {1, 0}, F - 1),
+            QStringLiteral("bottom of place %1").arg(place));
     }
 
     // Divisor's cells stand in the dividend's row only.
@@ -643,9 +646,10 @@ void TstDivisionFigure::dottedCellsOfTheWorkingRoom()
         const hissan::RowEdges edges = hissan::DivisionRowEdges(F, row);
         const QRect divisorColumns(QPoint(0, edges.Top + 1),
             QPoint(figure.Width() - (dividendDigits + 1) * F - 12, edges.Bottom - 4));
-        QVERIFY2(
-            !HasInk(shot.image, divisorColumns.translated(shot.origin)), qPrintable(QString::number(row)));
+        if (HasInk(shot.image, divisorColumns.translated(shot.origin)))
+            failures << QStringLiteral("ink left of the roof in row %1").arg(row);
     }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 12).join(QLatin1String("\n   "))));
 }
 
 // Without cells the figure is its writing alone: digits, the roof, the rules
