@@ -40,18 +40,57 @@ TRequest usageError(const QString &text)
     return request;
 }
 
+// Why the options' division pattern and lesson make no sheet, as the flags
+// name them.
+QString unworkableDivisionLine(const TOptions &options, EUnworkable why)
+{
+    const QString pattern = DivisionPatterns()[static_cast<size_t>(options.Division)].Name;
+    const auto typed = [&options](EOption id) {
+        const TOption &option = Option(id);
+        return QStringLiteral("--%1 %2").arg(option.Flag, option.Names.value(option.Get(options)));
+    };
+    switch (why) {
+    case EUnworkable::CorrectionsWithOneDigit:
+        return TWords::tr("%1 needs a divisor of two digits, not pattern %2")
+            .arg(options.Corrections != ECorrections::Any ? typed(EOption::Corrections)
+                                                          : typed(EOption::Estimate),
+                pattern);
+    case EUnworkable::StartWithoutDigits:
+        return TWords::tr("%1 needs a dividend of more digits than the divisor, not pattern %2")
+            .arg(typed(EOption::QuotientStart), pattern);
+    case EUnworkable::QuotientZeroWithoutDigits:
+        return TWords::tr("%1 needs a quotient of two digits or more, which pattern %2 does not have")
+            .arg(typed(EOption::QuotientZero), pattern);
+    default:
+        break;
+    }
+    QStringList choices;
+    for (const EOption id : {EOption::Remainder, EOption::QuotientStart, EOption::QuotientZero,
+             EOption::Corrections, EOption::Estimate}) {
+        if (Option(id).Get(options) != 0)
+            choices << typed(id);
+    }
+    return TWords::tr("no problem of pattern %1 fits %2").arg(pattern, choices.join(u' '));
+}
+
 // Why the options' pattern, lesson and places make no sheet, as the flags
 // name them; empty when they make one.
 QString unworkableLine(const TOptions &options)
 {
+    const EUnworkable why = Unworkable(options);
+    if (why != EUnworkable::None && options.Operation == EOperation::Divide)
+        return unworkableDivisionLine(options, why);
     const TPattern &pattern = Patterns()[static_cast<size_t>(options.Pattern)];
     const int number = options.Pattern + 1;
     const TLesson lesson = LessonOf(options);
     const QString carries = Option(EOption::Carries).Names.value(static_cast<int>(lesson.Carries));
     const QString zero = Option(EOption::MultiplicandZero).Names.value(static_cast<int>(lesson.Zero));
     const TDecimals places = options.Decimals;
-    switch (Unworkable(options)) {
+    switch (why) {
     case EUnworkable::None:
+    case EUnworkable::CorrectionsWithOneDigit:
+    case EUnworkable::StartWithoutDigits:
+    case EUnworkable::QuotientZeroWithoutDigits:
         return {};
     case EUnworkable::CarriesWithoutRows:
         return TWords::tr(
@@ -195,7 +234,7 @@ QString FailureLine(const EPrinterError &error)
 TRequest ParseRequest(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    const QString description = TWords::tr("Worksheets of long multiplication done in writing.");
+    const QString description = TWords::tr("Worksheets of long multiplication and division done in writing.");
     // --help is the program's own, wrapped for Japanese as well as English.
     const QCommandLineOption help(
         {QStringLiteral("h"), QStringLiteral("help")}, TWords::tr("Show this help."));
@@ -204,10 +243,13 @@ TRequest ParseRequest(const QStringList &arguments)
     const QCommandLineOption pdf(
         QStringLiteral("pdf"), TWords::tr("Write the pages to a PDF file."), QStringLiteral("FILE"));
     const QCommandLineOption print(QStringLiteral("print"), TWords::tr("Print the pages."));
+    const QCommandLineOption list(QStringLiteral("list"),
+        TWords::tr("Write each sheet's code and then its problems with their answers, one a line, to "
+                   "standard output; alone, or with --pdf or --print."));
     const QCommandLineOption code(QStringLiteral("code"),
         TWords::tr("The sheet this code names instead of a random one; may be repeated."),
         QStringLiteral("CODE"));
-    QList<QCommandLineOption> listed {help, version, pdf, print, code};
+    QList<QCommandLineOption> listed {help, version, pdf, print, list, code};
     std::vector<std::pair<const TOption *, QCommandLineOption>> typed;
     for (const TOption &option : OptionTable()) {
         if (option.Flag.isEmpty())
@@ -248,7 +290,10 @@ TRequest ParseRequest(const QStringList &arguments)
             return usageError(TWords::tr("--pdf needs a file name"));
     } else if (parser.isSet(print)) {
         request.Mode = TRequest::EMode::Print;
+    } else if (parser.isSet(list)) {
+        request.Mode = TRequest::EMode::List;
     }
+    request.List = parser.isSet(list);
     for (const auto &[option, flag] : typed) {
         if (!parser.isSet(flag))
             continue;
@@ -258,6 +303,17 @@ TRequest ParseRequest(const QStringList &arguments)
         if (!why.isEmpty())
             return usageError(why);
         request.Given << option->Id;
+    }
+    // Each choice is for the sheets of one operation, or of both.
+    const EOperation operation = request.Options.Operation;
+    for (const EOption id : std::as_const(request.Given)) {
+        const TOption &option = Option(id);
+        if (!option.Only || *option.Only == operation)
+            continue;
+        if (operation == EOperation::Divide)
+            return usageError(
+                TWords::tr("--%1 is for multiplication sheets, not with --divide").arg(option.Flag));
+        return usageError(TWords::tr("--%1 is for division sheets: it needs --divide").arg(option.Flag));
     }
     for (const QString &text : parser.values(code)) {
         QString why;
@@ -286,12 +342,8 @@ TOptions RequestedOptions(const TRequest &request, TOptions base)
 {
     // The codes' sheets come first; what the options leave out follows the
     // first of them, the class set's further sheets included.
-    if (!request.Codes.isEmpty()) {
-        const sheetcode::TSheetId &first = request.Codes.constFirst();
-        base.Pattern = first.Pattern;
-        SetLesson(base, TLesson::FromIndex(first.Lesson));
-        base.Decimals = TDecimals::FromIndex(first.Decimals);
-    }
+    if (!request.Codes.isEmpty())
+        SetKind(base, request.Codes.constFirst());
     for (const EOption id : request.Given)
         Option(id).Copy(base, request.Options);
     // Codes make the class set: as many sheets as codes, or as asked for.
@@ -311,7 +363,7 @@ int RunWithoutWindow(const TRequest &request)
     try {
         if (request.Mode == TRequest::EMode::Pdf) {
             worksheet.WritePdf(request.PdfPath);
-        } else {
+        } else if (request.Mode == TRequest::EMode::Print) {
             TPrinter printer;
             if (!options.Printer.isEmpty())
                 printer.SelectPrinter(options.Printer);
@@ -345,7 +397,15 @@ int RunWithoutWindow(const TRequest &request)
         && ::stat(QFile::encodeName(request.PdfPath).constData(), &pdf) == 0
         && ::fstat(STDOUT_FILENO, &out) == 0 && pdf.st_dev == out.st_dev && pdf.st_ino == out.st_ino)
         codes = stderr;
-    for (const sheetcode::TSheetId &id : worksheet.SheetIds())
-        printLine(codes, sheetcode::Encode(id));
+    if (!request.List) {
+        for (const sheetcode::TSheetId &id : worksheet.SheetIds())
+            printLine(codes, sheetcode::Encode(id));
+        return TRequest::Done;
+    }
+    for (const TSheet &sheet : worksheet.ClassSet()) {
+        printLine(codes, sheetcode::Encode(sheet.Id));
+        for (const TProblem &problem : sheet.Problems)
+            printLine(codes, AnswerLine(problem));
+    }
     return TRequest::Done;
 }

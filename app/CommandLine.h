@@ -14,9 +14,12 @@ class EPrinterError;
 
 // What the command line asks for, read and checked but not yet acted on.
 struct TRequest {
-    enum class EMode { Window, Pdf, Print, Help, Version };
+    // List: the sheets' problems and answers only, neither written nor printed.
+    enum class EMode { Window, Pdf, Print, List, Help, Version };
     EMode Mode = EMode::Window;
     QString PdfPath;
+    // Each sheet's code followed by its problems with their answers, beside a file or a print.
+    bool List = false;
     // The options given, over the defaults; Given says which were.
     TOptions Options;
     QList<EOption> Given;
@@ -53,6 +56,7 @@ TOptions RequestedOptions(const TRequest &request, TOptions base);
 
 // Writes or prints the request's sheets without a window; an application
 // object must exist. Prints each sheet's code on standard output, one a line,
-// once all went well, and says on standard error what went wrong otherwise.
-// Returns the exit status.
+// once all went well (with --list, each followed by its problems with their
+// answers in reading order, one a line), and says on standard error what
+// went wrong otherwise. Returns the exit status.
 int RunWithoutWindow(const TRequest &request);

@@ -87,8 +87,8 @@ int main(int argc, char *argv[])
     // Pages need fonts but no screen.
     if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (request.Mode == TRequest::EMode::Pdf) {
-        // A file needs fonts but no widgets.
+    if (request.Mode == TRequest::EMode::Pdf || request.Mode == TRequest::EMode::List) {
+        // A file, or the list of a sheet's problems, needs fonts but no widgets.
         japanese::KnowOnlyFaces(request.Options.Face);
         QGuiApplication app(argc, argv);
         UseRunLanguage();

@@ -20,6 +20,7 @@
 #include <QRandomGenerator>
 #include <QWidget>
 
+#include "worksheet/DigitSource.h"
 #include "worksheet/Lesson.h"
 
 #include <benchmark/benchmark.h>
@@ -39,7 +40,7 @@ std::unique_ptr<QWidget> shownWindow(QSize size)
 
 THissanSeki *addFigure(QWidget &window, QPoint at, int multiplicand, int multiplier)
 {
-    auto *figure = new THissanSeki(&window, FigureOf({EOperation::Multiply, multiplicand, multiplier}, {30}));
+    auto *figure = new THissanSeki(&window, hissan::TFigure(multiplicand, multiplier, 0, 0, {30}));
     figure->SetBounds(at.x(), at.y(), 212, 276);
     figure->SetParent(&window);
     return figure;
@@ -213,6 +214,46 @@ BENCHMARK(BM_FittingProblemsOf3By3)
     ->Arg(TLesson {ECarries::Add, EZero::None}.Index())
     ->Arg(TLesson {ECarries::Any, EZero::Tens}.Index())
     ->Unit(benchmark::kMillisecond);
+
+// A new sheet as the window and the pages get it: its problems drawn from
+// a fresh seed, and each figure worked out. Multiplication's pattern 15 (28
+// figures) beside each division pattern, plain and with its rarest lesson.
+void BM_NewSheet(benchmark::State &state)
+{
+    const bool divide = state.range(0) >= 0;
+    sheetcode::TSheetId kind;
+    if (divide) {
+        kind = {sheetcode::DivisionVersion, static_cast<int>(state.range(0)), 0,
+            static_cast<int>(state.range(1))};
+    } else {
+        kind = {sheetcode::PlainVersion, PatternCount - 1, 0};
+    }
+    TSeededDigitSource source;
+    int figures = 0;
+    for (auto _ : state) {
+        const TSheet sheet = DrawSheet(kind, source);
+        figures = sheet.ProblemCount();
+        for (int k = 0; k < figures; ++k)
+            benchmark::DoNotOptimize(FigureOf(sheet, k, {}).Height());
+    }
+    state.counters["figures"] = figures;
+}
+TDivisionLesson twoCorrections()
+{
+    TDivisionLesson lesson;
+    lesson.Corrections = ECorrections::Two;
+    lesson.Zero = EQuotientZero::Some;
+    return lesson;
+}
+BENCHMARK(BM_NewSheet)
+    ->ArgNames({"division", "lesson"})
+    ->Args({-1, 0})
+    ->Args({0, 0})
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Args({5, 0})
+    ->Args({5, twoCorrections().Index()})
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

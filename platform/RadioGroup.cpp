@@ -22,6 +22,8 @@ void TRadioGroup::SetItems(const QStringList &items)
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new QRadioButton(items.at(i), this);
         m_group->addButton(button, i);
+        // Items that come after the group is shown show with it.
+        button->show();
     }
     layoutItems();
 }

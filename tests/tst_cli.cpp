@@ -151,6 +151,7 @@ private slots:
     void eachFaceInThePdf_data();
     void eachFaceInThePdf();
     void codesGiveTheirSheets();
+    void divisionSheetsAreListed();
     void pdfOntoWhatIsNotAFile_data();
     void pdfOntoWhatIsNotAFile();
     void lessonWithTooFewProblems();
@@ -205,6 +206,27 @@ void TstCli::badInvocations_data()
     QTest::newRow("a multiplicand of 13.0")
         << QStringList {"--pdf", "x.pdf", "--multiplicand-zero", "ones", "--decimals", "1,1"} << 2
         << "--decimals" << QStringList();
+    // Division's choices, and each operation's with the other's sheets.
+    QTest::newRow("a pattern with division") << QStringList {"--pdf", "x.pdf", "--divide", "3/1", "--pattern",
+        "2"} << 2 << "--pattern" << QStringList();
+    QTest::newRow("carries with division") << QStringList {"--pdf", "x.pdf", "--divide", "2/1", "--carries",
+        "none"} << 2 << "--carries" << QStringList();
+    QTest::newRow("a remainder without division")
+        << QStringList {"--pdf", "x.pdf", "--remainder", "none"} << 2 << "--remainder" << QStringList();
+    QTest::newRow("an unknown division pattern")
+        << QStringList {"--pdf", "x.pdf", "--divide", "5/1"} << 2 << "--divide" << QStringList();
+    QTest::newRow("corrections with a one-digit divisor") << QStringList {"--pdf", "x.pdf", "--divide", "3/1",
+        "--corrections", "1"} << 2 << "--corrections" << QStringList();
+    QTest::newRow("an estimate rule with a one-digit divisor") << QStringList {"--pdf", "x.pdf", "--divide",
+        "4/1", "--estimate", "down"} << 2 << "--estimate" << QStringList();
+    QTest::newRow("a zero in a one-digit quotient")
+        << QStringList {"--pdf", "x.pdf", "--divide", "2/2", "--quotient-zero", "some"} << 2
+        << "--quotient-zero" << QStringList();
+    QTest::newRow("a quotient starting one place on, by as many digits")
+        << QStringList {"--pdf", "x.pdf", "--divide", "2/2", "--quotient-start", "next"} << 2
+        << "--quotient-start" << QStringList();
+    QTest::newRow("a list of no sheets") << QStringList {"--list", "--divide", "2/2", "--quotient-zero",
+        "some"} << 2 << "--quotient-zero" << QStringList();
     // Given twice, an option would print a sheet nobody asked for.
     QTest::newRow("two PDF files") << QStringList {"--pdf", "a.pdf", "--pdf", "b.pdf"} << 2 << "--pdf"
                                    << QStringList();
@@ -595,6 +617,60 @@ void TstCli::eachFaceInThePdf()
     }
     QVERIFY(QFile::remove(pdf));
     QVERIFY(QFile::remove(standard));
+}
+
+void TstCli::divisionSheetsAreListed()
+{
+    // Each sheet's code, then its problems with their answers, in the run's language.
+    for (const QString &locale : {English, Japanese}) {
+        const Run run = quorvel({QStringLiteral("--list"), QStringLiteral("--divide"), QStringLiteral("4/1"),
+                                    QStringLiteral("--quotient-zero"), QStringLiteral("some"),
+                                    QStringLiteral("--sheets"), QStringLiteral("2")},
+            locale);
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(run.Err, QString());
+        const QStringList lines = run.Out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2 * (1 + 10));
+        const QString remainder = locale == Japanese ? QStringLiteral(" あまり ") : QStringLiteral(" r ");
+        const QRegularExpression line(QStringLiteral("^(\\d+) ÷ (\\d) = (\\d+)(?:%1(\\d))?$").arg(remainder));
+        for (int sheet = 0; sheet < 2; ++sheet) {
+            const std::optional<sheetcode::TSheetId> id = sheetcode::Decode(lines.at(sheet * 11));
+            QVERIFY2(id.has_value(), qPrintable(lines.at(sheet * 11)));
+            QCOMPARE(id->Version, sheetcode::DivisionVersion);
+            for (const QString &problem : lines.mid(sheet * 11 + 1, 10)) {
+                const QRegularExpressionMatch m = line.match(problem);
+                QVERIFY2(m.hasMatch(), qPrintable(problem));
+                const int dividend = m.captured(1).toInt();
+                const int divisor = m.captured(2).toInt();
+                QVERIFY(dividend >= 1000 && dividend <= 9999 && divisor >= 2);
+                QCOMPARE(m.captured(3).toInt(), dividend / divisor);
+                QCOMPARE(m.captured(4).toInt(), dividend % divisor);
+                // A 0 after the quotient's first digit, as asked.
+                QVERIFY2(m.captured(3).mid(1).contains(u'0'), qPrintable(problem));
+            }
+        }
+    }
+
+    // A code brings its division sheet back, beside the PDF of it.
+    const QString pdf = m_dir.filePath(QStringLiteral("division.pdf"));
+    const Run run = quorvel({QStringLiteral("--pdf"), pdf, QStringLiteral("--list"), QStringLiteral("--code"),
+        QStringLiteral("QC63-5GG9")});
+    QCOMPARE(run.Status, 0);
+    const QStringList lines = run.Out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines.at(0), QStringLiteral("QC63-5GG9"));
+    QCOMPARE(lines.at(1), QStringLiteral("50 ÷ 2 = 25"));
+    QCOMPARE(lines.at(2), QStringLiteral("66 ÷ 7 = 9 r 3"));
+    QCOMPARE(PrintedPage::Inspect(pdf).Pages, 2);
+    // The problem page shows each divisor and its dividend on one line (7 66),
+    // not the quotients; the answer page both.
+    const QStringList problems = PrintedPage::Numbers(pdf, 1);
+    const QStringList answers = PrintedPage::Numbers(pdf, 2);
+    QVERIFY2(problems.contains(QStringLiteral("766")), qPrintable(problems.join(u',')));
+    QVERIFY(answers.contains(QStringLiteral("766")));
+    QVERIFY(!problems.contains(QStringLiteral("25")));
+    QVERIFY(answers.contains(QStringLiteral("25")));
+    QVERIFY(QFile::remove(pdf));
 }
 
 void TstCli::codesGiveTheirSheets()

@@ -105,8 +105,9 @@ std::string digitsOf(int value)
 
 hissan::TFigure figureOf(int a, int b, TDecimals places, int fontSize, bool answers, bool cells)
 {
-    return FigureOf({EOperation::Multiply, a, b, places.Multiplicand, places.Multiplier},
-        {static_cast<uint8_t>(fontSize), cells, answers, false});
+    return *FigureOf({EOperation::Multiply, a, b, places.Multiplicand, places.Multiplier},
+        {static_cast<uint8_t>(fontSize), cells, answers, false})
+                .Multiplication();
 }
 
 // Where a point's ink may be: a quarter cell either side of the line between

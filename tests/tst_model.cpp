@@ -67,7 +67,7 @@ void TstModel::newSheetIsTheSheetItsCodeNames()
     QCOMPARE(DigitsOf(sheet), ProblemsOf(worksheet.SheetId()));
     // Each problem's figure multiplies its factors.
     for (const TProblem &problem : sheet.Problems)
-        QCOMPARE(FigureOf(problem, {}).Product(), uint32_t(problem.First * problem.Second));
+        QCOMPARE(FigureOf(problem, {}).Multiplication()->Product(), uint32_t(problem.First * problem.Second));
 }
 
 void TstModel::classSetKeepsItsFirstSheets()

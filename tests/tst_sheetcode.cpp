@@ -16,6 +16,7 @@
 using sheetcode::TSheetId;
 
 Q_DECLARE_METATYPE(TSheetId)
+Q_DECLARE_METATYPE(TDivisionLesson)
 
 namespace {
 
@@ -42,6 +43,14 @@ QList<TSheetId> sampleIds()
                             && DecimalsExist(p, TDecimals::FromIndex(decimals)))
                             spread(version, pattern, lesson, sheetcode::DecimalSeedCount, decimals);
                     }
+                }
+                continue;
+            }
+            if (version == sheetcode::DivisionVersion && pattern < DivisionPatternCount) {
+                const TDivisionPattern &d = DivisionPatterns()[static_cast<size_t>(pattern)];
+                for (int lesson = 0; lesson < DivisionLessonCount; ++lesson) {
+                    if (DivisionLessonExists(d, TDivisionLesson::FromIndex(lesson)))
+                        spread(version, pattern, lesson, sheetcode::DivisionSeedCount);
                 }
                 continue;
             }
@@ -75,6 +84,8 @@ private slots:
     void badCodes();
     void codesKeepTheirProblems_data();
     void codesKeepTheirProblems();
+    void divisionCodesKeepTheirProblems_data();
+    void divisionCodesKeepTheirProblems();
     void noSheetRepeatsAProblem_data();
     void noSheetRepeatsAProblem();
 };
@@ -256,6 +267,65 @@ void TstSheetCode::codesKeepTheirProblems()
     QVERIFY(read.has_value());
     QCOMPARE(*read, id);
     QCOMPARE(factorsTexts(ProblemsOf(*read)), problems);
+}
+
+void TstSheetCode::divisionCodesKeepTheirProblems_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<TDivisionLesson>("lesson");
+    QTest::addColumn<QStringList>("problems");
+
+    // Version 4: division. Written down once from the first division draw.
+    TDivisionLesson plain;
+    QTest::newRow("QC63-5GG9 plain 2/1") << "QC63-5GG9"
+                                         << "2/1" << plain
+                                         << QStringList {"50÷2", "66÷7", "41÷5", "70÷6", "80÷4", "30÷4",
+                                                "38÷6", "97÷3", "81÷2", "44÷5", "68÷2", "56÷3"};
+    TDivisionLesson exact;
+    exact.Remainder = ERemainder::None;
+    QTest::newRow("XTAU-3F97 no remainder") << "XTAU-3F97"
+                                            << "3/2" << exact
+                                            << QStringList {"924÷84", "483÷23", "392÷49", "891÷99", "180÷15",
+                                                   "880÷16", "595÷85", "272÷68", "803÷11", "682÷11"};
+    TDivisionLesson corrected;
+    corrected.Corrections = ECorrections::Two;
+    corrected.Estimate = EEstimate::Down;
+    QTest::newRow("HEAP-AC4V two corrections rounding down")
+        << "HEAP-AC4V"
+        << "4/2" << corrected
+        << QStringList {
+               "9427÷26", "9681÷56", "2159÷56", "5614÷78", "1647÷24", "3715÷17", "5192÷79", "4554÷28"};
+    TDivisionLesson zeroNext;
+    zeroNext.Start = EQuotientStart::Next;
+    zeroNext.Zero = EQuotientZero::Some;
+    QTest::newRow("DCFS-MDS8 a zero, starting one place on")
+        << "DCFS-MDS8"
+        << "4/1" << zeroNext
+        << QStringList {"7847÷8", "5469÷9", "2850÷5", "2520÷7", "4005÷5", "1675÷8", "4562÷8", "5439÷9",
+               "1862÷3", "4543÷5"};
+}
+
+void TstSheetCode::divisionCodesKeepTheirProblems()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, pattern);
+    QFETCH(TDivisionLesson, lesson);
+    QFETCH(QStringList, problems);
+
+    const std::optional<TSheetId> read = sheetcode::Decode(code);
+    QVERIFY(read.has_value());
+    QCOMPARE(read->Version, sheetcode::DivisionVersion);
+    QCOMPARE(DivisionPatterns()[size_t(read->Pattern)].Name, pattern);
+    QCOMPARE(read->Lesson, lesson.Index());
+    QCOMPARE(sheetcode::Encode(*read), code);
+    const TSheet sheet = SheetOf(*read);
+    QStringList drawn;
+    for (const TProblem &problem : sheet.Problems) {
+        QCOMPARE(problem.Operation, EOperation::Divide);
+        drawn << QStringLiteral("%1÷%2").arg(problem.First).arg(problem.Second);
+    }
+    QCOMPARE(drawn, problems);
 }
 
 void TstSheetCode::noSheetRepeatsAProblem_data()

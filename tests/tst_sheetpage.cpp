@@ -273,7 +273,7 @@ void TstSheetPage::digitsSitInTheirCellsInEveryFace()
         const TProblemDigits &d = problems.at(size_t(k - 1));
         hissan::TStyle style = plain.Print.Figures;
         style.Answers = true;
-        const hissan::TFigure figure = FigureOf(plain.Problems.at(size_t(k - 1)), style);
+        const hissan::TFigure figure = *FigureOf(plain.Problems.at(size_t(k - 1)), style).Multiplication();
         const QPoint corner = figureBox(plain, k).topLeft();
         // The factors' cells and the product's, as many as they have digits.
         using Cell = hissan::TFigure::Cell;
@@ -384,7 +384,7 @@ void TstSheetPage::largePrintFillsItsPages()
             style.Answers = answers;
             QList<QRect> places;
             for (const printlayout::TPlace &place : onPage.Figures) {
-                const hissan::TFigure figure = FigureOf(sheet.Problems.at(size_t(place.Problem - 1)), style);
+                const hissan::TAnyFigure figure = FigureOf(sheet, place.Problem - 1, style);
                 const QRect box = QRectF(place.Corner, QSizeF(figure.Width(), figure.Height()) * onPage.Scale)
                                       .toAlignedRect()
                                       .adjusted(-1, -1, 1, 1);

@@ -8,6 +8,7 @@
 
 #include "figure/Carries.h"
 #include "figure/HissanSeki.h"
+#include "figure/WarizanSeki.h"
 #include "platform/Japanese.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
@@ -129,6 +130,7 @@ private slots:
     void choicesThatMakeNoSheetAreDisabled_data();
     void choicesThatMakeNoSheetAreDisabled();
     void decimalsChoiceMovesThePoints();
+    void divisionSheetsFromThePanel();
     void printSizeLeavesTheScreenSheetAlone();
     void faceChangesTheSheetsTextsOnly();
     void newSheetWorksOutEachFigureOnce_data();
@@ -659,10 +661,10 @@ void TstWindow::tabOrder()
     };
     // The choices beyond the designed panel only while it is widened.
     if (wide) {
-        expected << QStringLiteral("ComboBoxCarries") << QStringLiteral("ComboBoxMultiplicandZero")
-                 << QStringLiteral("CheckBoxCarryBoxes") << QStringLiteral("CheckBoxScore")
-                 << QStringLiteral("ComboBoxDecimals") << QStringLiteral("ComboBoxPrintSize")
-                 << QStringLiteral("ComboBoxFace");
+        expected << QStringLiteral("ComboBoxOperation") << QStringLiteral("ComboBoxCarries")
+                 << QStringLiteral("ComboBoxMultiplicandZero") << QStringLiteral("ComboBoxDecimals")
+                 << QStringLiteral("ComboBoxPrintSize") << QStringLiteral("ComboBoxFace")
+                 << QStringLiteral("CheckBoxCarryBoxes") << QStringLiteral("CheckBoxScore");
     }
     expected << QStringLiteral("ButtonRadioGroupBoxStartClose") << QStringLiteral("ButtonKoushin")
              << QStringLiteral("ButtonPrintOut");
@@ -823,7 +825,8 @@ void TstWindow::invalidCodeChangesNothing_data()
                                        << "「0」は番号に使われない文字です。";
     QTest::newRow("markup is shown as typed") << "<b>AB</b>"
                                               << "「<b>AB</b>」";
-    QTest::newRow("another version") << sheetcode::Encode({4, 0, 5}) << "別の版";
+    // Version 4's places after the division patterns are for kinds of sheet to come.
+    QTest::newRow("another version") << sheetcode::Encode({4, DivisionPatternCount, 5}) << "別の版";
 }
 
 void TstWindow::invalidCodeChangesNothing()
@@ -1008,11 +1011,11 @@ void TstWindow::decimalsChoiceMovesThePoints()
     };
     const auto itemOf = [box](TDecimals places) { return box->findData(places.Index()); };
 
-    // In the panel's right column, below the helps, clear of the next column.
+    // In the panel's third column, below the lessons, clear of the next column.
     QCOMPARE(box->parentWidget(), m_form->GroupBoxStart);
-    QCOMPARE(box->geometry(), QRect(376, 185, 153, 24));
-    QCOMPARE(m_form->LabelDecimals->geometry(), QRect(376, 168, 153, 15));
-    QCOMPARE(m_form->LabelPdfSaved->geometry(), QRect(536, 114, 153, 200));
+    QCOMPARE(box->geometry(), QRect(376, 177, 153, 24));
+    QCOMPARE(m_form->LabelDecimals->geometry(), QRect(376, 160, 153, 15));
+    QCOMPARE(m_form->LabelPdfSaved->geometry(), QRect(536, 164, 153, 176));
     QCOMPARE(box->count(), DecimalsCount);
     QCOMPARE(box->currentText(), QStringLiteral("なし"));
     QCOMPARE(m_form->SheetId().Version, sheetcode::PlainVersion);
@@ -1225,12 +1228,101 @@ void TstWindow::firstStartShowsTheDesignedPanel()
             qGray(window.pixel(x, y)) < 64, qPrintable(QStringLiteral("no rule at %1,%2").arg(x).arg(y)));
 }
 
+// わり算 in the panel: its patterns in the pattern list, its lessons in the
+// multiplication lessons' places, its figures on the sheet; かけ算 brings
+// the multiplication sheet's choices back.
+void TstWindow::divisionSheetsFromThePanel()
+{
+    m_form->SetDigitSource(std::make_unique<TSeededDigitSource>());
+    m_source = nullptr;
+    const auto enabled = [](const QComboBox *box, int item) {
+        return qobject_cast<QStandardItemModel *>(box->model())->item(item)->isEnabled();
+    };
+    const auto divisionFigures
+        = [this] { return m_form->findChildren<TWarizanSeki *>(QString(), Qt::FindDirectChildrenOnly); };
+    QTest::keyClick(m_form.get(), Qt::Key_J, Qt::AltModifier);
+    QCOMPARE(focusName(), QStringLiteral("ComboBoxOperation"));
+    QVERIFY(m_form->ComboBoxCarries->isVisible());
+    QVERIFY(!m_form->ComboBoxRemainder->isVisible());
+    QTest::keyClick(m_form->ComboBoxOperation, Qt::Key_Down);
+    QCOMPARE(m_form->ComboBoxOperation->currentText(), QStringLiteral("わり算"));
+
+    QCOMPARE(m_form->Sheet().Operation, EOperation::Divide);
+    QCOMPARE(m_form->SheetId().Version, sheetcode::DivisionVersion);
+    QStringList items;
+    for (const TDivisionPattern &pattern : DivisionPatterns())
+        items << pattern.ItemText();
+    QCOMPARE(m_form->RadioGroupDangumi->Items(), items);
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 0);
+    QCOMPARE(m_form->LabelHyoudai->text(), DivisionPatterns()[0].Title);
+    QVERIFY(!m_form->ComboBoxCarries->isVisible());
+    QVERIFY(m_form->ComboBoxRemainder->isVisible());
+    QVERIFY(!m_form->CheckBoxCarryBoxes->isEnabled());
+    // A one-digit divisor has no guesses to correct.
+    for (int item = 1; item < m_form->ComboBoxCorrections->count(); ++item)
+        QVERIFY(!enabled(m_form->ComboBoxCorrections, item));
+    QVERIFY(!enabled(m_form->ComboBoxEstimate, 1));
+
+    // Every problem a figure of its own, side by side inside the window.
+    const auto checkFigures = [&](int count) {
+        const QList<TWarizanSeki *> figures = divisionFigures();
+        QCOMPARE(figures.size(), count);
+        QCOMPARE(m_form->Sheet().ProblemCount(), count);
+        QVERIFY(m_form->findChildren<THissanSeki *>().isEmpty());
+        for (int k = 1; k <= count; ++k) {
+            const TWarizanSeki *figure = m_form->DivisionFigure(k);
+            QVERIFY(figure);
+            const TProblem &problem = m_form->Sheet().Problems[size_t(k - 1)];
+            QCOMPARE(figure->Figure().Dividend(), problem.First);
+            QCOMPARE(figure->Figure().Divisor(), problem.Second);
+            QVERIFY2(m_form->rect().contains(figure->geometry()), qPrintable(QString::number(k)));
+            for (int j = 1; j < k; ++j)
+                QVERIFY(!figure->geometry().intersects(m_form->DivisionFigure(j)->geometry()));
+        }
+    };
+    checkFigures(DivisionPatterns()[0].GridCols * DivisionPatterns()[0].GridRows);
+
+    // 3/2 takes corrections; exact division only.
+    clickItem(4);
+    QCOMPARE(m_form->Sheet().Pattern, 4);
+    checkFigures(DivisionPatterns()[4].GridCols * DivisionPatterns()[4].GridRows);
+    QVERIFY(enabled(m_form->ComboBoxCorrections, 2));
+    QTest::keyClick(m_form.get(), Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(focusName(), QStringLiteral("ComboBoxRemainder"));
+    QTest::keyClick(m_form->ComboBoxRemainder, Qt::Key_Down);
+    QCOMPARE(m_form->Sheet().DivisionLesson.Remainder, ERemainder::None);
+    for (const TProblem &problem : m_form->Sheet().Problems)
+        QCOMPARE(problem.First % problem.Second, 0);
+
+    // A code of a multiplication sheet brings multiplication back, and one of
+    // a division sheet division.
+    QVERIFY(m_form->BuildFromCode(QStringLiteral("3E5T-Z2QX")));
+    QCOMPARE(m_form->Sheet().Operation, EOperation::Multiply);
+    QCOMPARE(m_form->RadioGroupDangumi->Items().size(), PatternCount);
+    QCOMPARE(figuresOf(*m_form).size(), 8);
+    QVERIFY(divisionFigures().isEmpty());
+    QVERIFY(m_form->BuildFromCode(QStringLiteral("QC63-5GG9")));
+    QCOMPARE(m_form->ComboBoxOperation->currentText(), QStringLiteral("わり算"));
+    QCOMPARE(m_form->Sheet().Problems.front(), (TProblem {EOperation::Divide, 50, 2}));
+    checkFigures(12);
+
+    // かけ算 again: its pattern and lessons as they were left.
+    QTest::keyClick(m_form->ComboBoxOperation, Qt::Key_Up);
+    QCOMPARE(m_form->Sheet().Operation, EOperation::Multiply);
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 0);
+    QVERIFY(m_form->CheckBoxCarryBoxes->isEnabled());
+    QVERIFY(m_form->ComboBoxCarries->isVisible());
+    QVERIFY(divisionFigures().isEmpty());
+    checkSheetMatchesTable();
+}
+
 void TstWindow::widenedPanelShowsEveryChoice_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"LabelCarries", "ComboBoxCarries", "LabelMultiplicandZero",
-             "ComboBoxMultiplicandZero", "CheckBoxCarryBoxes", "CheckBoxScore", "LabelDecimals",
-             "ComboBoxDecimals", "LabelPrintSize", "ComboBoxPrintSize", "LabelFace", "ComboBoxFace"})
+    for (const char *name :
+        {"LabelOperation", "ComboBoxOperation", "LabelCarries", "ComboBoxCarries", "LabelMultiplicandZero",
+            "ComboBoxMultiplicandZero", "CheckBoxCarryBoxes", "CheckBoxScore", "LabelDecimals",
+            "ComboBoxDecimals", "LabelPrintSize", "ComboBoxPrintSize", "LabelFace", "ComboBoxFace"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -24,6 +24,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <tuple>
+
 namespace {
 
 // One control: its name, its text (nullptr: its option's words), whether it
@@ -70,29 +72,47 @@ const TControl Controls[] = {
     {"SpinEditSheets", "", true, {64, 220, 57, 21}, "一度に印刷する、問題の違う紙の枚数です。"},
     {"ButtonStart", "初期設定(&S)", false, {266, 376, 75, 25},
         "枠線の表示や筆算の型、解答の印刷などの設定をします。"},
-    // The panel's right column: what the lesson practises and the helps on the paper.
-    {"LabelCarries", nullptr, true, {376, 13, 153, 15}, ""},
-    {"ComboBoxCarries", "", true, {376, 30, 153, 24},
+    // The panel's third column: the operation, and what its lesson practises;
+    // multiplication's and division's choices stand in the same places.
+    {"LabelOperation", nullptr, true, {376, 13, 153, 15}, ""},
+    {"ComboBoxOperation", "", true, {376, 30, 153, 24}, "かけ算とわり算の筆算を切りかえます。"},
+    {"LabelCarries", nullptr, true, {376, 62, 153, 15}, ""},
+    {"ComboBoxCarries", "", true, {376, 79, 153, 24},
         "かけ算やたし算で、くり上がりのある問題だけ、またはない問題だけにします。"},
-    {"LabelMultiplicandZero", nullptr, true, {376, 62, 153, 15}, ""},
-    {"ComboBoxMultiplicandZero", "", true, {376, 79, 153, 24},
+    {"LabelMultiplicandZero", nullptr, true, {376, 111, 153, 15}, ""},
+    {"ComboBoxMultiplicandZero", "", true, {376, 128, 153, 24},
         "かけられる数の一の位か十の位が0の問題だけにします。"},
-    {"CheckBoxCarryBoxes", nullptr, true, {376, 114, 153, 17},
-        "くり上がりの数を書く小さな欄を、筆算ごとにつけます。"},
-    {"CheckBoxScore", nullptr, true, {376, 138, 153, 17}, "問題の紙の見出しに、点数を書く欄をつけます。"},
-    {"LabelDecimals", nullptr, true, {376, 168, 153, 15}, ""},
-    {"ComboBoxDecimals", "", true, {376, 185, 153, 24},
+    {"LabelDecimals", nullptr, true, {376, 160, 153, 15}, ""},
+    {"ComboBoxDecimals", "", true, {376, 177, 153, 24},
         "かけられる数やかける数を小数にします。数字は同じで、小数点の位置だけが変わります。"},
-    // The panel's fourth column: how large the paper prints, and the face.
+    {"LabelRemainder", nullptr, true, {376, 62, 153, 15}, ""},
+    {"ComboBoxRemainder", "", true, {376, 79, 153, 24},
+        "わり切れる問題だけ、またはあまりのある問題だけにします。"},
+    {"LabelQuotientStart", nullptr, true, {376, 111, 153, 15}, ""},
+    {"ComboBoxQuotientStart", "", true, {376, 128, 153, 24},
+        "商の最初の数字を、わられる数の上の位にたてるか、次の位にたてるかを選びます。"},
+    {"LabelQuotientZero", nullptr, true, {376, 160, 153, 15}, ""},
+    {"ComboBoxQuotientZero", "", true, {376, 177, 153, 24},
+        "商のとちゅうに0がたつ問題だけ、またはたたない問題だけにします。"},
+    {"LabelCorrections", nullptr, true, {376, 209, 153, 15}, ""},
+    {"ComboBoxCorrections", "", true, {376, 226, 153, 24},
+        "2けたでわる問題で、仮商を何回なおすかを選びます。"},
+    {"LabelEstimate", nullptr, true, {376, 258, 153, 15}, ""},
+    {"ComboBoxEstimate", "", true, {376, 275, 153, 24},
+        "仮商を立てるとき、わる数を何十とみるかのきまりです。仮商の修正の数え方が変わります。"},
+    // The panel's fourth column: how large the paper prints, the face, and the helps on the paper.
     {"LabelPrintSize", nullptr, true, {536, 13, 153, 15}, ""},
     {"ComboBoxPrintSize", "", true, {536, 30, 153, 24},
         "大きく印刷します（大は1.4倍以上、特大は2倍以上）。"
         "問題は同じで、1枚を2ページ以上に分けます。画面の表示は変わりません。"},
     {"LabelFace", nullptr, true, {536, 62, 153, 15}, ""},
     {"ComboBoxFace", "", true, {536, 79, 153, 24}, "紙面の文字と数字の書体です。"},
+    {"CheckBoxCarryBoxes", nullptr, true, {536, 114, 153, 17},
+        "くり上がりの数を書く小さな欄を、筆算ごとにつけます（かけ算）。"},
+    {"CheckBoxScore", nullptr, true, {536, 138, 153, 17}, "問題の紙の見出しに、点数を書く欄をつけます。"},
     // Below them, where the last PDF file went, until the next save or
     // sheet; or that a face chosen before is no longer installed.
-    {"LabelPdfSaved", "", true, {536, 114, 153, 200}, ""},
+    {"LabelPdfSaved", "", true, {536, 164, 153, 176}, ""},
 };
 
 // The controls whose words are an option's: its label, and a list's items.
@@ -102,6 +122,12 @@ const std::pair<const char *, EOption> OptionWords[] = {
     {"RadioGroupDangumi", EOption::Pattern},
     {"CheckBoxPrintCode", EOption::PrintCode},
     {"LabelSheets", EOption::Sheets},
+    {"LabelOperation", EOption::Operation},
+    {"LabelRemainder", EOption::Remainder},
+    {"LabelQuotientStart", EOption::QuotientStart},
+    {"LabelQuotientZero", EOption::QuotientZero},
+    {"LabelCorrections", EOption::Corrections},
+    {"LabelEstimate", EOption::Estimate},
     {"LabelCarries", EOption::Carries},
     {"LabelMultiplicandZero", EOption::MultiplicandZero},
     {"CheckBoxCarryBoxes", EOption::CarryBoxes},
@@ -216,10 +242,6 @@ void TFormQuorvel::createControls()
     LabelHyoudai = make<QLabel>(this, none, "LabelHyoudai");
 
     RadioGroupDangumi = make<TRadioGroup>(this, panel, "RadioGroupDangumi");
-    QStringList items;
-    for (const TPattern &pattern : Patterns())
-        items << pattern.ItemText();
-    RadioGroupDangumi->SetItems(items);
     ButtonRadioGroupBoxStartClose = make<QPushButton>(this, panel, "ButtonRadioGroupBoxStartClose");
     ButtonSavePdf = make<QPushButton>(this, panel, "ButtonSavePdf");
     ButtonPreview = make<QPushButton>(this, panel, "ButtonPreview");
@@ -248,14 +270,41 @@ void TFormQuorvel::createControls()
 
     ButtonStart = make<QPushButton>(this, none, "ButtonStart");
 
+    // A list of an option's items, named by its label.
+    const auto list = [this, panel](const char *label, const char *name, EOption id) {
+        auto *words = make<QLabel>(this, panel, label);
+        auto *items = make<QComboBox>(this, panel, name);
+        addItems(items, id);
+        words->setBuddy(items);
+        if (const std::optional<EOperation> only = Option(id).Only) {
+            m_operationOnly.emplace_back(words, *only);
+            m_operationOnly.emplace_back(items, *only);
+        }
+        return std::pair {words, items};
+    };
+    std::tie(LabelOperation, ComboBoxOperation)
+        = list("LabelOperation", "ComboBoxOperation", EOption::Operation);
+    std::tie(LabelRemainder, ComboBoxRemainder)
+        = list("LabelRemainder", "ComboBoxRemainder", EOption::Remainder);
+    std::tie(LabelQuotientStart, ComboBoxQuotientStart)
+        = list("LabelQuotientStart", "ComboBoxQuotientStart", EOption::QuotientStart);
+    std::tie(LabelQuotientZero, ComboBoxQuotientZero)
+        = list("LabelQuotientZero", "ComboBoxQuotientZero", EOption::QuotientZero);
+    std::tie(LabelCorrections, ComboBoxCorrections)
+        = list("LabelCorrections", "ComboBoxCorrections", EOption::Corrections);
+    std::tie(LabelEstimate, ComboBoxEstimate) = list("LabelEstimate", "ComboBoxEstimate", EOption::Estimate);
     LabelCarries = make<QLabel>(this, panel, "LabelCarries");
     ComboBoxCarries = make<QComboBox>(this, panel, "ComboBoxCarries");
     addItems(ComboBoxCarries, EOption::Carries);
     LabelCarries->setBuddy(ComboBoxCarries);
+    m_operationOnly.insert(m_operationOnly.end(),
+        {{LabelCarries, EOperation::Multiply}, {ComboBoxCarries, EOperation::Multiply}});
     LabelMultiplicandZero = make<QLabel>(this, panel, "LabelMultiplicandZero");
     ComboBoxMultiplicandZero = make<QComboBox>(this, panel, "ComboBoxMultiplicandZero");
     addItems(ComboBoxMultiplicandZero, EOption::MultiplicandZero);
     LabelMultiplicandZero->setBuddy(ComboBoxMultiplicandZero);
+    m_operationOnly.insert(m_operationOnly.end(),
+        {{LabelMultiplicandZero, EOperation::Multiply}, {ComboBoxMultiplicandZero, EOperation::Multiply}});
     CheckBoxCarryBoxes = make<QCheckBox>(this, panel, "CheckBoxCarryBoxes");
     CheckBoxScore = make<QCheckBox>(this, panel, "CheckBoxScore");
     LabelDecimals = make<QLabel>(this, panel, "LabelDecimals");
@@ -264,6 +313,8 @@ void TFormQuorvel::createControls()
     // The list opens as wide as its longest item.
     ComboBoxDecimals->view()->setMinimumWidth(ComboBoxDecimals->view()->sizeHintForColumn(0) + 8);
     LabelDecimals->setBuddy(ComboBoxDecimals);
+    m_operationOnly.insert(m_operationOnly.end(),
+        {{LabelDecimals, EOperation::Multiply}, {ComboBoxDecimals, EOperation::Multiply}});
     LabelPrintSize = make<QLabel>(this, panel, "LabelPrintSize");
     ComboBoxPrintSize = make<QComboBox>(this, panel, "ComboBoxPrintSize");
     addItems(ComboBoxPrintSize, EOption::Size);
@@ -305,6 +356,9 @@ void TFormQuorvel::createControls()
             if (!GroupBoxStart->isVisible())
                 return;
             showPanelWidth(true);
+            // The other operation's choices are not there to go to.
+            if (!widget->isVisible())
+                return;
             auto *label = qobject_cast<QLabel *>(widget);
             QWidget *target = label && label->buddy() ? label->buddy() : widget;
             target->setFocus(Qt::ShortcutFocusReason);
@@ -322,31 +376,57 @@ void TFormQuorvel::createControls()
     LabelShortfall->setWordWrap(true);
     LabelShortfall->hide();
 
-    m_bound = {{EOption::Pattern, RadioGroupDangumi}, {EOption::Carries, ComboBoxCarries},
-        {EOption::MultiplicandZero, ComboBoxMultiplicandZero}, {EOption::Decimals, ComboBoxDecimals},
-        {EOption::CarryBoxes, CheckBoxCarryBoxes}, {EOption::Score, CheckBoxScore},
-        {EOption::Cells, CheckBoxRuledLine}, {EOption::Answers, CheckBoxPrintAnswer},
-        {EOption::PrintCode, CheckBoxPrintCode}, {EOption::Sheets, SpinEditSheets},
-        {EOption::Size, ComboBoxPrintSize}, {EOption::Face, ComboBoxFace}};
+    m_bound = {{EOption::Operation, ComboBoxOperation}, {EOption::Pattern, RadioGroupDangumi},
+        {EOption::Division, RadioGroupDangumi}, {EOption::Remainder, ComboBoxRemainder},
+        {EOption::QuotientStart, ComboBoxQuotientStart}, {EOption::QuotientZero, ComboBoxQuotientZero},
+        {EOption::Corrections, ComboBoxCorrections}, {EOption::Estimate, ComboBoxEstimate},
+        {EOption::Carries, ComboBoxCarries}, {EOption::MultiplicandZero, ComboBoxMultiplicandZero},
+        {EOption::Decimals, ComboBoxDecimals}, {EOption::CarryBoxes, CheckBoxCarryBoxes},
+        {EOption::Score, CheckBoxScore}, {EOption::Cells, CheckBoxRuledLine},
+        {EOption::Answers, CheckBoxPrintAnswer}, {EOption::PrintCode, CheckBoxPrintCode},
+        {EOption::Sheets, SpinEditSheets}, {EOption::Size, ComboBoxPrintSize}, {EOption::Face, ComboBoxFace}};
     showControls();
 
     setTabOrder(ButtonPrintOut, ButtonPrinterSetup);
     setTabOrder(ButtonPrinterSetup, CheckBoxRuledLine);
     setTabOrder(CheckBoxRuledLine, CheckBoxPrintAnswer);
     setTabOrder(CheckBoxPrintAnswer, SpinEditFontSize);
-    // Every item stands at the choice's place in the chain; Tab stops at the selected one.
-    QWidget *previous = SpinEditFontSize;
-    for (int i = 0; i < PatternCount; ++i) {
-        setTabOrder(previous, RadioGroupDangumi->Button(i));
-        previous = RadioGroupDangumi->Button(i);
-    }
-    for (QWidget *next : std::initializer_list<QWidget *> {EditSheetCode, CheckBoxPrintCode, EditCode,
-             ButtonFromCode, SpinEditSheets, ButtonSavePdf, ButtonPreview, ButtonWidePanel, ComboBoxCarries,
-             ComboBoxMultiplicandZero, CheckBoxCarryBoxes, CheckBoxScore, ComboBoxDecimals, ComboBoxPrintSize,
-             ComboBoxFace, ButtonRadioGroupBoxStartClose, ButtonKoushin, ButtonStart}) {
+    // The pattern list's items come between the font size and the code (showOperation).
+    QWidget *previous = EditSheetCode;
+    for (QWidget *next :
+        std::initializer_list<QWidget *> {CheckBoxPrintCode, EditCode, ButtonFromCode, SpinEditSheets,
+            ButtonSavePdf, ButtonPreview, ButtonWidePanel, ComboBoxOperation, ComboBoxCarries,
+            ComboBoxMultiplicandZero, ComboBoxDecimals, ComboBoxRemainder, ComboBoxQuotientStart,
+            ComboBoxQuotientZero, ComboBoxCorrections, ComboBoxEstimate, ComboBoxPrintSize, ComboBoxFace,
+            CheckBoxCarryBoxes, CheckBoxScore, ButtonRadioGroupBoxStartClose, ButtonKoushin, ButtonStart}) {
         setTabOrder(previous, next);
         previous = next;
     }
+    showOperation();
+}
+
+void TFormQuorvel::showOperation()
+{
+    const EOperation operation = m_model.Options().Operation;
+    QStringList items;
+    if (operation == EOperation::Divide) {
+        for (const TDivisionPattern &pattern : DivisionPatterns())
+            items << pattern.ItemText();
+    } else {
+        for (const TPattern &pattern : Patterns())
+            items << pattern.ItemText();
+    }
+    if (RadioGroupDangumi->Items() != items) {
+        RadioGroupDangumi->SetItems(items);
+        // Every item stands at the choice's place in the chain; Tab stops at the selected one.
+        QWidget *previous = SpinEditFontSize;
+        for (int i = 0; i < items.size(); ++i) {
+            setTabOrder(previous, RadioGroupDangumi->Button(i));
+            previous = RadioGroupDangumi->Button(i);
+        }
+        setTabOrder(previous, EditSheetCode);
+    }
+    showPanelWidth(m_panelWide);
 }
 
 void TFormQuorvel::connectControls()
@@ -374,6 +454,10 @@ void TFormQuorvel::connectControls()
     on(EditCode, &QLineEdit::returnPressed, &TFormQuorvel::ButtonFromCodeClick);
     on(ComboBoxCarries, &QComboBox::activated, &TFormQuorvel::ComboBoxLessonChange);
     on(ComboBoxMultiplicandZero, &QComboBox::activated, &TFormQuorvel::ComboBoxLessonChange);
+    on(ComboBoxOperation, &QComboBox::activated, &TFormQuorvel::ComboBoxOperationChange);
+    for (QComboBox *choice : {ComboBoxRemainder, ComboBoxQuotientStart, ComboBoxQuotientZero,
+             ComboBoxCorrections, ComboBoxEstimate})
+        on(choice, &QComboBox::activated, &TFormQuorvel::ComboBoxDivisionLessonChange);
     on(CheckBoxCarryBoxes, &QCheckBox::clicked, &TFormQuorvel::CheckBoxCarryBoxesClick);
     on(CheckBoxScore, &QCheckBox::clicked, &TFormQuorvel::CheckBoxScoreClick);
     on(ComboBoxDecimals, &QComboBox::activated, &TFormQuorvel::ComboBoxDecimalsChange);

@@ -4,6 +4,7 @@
 #include "UnitQuorvel.h"
 
 #include "figure/HissanSeki.h"
+#include "figure/WarizanSeki.h"
 #include "platform/Japanese.h"
 #include "platform/Printer.h"
 #include "platform/RadioGroup.h"
@@ -79,6 +80,11 @@ THissanSeki *TFormQuorvel::Figure(int k) const
     return findChild<THissanSeki *>(figureName(k), Qt::FindDirectChildrenOnly);
 }
 
+TWarizanSeki *TFormQuorvel::DivisionFigure(int k) const
+{
+    return findChild<TWarizanSeki *>(figureName(k), Qt::FindDirectChildrenOnly);
+}
+
 void TFormQuorvel::FormCreate(QObject *sender)
 {
     ButtonStart->hide();
@@ -113,12 +119,12 @@ void TFormQuorvel::DangumiKakidashi(QObject *)
 {
     StringGrid1->SetColCount(m_builder.GridRows * m_builder.GridCols + 1);
     const int p = RadioGroupDangumi->ItemIndex();
-    if (p < 0 || p >= PatternCount)
+    if (p < 0 || p >= RadioGroupDangumi->Items().size())
         return;
     // A new pattern is a new sheet, with the lesson and places it has; the
     // same pattern gets new problems.
     TOptions options = m_model.Options();
-    options.Pattern = p;
+    (options.Operation == EOperation::Divide ? options.Division : options.Pattern) = p;
     TChange change = m_model.SetOptions(options);
     if (!change.NewSheet)
         change.NewSheet = m_model.NewSheet().NewSheet;
@@ -189,6 +195,12 @@ QString unworkableHint(EUnworkable why)
         return QStringLiteral("一の位が0の数は、2.00や13.0のように小数の最後の位が0になるので選べません。");
     case EUnworkable::NoProblem:
         return QStringLiteral("この型とほかの選び方では、合う問題がひとつもありません。");
+    case EUnworkable::CorrectionsWithOneDigit:
+        return QStringLiteral("わる数が1けたの型では、仮商をなおすことはありません。");
+    case EUnworkable::StartWithoutDigits:
+        return QStringLiteral("この型では、商はいつもわられる数の上の位からたちます。");
+    case EUnworkable::QuotientZeroWithoutDigits:
+        return QStringLiteral("この型の商は1けたなので、とちゅうに0はたちません。");
     }
     return {};
 }
@@ -208,7 +220,8 @@ void TFormQuorvel::tellFitted(const TChange &change)
     // instead of changing them without a word.
     QStringList told;
     for (const EOption id : change.Changed) {
-        if (id == EOption::Pattern || !ChoosesProblems(id))
+        if (id == EOption::Pattern || id == EOption::Division || id == EOption::Operation
+            || !ChoosesProblems(id))
             continue;
         const TOption &option = Option(id);
         const int value = option.Get(m_model.Options());
@@ -226,8 +239,16 @@ void TFormQuorvel::tellFitted(const TChange &change)
 void TFormQuorvel::showControls()
 {
     const TOptions &options = m_model.Options();
+    showOperation();
     for (const auto &[id, control] : m_bound) {
         const TOption &option = Option(id);
+        // The other operation's choices keep their values, for when it comes back.
+        if (option.Only && *option.Only != options.Operation) {
+            if (qobject_cast<QCheckBox *>(control))
+                control->setEnabled(false);
+            continue;
+        }
+        control->setEnabled(true);
         // Shown, not changed by a person: no handler runs.
         const QSignalBlocker quiet(control);
         if (auto *box = qobject_cast<QCheckBox *>(control)) {
@@ -259,13 +280,13 @@ void TFormQuorvel::showControls()
 void TFormQuorvel::layOutSheet()
 {
     const TSheet &sheet = m_model.Sheet();
-    LabelHyoudai->setText(sheet.Layout().Title);
+    LabelHyoudai->setText(sheet.Title());
     LabelHyoudai->adjustSize();
 
     // The old sheet goes while GridRows and GridCols still describe it.
     Sakujo(this);
-    m_builder.GridCols = sheet.Layout().GridCols;
-    m_builder.GridRows = sheet.Layout().GridRows;
+    m_builder.GridCols = sheet.GridCols();
+    m_builder.GridRows = sheet.GridRows();
     updateCellSize();
     StringGrid1->SetColCount(m_builder.GridRows * m_builder.GridCols + 1);
     // Column k of the table holds problem k, as the builder reads it back.
@@ -273,14 +294,18 @@ void TFormQuorvel::layOutSheet()
         const TProblem &problem = sheet.Problems[static_cast<size_t>(k - 1)];
         StringGrid1->SetCell(k, 1, QString::number(problem.First));
         StringGrid1->SetCell(k, 2, QString::number(problem.Second));
-        StringGrid1->SetCell(k, 3, QString::number(problem.First * problem.Second));
+        StringGrid1->SetCell(k, 3,
+            problem.Operation == EOperation::Divide
+                ? hissan::DivisionAnswer(problem.First / problem.Second, problem.First % problem.Second)
+                : QString::number(problem.First * problem.Second));
     }
     for (int k = sheet.ProblemCount() + 1; k <= sheet.Count(); ++k) {
         for (int row = 1; row <= 3; ++row)
             StringGrid1->SetCell(k, row, QString());
     }
     for (int k = 0; k < sheet.ProblemCount(); ++k) {
-        m_builder.Take(DigitsOf(sheet.Problems[static_cast<size_t>(k)]));
+        if (sheet.Operation == EOperation::Multiply)
+            m_builder.Take(DigitsOf(sheet.Problems[static_cast<size_t>(k)]));
         createAtCell(k % m_builder.GridCols + 1, k / m_builder.GridCols + 1);
     }
     showSheetCode();
@@ -317,6 +342,8 @@ void TFormQuorvel::showFace()
     for (int k = 1; k <= m_builder.GridRows * m_builder.GridCols; ++k) {
         if (THissanSeki *figure = Figure(k))
             figure->SetFace(face);
+        if (TWarizanSeki *figure = DivisionFigure(k))
+            figure->SetFace(face);
     }
 }
 
@@ -332,9 +359,8 @@ void TFormQuorvel::showSheetCode()
 
 int TFormQuorvel::rowTop(int row) const
 {
-    const int figureHeight = sheet::LargestFigure(
-        m_model.Sheet().Layout(), screenFontSize(), m_model.Options().CarryBoxes, m_model.Sheet().Decimals)
-                                 .height();
+    const int figureHeight
+        = sheet::LargestFigure(m_model.Sheet(), screenFontSize(), m_model.Options().CarryBoxes).height();
     return sheet::RowTop(row, m_builder.GridRows, m_builder.CellHeight, figureHeight,
         layoutOuterSize().shrunkBy(m_frame).height());
 }
@@ -348,12 +374,16 @@ void TFormQuorvel::createAtCell(int col, int row)
 void TFormQuorvel::Sakusei(QObject *)
 {
     const int count = m_model.Sheet().ProblemCount();
+    // A division's numbers do not fit the builder's digits: its figures are the sheet's own.
+    const bool multiply = m_model.Sheet().Operation == EOperation::Multiply;
     for (int k = 1; k <= count; ++k) {
-        readFactor(StringGrid1->Cell(k, 1), m_builder.Upper1, m_builder.Upper10, m_builder.Upper100);
-        readFactor(StringGrid1->Cell(k, 2), m_builder.Lower1, m_builder.Lower10, m_builder.Lower100);
+        if (multiply) {
+            readFactor(StringGrid1->Cell(k, 1), m_builder.Upper1, m_builder.Upper10, m_builder.Upper100);
+            readFactor(StringGrid1->Cell(k, 2), m_builder.Lower1, m_builder.Lower10, m_builder.Lower100);
+        }
         updateCellSize();
         // A figure already made for this place stays as it is.
-        if (!Figure(k))
+        if (!findChild<QObject *>(figureName(k), Qt::FindDirectChildrenOnly))
             createAtCell((k - 1) % m_builder.GridCols + 1, (k - 1) / m_builder.GridCols + 1);
     }
     showShortfall();
@@ -371,16 +401,25 @@ void TFormQuorvel::CreateComponent(
     const QString name = figureName((row - 1) * m_builder.GridCols + col);
     if (findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
         return;
-    const TProblem problem = MultiplicationOf(m_builder.Digits(), m_model.Sheet().Decimals);
     const hissan::TStyle style {
         static_cast<uint8_t>(screenFontSize()), ruledLine, answer, m_model.Options().CarryBoxes};
-    auto *figure = new THissanSeki(this, FigureOf(problem, style));
-    figure->SetBounds(left, top, width, height);
-    figure->SetParent(this);
-    figure->SetName(name);
-    figure->SetFace(m_model.Options().Face);
-    figure->SetHint(name);
-    figure->SetShowHint(true);
+    const TSheet &sheet = m_model.Sheet();
+    const int k = (row - 1) * m_builder.GridCols + col;
+    const auto place = [&](auto *figure) {
+        figure->SetBounds(left, top, width, height);
+        figure->SetParent(this);
+        figure->SetName(name);
+        figure->SetFace(m_model.Options().Face);
+        figure->SetHint(name);
+        figure->SetShowHint(true);
+    };
+    if (sheet.Operation == EOperation::Divide) {
+        if (k <= sheet.ProblemCount())
+            place(new TWarizanSeki(this, *FigureOf(sheet, k - 1, style).Division()));
+        return;
+    }
+    const TProblem problem = MultiplicationOf(m_builder.Digits(), sheet.Decimals);
+    place(new THissanSeki(this, *FigureOf(problem, style).Multiplication()));
 }
 
 void TFormQuorvel::regenerate(QObject *sender)
@@ -411,7 +450,7 @@ void TFormQuorvel::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TFormQuorvel::SelectPattern(int index)
 {
-    if (index == RadioGroupDangumi->ItemIndex() || index < 0 || index >= PatternCount)
+    if (index == RadioGroupDangumi->ItemIndex() || index < 0 || index >= RadioGroupDangumi->Items().size())
         return;
     RadioGroupDangumi->SetItemIndex(index);
     FormDblClick(RadioGroupDangumi);
@@ -454,6 +493,18 @@ void TFormQuorvel::ComboBoxLessonChange(QObject *)
 {
     // The lesson is both its choices, as the two lists show them.
     changeOptions({EOption::Carries, EOption::MultiplicandZero});
+}
+
+void TFormQuorvel::ComboBoxOperationChange(QObject *)
+{
+    // Another operation is another sheet, of the pattern and lesson it had.
+    changeOptions({EOption::Operation});
+}
+
+void TFormQuorvel::ComboBoxDivisionLessonChange(QObject *)
+{
+    changeOptions({EOption::Remainder, EOption::QuotientStart, EOption::QuotientZero, EOption::Corrections,
+        EOption::Estimate});
 }
 
 void TFormQuorvel::ComboBoxDecimalsChange(QObject *)
@@ -515,6 +566,8 @@ void TFormQuorvel::showPanelWidth(bool wide)
         // A note shows only while it has something to say.
         control->setVisible(wide && (control != LabelPdfSaved || !LabelPdfSaved->text().isEmpty()));
     }
+    for (const auto &[control, only] : m_operationOnly)
+        control->setVisible(wide && only == m_model.Options().Operation);
     for (QShortcut *key : std::as_const(m_widePanelKeys))
         key->setEnabled(!wide);
     ButtonWidePanel->setText(wide ? QStringLiteral("たたむ(&W)") : QStringLiteral("その他(&W)"));

@@ -24,6 +24,7 @@ class QSettings;
 class QShortcut;
 class QSpinBox;
 class THissanSeki;
+class TWarizanSeki;
 class TPrinter;
 class TRadioGroup;
 class TStringGrid;
@@ -81,6 +82,8 @@ public:
     int OuterHeight() const;
 
     THissanSeki *Figure(int k) const;
+    // Figure k of a division sheet.
+    TWarizanSeki *DivisionFigure(int k) const;
 
     // The sheet on the window, as the model holds it.
     const TSheet &Sheet() const { return m_model.Sheet(); }
@@ -112,6 +115,8 @@ public:
     void CheckBoxPrintCodeClick(QObject *sender);
     void SpinEditSheetsChange(QObject *sender);
     void ComboBoxLessonChange(QObject *sender);
+    void ComboBoxOperationChange(QObject *sender);
+    void ComboBoxDivisionLessonChange(QObject *sender);
     void CheckBoxCarryBoxesClick(QObject *sender);
     void CheckBoxScoreClick(QObject *sender);
     void ComboBoxDecimalsChange(QObject *sender);
@@ -166,6 +171,20 @@ public:
     QPushButton *ButtonFromCode;
     QLabel *LabelSheets;
     QSpinBox *SpinEditSheets;
+    // The operation, and below it its lesson's choices: multiplication's or
+    // division's, in the same places.
+    QLabel *LabelOperation;
+    QComboBox *ComboBoxOperation;
+    QLabel *LabelRemainder;
+    QComboBox *ComboBoxRemainder;
+    QLabel *LabelQuotientStart;
+    QComboBox *ComboBoxQuotientStart;
+    QLabel *LabelQuotientZero;
+    QComboBox *ComboBoxQuotientZero;
+    QLabel *LabelCorrections;
+    QComboBox *ComboBoxCorrections;
+    QLabel *LabelEstimate;
+    QComboBox *ComboBoxEstimate;
     QLabel *LabelCarries;
     QComboBox *ComboBoxCarries;
     QLabel *LabelMultiplicandZero;
@@ -224,6 +243,8 @@ private:
     void showChange(const TChange &change);
     // Sets every bound control to the model's value, without a change of its own.
     void showControls();
+    // The pattern list and the lesson's choices of the sheet's operation.
+    void showOperation();
     // Says which choices a new pattern put back to their first.
     void tellFitted(const TChange &change);
     // Turns the model's sheet into figures: title, table and one figure a problem.
@@ -273,5 +294,7 @@ private:
     // The panel's controls beyond its designed width, and the keys that
     // widen it to them.
     QList<QWidget *> m_widePanelOnly;
+    // The controls of one operation's choices, shown only for its sheets.
+    std::vector<std::pair<QWidget *, EOperation>> m_operationOnly;
     QList<QShortcut *> m_widePanelKeys;
 };

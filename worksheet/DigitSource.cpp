@@ -29,12 +29,15 @@ void TSeededDigitSource::UseSeed(uint64_t seed)
 void TSeededDigitSource::Randomize()
 {
     if (!m_seedGiven)
-        m_seed
-            = FreshSeed(sheetcode::SeedsOf(TLesson::FromIndex(m_lesson), TDecimals::FromIndex(m_decimals)));
+        m_seed = FreshSeed(m_division
+                ? sheetcode::DivisionSeedCount
+                : sheetcode::SeedsOf(TLesson::FromIndex(m_lesson), TDecimals::FromIndex(m_decimals)));
     m_seedGiven = false;
-    // Version, pattern, lesson and seed together fix the stream. The version
-    // is the whole numbers' one: a seed's problems are the same with points.
-    const int version = sheetcode::VersionFor(TLesson::FromIndex(m_lesson));
+    // Version, pattern, lesson and seed together fix the stream. A
+    // multiplication's version is the whole numbers' one: a seed's problems
+    // are the same with points.
+    const int version
+        = m_division ? sheetcode::DivisionVersion : sheetcode::VersionFor(TLesson::FromIndex(m_lesson));
     m_stream = TSplitMix64((static_cast<uint64_t>(version) << 56) ^ (static_cast<uint64_t>(m_pattern) << 48)
         ^ (static_cast<uint64_t>(m_lesson) << 40) ^ m_seed);
 }

@@ -17,6 +17,9 @@ public:
     // without the small lean of Random towards some values.
     virtual int Uniform(int range) { return Random(range); }
 
+    // Whether the sheets to come are divisions, their pattern and lesson
+    // division's; part of what the digits follow from.
+    virtual void SetDivision(bool /*division*/) { }
     // The pattern of the sheets to come; part of what the digits follow from.
     virtual void SetPattern(int /*pattern*/) { }
     // The lesson of the sheets to come (TLesson::Index()); part of it too.
@@ -55,6 +58,7 @@ public:
     void Randomize() override;
     int Random(int range) override;
     int Uniform(int range) override;
+    void SetDivision(bool division) override { m_division = division; }
     void SetPattern(int pattern) override { m_pattern = pattern; }
     void SetLesson(int lesson) override { m_lesson = lesson; }
     void SetDecimals(int decimals) override { m_decimals = decimals; }
@@ -65,6 +69,7 @@ public:
     static uint64_t FreshSeed(uint64_t count);
 
 private:
+    bool m_division = false;
     int m_pattern = 0;
     int m_lesson = 0;
     int m_decimals = 0;

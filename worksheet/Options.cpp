@@ -66,6 +66,13 @@ TOption textOption(EOption id, TOption::EKind kind, const char *key, QString TOp
     return option;
 }
 
+// The row for one operation's sheets only.
+TOption only(EOperation operation, TOption option)
+{
+    option.Only = operation;
+    return option;
+}
+
 // Places as "M,N": each a digit from 0 to the most a factor can have.
 std::optional<TDecimals> places(const QString &text)
 {
@@ -113,38 +120,125 @@ const std::vector<TOption> &OptionTable()
         decimals.Set = [](TOptions &options, int index) { options.Decimals = TDecimals::FromIndex(index); };
         keptIn(decimals, &TOptions::Decimals);
 
+        // Typed by the pattern's name after --divide, which makes a division
+        // sheet: the operation's row, after this one, has no flag of its own.
+        const auto &divisions = DivisionPatterns();
+        TOption division {EOption::Division, TOption::EKind::Choice, QStringLiteral("division"),
+            QStringLiteral("divide"), QStringLiteral("PATTERN"),
+            QT_TRANSLATE_NOOP("quorvel",
+                "Division sheets of the pattern: the digits of the dividend and of the divisor, 2/1 (84 / "
+                "3), "
+                "3/1, 4/1, 2/2, 3/2 or 4/2 (8456 / 24)."),
+            QT_TRANSLATE_NOOP("window", "筆算の型(&D)"), 0, DivisionPatternCount - 1};
+        for (const TDivisionPattern &pattern : divisions)
+            division.Names << pattern.Name;
+        division.Get = [](const TOptions &options) { return options.Division; };
+        division.Set = [](TOptions &options, int value) {
+            options.Division = value;
+            options.Operation = EOperation::Divide;
+        };
+        keptIn(division, &TOptions::Division);
+        division.Copy = [](TOptions &to, const TOptions &from) {
+            to.Division = from.Division;
+            to.Operation = from.Operation;
+        };
+
         TOption paper {EOption::Paper, TOption::EKind::Paper, QStringLiteral("paper"), {}, {}};
         paper.Paper = &TOptions::Paper;
         keptIn(paper, &TOptions::Paper);
 
         return std::vector<TOption> {
-            numberOption(EOption::Pattern, "pattern", &TOptions::Pattern, 0, PatternCount - 1, 1, "pattern",
-                QT_TRANSLATE_NOOP(
-                    "quorvel", "The pattern, 1 (3 by 3 digits) to 15 (1 by 1 digit); default 1."),
-                QT_TRANSLATE_NOOP("window", "筆算の型(&D)")),
-            choiceOption(EOption::Carries, "carries", &TOptions::Carries,
-                {QStringLiteral("any"), QStringLiteral("none"), QStringLiteral("multiply"),
-                    QStringLiteral("add")},
-                {QT_TRANSLATE_NOOP("window", "指定なし"), QT_TRANSLATE_NOOP("window", "なし"),
-                    QT_TRANSLATE_NOOP("window", "かけ算で"), QT_TRANSLATE_NOOP("window", "たし算でも")},
-                "carries",
-                QT_TRANSLATE_NOOP("quorvel",
-                    "Carrying: any (default); none; multiply (while multiplying, not while adding); add "
-                    "(while "
-                    "adding the partial products, for patterns with two or more)."),
-                QT_TRANSLATE_NOOP("window", "くり上がり(&R)")),
-            choiceOption(EOption::MultiplicandZero, "multiplicandZero", &TOptions::MultiplicandZero,
-                {QStringLiteral("none"), QStringLiteral("ones"), QStringLiteral("tens")},
-                {QT_TRANSLATE_NOOP("window", "なし"), QT_TRANSLATE_NOOP("window", "一の位（340など）"),
-                    QT_TRANSLATE_NOOP("window", "十の位（305など）")},
-                "multiplicand-zero",
-                QT_TRANSLATE_NOOP("quorvel",
-                    "A 0 in the multiplicand's ones (340) or tens (305, three digits only); default none."),
-                QT_TRANSLATE_NOOP("window", "かけられる数の0(&Z)")),
-            decimals,
-            switchOption(EOption::CarryBoxes, "carryBoxes", &TOptions::CarryBoxes, "carry-boxes",
-                QT_TRANSLATE_NOOP("quorvel", "Small boxes in each figure for the carries."),
-                QT_TRANSLATE_NOOP("window", "補助数字の欄(&H)")),
+            only(EOperation::Multiply,
+                numberOption(EOption::Pattern, "pattern", &TOptions::Pattern, 0, PatternCount - 1, 1,
+                    "pattern",
+                    QT_TRANSLATE_NOOP(
+                        "quorvel", "The pattern, 1 (3 by 3 digits) to 15 (1 by 1 digit); default 1."),
+                    QT_TRANSLATE_NOOP("window", "筆算の型(&D)"))),
+            only(EOperation::Divide, division),
+            choiceOption(EOption::Operation, "operation", &TOptions::Operation,
+                {QStringLiteral("multiply"), QStringLiteral("divide")},
+                {QT_TRANSLATE_NOOP("window", "かけ算"), QT_TRANSLATE_NOOP("window", "わり算")}, "", "",
+                QT_TRANSLATE_NOOP("window", "計算(&J)")),
+            only(EOperation::Multiply,
+                choiceOption(EOption::Carries, "carries", &TOptions::Carries,
+                    {QStringLiteral("any"), QStringLiteral("none"), QStringLiteral("multiply"),
+                        QStringLiteral("add")},
+                    {QT_TRANSLATE_NOOP("window", "指定なし"), QT_TRANSLATE_NOOP("window", "なし"),
+                        QT_TRANSLATE_NOOP("window", "かけ算で"), QT_TRANSLATE_NOOP("window", "たし算でも")},
+                    "carries",
+                    QT_TRANSLATE_NOOP("quorvel",
+                        "Carrying: any (default); none; multiply (while multiplying, not while adding); add "
+                        "(while "
+                        "adding the partial products, for patterns with two or more)."),
+                    QT_TRANSLATE_NOOP("window", "くり上がり(&R)"))),
+            only(EOperation::Multiply,
+                choiceOption(EOption::MultiplicandZero, "multiplicandZero", &TOptions::MultiplicandZero,
+                    {QStringLiteral("none"), QStringLiteral("ones"), QStringLiteral("tens")},
+                    {QT_TRANSLATE_NOOP("window", "なし"), QT_TRANSLATE_NOOP("window", "一の位（340など）"),
+                        QT_TRANSLATE_NOOP("window", "十の位（305など）")},
+                    "multiplicand-zero",
+                    QT_TRANSLATE_NOOP("quorvel",
+                        "A 0 in the multiplicand's ones (340) or tens (305, three digits only); default "
+                        "none."),
+                    QT_TRANSLATE_NOOP("window", "かけられる数の0(&Z)"))),
+            only(EOperation::Multiply, decimals),
+            only(EOperation::Divide,
+                choiceOption(EOption::Remainder, "remainder", &TOptions::Remainder,
+                    {QStringLiteral("any"), QStringLiteral("none"), QStringLiteral("some")},
+                    {QT_TRANSLATE_NOOP("window", "指定なし"),
+                        QT_TRANSLATE_NOOP("window", "なし（わり切れる）"),
+                        QT_TRANSLATE_NOOP("window", "あり")},
+                    "remainder",
+                    QT_TRANSLATE_NOOP("quorvel",
+                        "With --divide, a remainder: any (default); none (divides exactly); some."),
+                    QT_TRANSLATE_NOOP("window", "あまり(&A)"))),
+            only(EOperation::Divide,
+                choiceOption(EOption::QuotientStart, "quotientStart", &TOptions::QuotientStart,
+                    {QStringLiteral("any"), QStringLiteral("top"), QStringLiteral("next")},
+                    {QT_TRANSLATE_NOOP("window", "指定なし"),
+                        QT_TRANSLATE_NOOP("window", "上の位から（84÷3）"),
+                        QT_TRANSLATE_NOOP("window", "次の位から（156÷3）")},
+                    "quotient-start",
+                    QT_TRANSLATE_NOOP("quorvel",
+                        "With --divide, where the quotient starts: any (default); top (over the last of the "
+                        "dividend's first digits, as many as the divisor has: 84 / 3); next (one place "
+                        "further right: 156 / 3)."),
+                    QT_TRANSLATE_NOOP("window", "商のたつ位置(&Q)"))),
+            only(EOperation::Divide,
+                choiceOption(EOption::QuotientZero, "quotientZero", &TOptions::QuotientZero,
+                    {QStringLiteral("any"), QStringLiteral("none"), QStringLiteral("some")},
+                    {QT_TRANSLATE_NOOP("window", "指定なし"), QT_TRANSLATE_NOOP("window", "なし"),
+                        QT_TRANSLATE_NOOP("window", "あり（412÷4＝103）")},
+                    "quotient-zero",
+                    QT_TRANSLATE_NOOP("quorvel",
+                        "With --divide, a 0 in the quotient after its first digit (412 / 4 = 103): any "
+                        "(default); none; some."),
+                    QT_TRANSLATE_NOOP("window", "商の中の0(&I)"))),
+            only(EOperation::Divide,
+                choiceOption(EOption::Corrections, "corrections", &TOptions::Corrections,
+                    {QStringLiteral("any"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")},
+                    {QT_TRANSLATE_NOOP("window", "指定なし"), QT_TRANSLATE_NOOP("window", "なし"),
+                        QT_TRANSLATE_NOOP("window", "1回"), QT_TRANSLATE_NOOP("window", "2回以上")},
+                    "corrections",
+                    QT_TRANSLATE_NOOP("quorvel",
+                        "With --divide and a two-digit divisor, how often the first guesses of the "
+                        "quotient's "
+                        "digits must be corrected: any (default); 0; 1; 2 (two or more)."),
+                    QT_TRANSLATE_NOOP("window", "仮商の修正(&X)"))),
+            only(EOperation::Divide,
+                choiceOption(EOption::Estimate, "estimate", &TOptions::Estimate,
+                    {QStringLiteral("nearest"), QStringLiteral("down")},
+                    {QT_TRANSLATE_NOOP("window", "四捨五入（25→30）"),
+                        QT_TRANSLATE_NOOP("window", "切り捨て（29→20）")},
+                    "estimate",
+                    QT_TRANSLATE_NOOP("quorvel",
+                        "With --divide and a two-digit divisor, how the class rounds the divisor to guess: "
+                        "nearest (to its nearest ten, 5 up; default); down (to its tens)."),
+                    QT_TRANSLATE_NOOP("window", "仮商の立て方"))),
+            only(EOperation::Multiply,
+                switchOption(EOption::CarryBoxes, "carryBoxes", &TOptions::CarryBoxes, "carry-boxes",
+                    QT_TRANSLATE_NOOP("quorvel", "Small boxes in each figure for the carries."),
+                    QT_TRANSLATE_NOOP("window", "補助数字の欄(&H)"))),
             switchOption(EOption::Score, "score", &TOptions::Score, "score",
                 QT_TRANSLATE_NOOP("quorvel", "A score box on the problem pages."),
                 QT_TRANSLATE_NOOP("window", "点数らん(&T)")),
@@ -343,12 +437,95 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
 
 bool ChoosesProblems(EOption id)
 {
-    return id == EOption::Pattern || id == EOption::Carries || id == EOption::MultiplicandZero
-        || id == EOption::Decimals;
+    switch (id) {
+    case EOption::Operation:
+    case EOption::Pattern:
+    case EOption::Carries:
+    case EOption::MultiplicandZero:
+    case EOption::Decimals:
+    case EOption::Division:
+    case EOption::Remainder:
+    case EOption::QuotientStart:
+    case EOption::QuotientZero:
+    case EOption::Corrections:
+    case EOption::Estimate:
+        return true;
+    default:
+        return false;
+    }
 }
+
+TDivisionLesson DivisionLessonOf(const TOptions &options)
+{
+    return {options.Remainder, options.QuotientStart, options.QuotientZero, options.Corrections,
+        options.Estimate};
+}
+
+void SetDivisionLesson(TOptions &options, const TDivisionLesson &lesson)
+{
+    options.Remainder = lesson.Remainder;
+    options.QuotientStart = lesson.Start;
+    options.QuotientZero = lesson.Zero;
+    options.Corrections = lesson.Corrections;
+    options.Estimate = lesson.Estimate;
+}
+
+sheetcode::TSheetId KindOf(const TOptions &options)
+{
+    if (options.Operation == EOperation::Divide)
+        return {sheetcode::DivisionVersion, options.Division, 0, DivisionLessonOf(options).Index(), 0};
+    const TLesson lesson = LessonOf(options);
+    return {sheetcode::VersionFor(lesson, options.Decimals), options.Pattern, 0, lesson.Index(),
+        options.Decimals.Index()};
+}
+
+void SetKind(TOptions &options, const sheetcode::TSheetId &id)
+{
+    if (id.Version == sheetcode::DivisionVersion) {
+        options.Operation = EOperation::Divide;
+        options.Division = id.Pattern;
+        SetDivisionLesson(options, TDivisionLesson::FromIndex(id.Lesson));
+        return;
+    }
+    options.Operation = EOperation::Multiply;
+    options.Pattern = id.Pattern;
+    SetLesson(options, TLesson::FromIndex(id.Lesson));
+    options.Decimals = TDecimals::FromIndex(id.Decimals);
+}
+
+namespace {
+
+EUnworkable unworkableDivision(const TOptions &options)
+{
+    const int index = std::clamp(options.Division, 0, DivisionPatternCount - 1);
+    const TDivisionPattern &pattern = DivisionPatterns()[static_cast<size_t>(index)];
+    const TDivisionLesson lesson = DivisionLessonOf(options);
+    // Each choice alone, so that the reason names the one the pattern cannot take.
+    const auto exists = [&pattern](TDivisionLesson alone) { return DivisionLessonExists(pattern, alone); };
+    TDivisionLesson guesses;
+    guesses.Corrections = lesson.Corrections;
+    guesses.Estimate = lesson.Estimate;
+    if (!exists(guesses))
+        return EUnworkable::CorrectionsWithOneDigit;
+    TDivisionLesson start;
+    start.Start = lesson.Start;
+    if (!exists(start))
+        return EUnworkable::StartWithoutDigits;
+    TDivisionLesson zero;
+    zero.Zero = lesson.Zero;
+    if (!exists(zero))
+        return EUnworkable::QuotientZeroWithoutDigits;
+    if (!AllowsDivisions(index, lesson))
+        return EUnworkable::NoProblem;
+    return EUnworkable::None;
+}
+
+} // namespace
 
 EUnworkable Unworkable(const TOptions &options)
 {
+    if (options.Operation == EOperation::Divide)
+        return unworkableDivision(options);
     const TPattern &pattern
         = Patterns()[static_cast<size_t>(std::clamp(options.Pattern, 0, PatternCount - 1))];
     const TLesson lesson = LessonOf(options);
@@ -376,6 +553,15 @@ EUnworkable Unworkable(const TOptions &options, EOption id, int value)
 
 TOptions Workable(TOptions options)
 {
+    options.Division = std::clamp(options.Division, 0, DivisionPatternCount - 1);
+    // The choices that make no sheet go back to their first, the rarest first.
+    for (const EOption id : {EOption::Corrections, EOption::Estimate, EOption::QuotientZero,
+             EOption::QuotientStart, EOption::Remainder}) {
+        TOptions division = options;
+        division.Operation = EOperation::Divide;
+        if (Unworkable(division) != EUnworkable::None)
+            Option(id).Set(options, 0);
+    }
     options.Pattern = std::clamp(options.Pattern, 0, PatternCount - 1);
     const TPattern &pattern = Patterns()[static_cast<size_t>(options.Pattern)];
     TLesson lesson = FittedLesson(pattern, LessonOf(options));

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "Decimals.h"
+#include "Division.h"
 #include "Lesson.h"
+#include "Problem.h"
+#include "SheetCode.h"
 #include "figure/Figure.h"
 #include "platform/Japanese.h"
 
@@ -12,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QSettings;
@@ -25,10 +29,17 @@ constexpr int PrintSizeCount = 3;
 // The choices a worksheet is made with. The member initialisers are the
 // designed first start.
 struct TOptions {
+    EOperation Operation = EOperation::Multiply; // which of the operations' choices below make the sheet
     int Pattern = 0; // index into Patterns()
     ECarries Carries = ECarries::Any; // what carrying the problems practise
     EZero MultiplicandZero = EZero::None; // a zero inside the multiplicand
     TDecimals Decimals; // decimal places of the multiplicand and the multiplier
+    int Division = 0; // index into DivisionPatterns()
+    ERemainder Remainder = ERemainder::Any; // the division lesson's choices
+    EQuotientStart QuotientStart = EQuotientStart::Any;
+    EQuotientZero QuotientZero = EQuotientZero::Any;
+    ECorrections Corrections = ECorrections::Any;
+    EEstimate Estimate = EEstimate::Nearest;
     bool CarryBoxes = false; // small boxes in each figure for the carries
     bool Score = false; // a box for the score on the problem pages
     bool Cells = true; // dotted place-value cells in every figure
@@ -42,11 +53,13 @@ struct TOptions {
 
     friend bool operator==(const TOptions &a, const TOptions &b)
     {
-        return a.Pattern == b.Pattern && a.Carries == b.Carries && a.MultiplicandZero == b.MultiplicandZero
-            && a.Decimals == b.Decimals && a.CarryBoxes == b.CarryBoxes && a.Score == b.Score
-            && a.Cells == b.Cells && a.Answers == b.Answers && a.PrintCode == b.PrintCode
-            && a.Sheets == b.Sheets && a.Size == b.Size && a.Face == b.Face && a.Printer == b.Printer
-            && a.Paper == b.Paper;
+        return a.Operation == b.Operation && a.Pattern == b.Pattern && a.Carries == b.Carries
+            && a.MultiplicandZero == b.MultiplicandZero && a.Decimals == b.Decimals
+            && a.Division == b.Division && a.Remainder == b.Remainder && a.QuotientStart == b.QuotientStart
+            && a.QuotientZero == b.QuotientZero && a.Corrections == b.Corrections && a.Estimate == b.Estimate
+            && a.CarryBoxes == b.CarryBoxes && a.Score == b.Score && a.Cells == b.Cells
+            && a.Answers == b.Answers && a.PrintCode == b.PrintCode && a.Sheets == b.Sheets
+            && a.Size == b.Size && a.Face == b.Face && a.Printer == b.Printer && a.Paper == b.Paper;
     }
     friend bool operator!=(const TOptions &a, const TOptions &b) { return !(a == b); }
 };
@@ -70,10 +83,17 @@ struct TPrintOptions {
 TPrintOptions PrintOptionsOf(const TOptions &options, int fontSize);
 
 enum class EOption {
+    Operation,
     Pattern,
     Carries,
     MultiplicandZero,
     Decimals,
+    Division,
+    Remainder,
+    QuotientStart,
+    QuotientZero,
+    Corrections,
+    Estimate,
     CarryBoxes,
     Score,
     Cells,
@@ -127,6 +147,8 @@ struct TOption {
     // Copies the value from one set of options to another, and tells whether two hold the same.
     std::function<void(TOptions &to, const TOptions &from)> Copy = nullptr;
     std::function<bool(const TOptions &, const TOptions &)> Same = nullptr;
+    // The one operation whose sheets the option is for; none: every sheet's.
+    std::optional<EOperation> Only = std::nullopt;
 };
 
 // The lesson the options choose.
@@ -141,6 +163,15 @@ inline void SetLesson(TOptions &options, TLesson lesson)
     options.MultiplicandZero = lesson.Zero;
 }
 
+// The division lesson the options choose, and the options with it put in.
+TDivisionLesson DivisionLessonOf(const TOptions &options);
+void SetDivisionLesson(TOptions &options, const TDivisionLesson &lesson);
+
+// The kind of sheet the options choose, as a code names it, its seed aside.
+sheetcode::TSheetId KindOf(const TOptions &options);
+// The options choosing the kind of sheet the code names.
+void SetKind(TOptions &options, const sheetcode::TSheetId &id);
+
 // Why the options' pattern, lesson and places cannot make a sheet together.
 enum class EUnworkable {
     None, // they can
@@ -148,10 +179,13 @@ enum class EUnworkable {
     ZeroWithoutDigits, // a zero in a place the multiplicand does not have
     PlacesWithoutDigits, // more places than a factor has digits
     PlacesEndInZero, // a factor would be written as 2.00 or 13.0
-    NoProblem, // no problem of the pattern has the lesson's carries
+    NoProblem, // no problem of the pattern fits the lesson
+    CorrectionsWithOneDigit, // a guess to correct, or a rule to guess by, with a divisor of one digit
+    StartWithoutDigits, // a quotient starting one place on, where the divisor always goes into as many digits
+    QuotientZeroWithoutDigits, // a 0 after the quotient's first digit, where it has only one
 };
-// Whether the option is one of those that choose the problems: the pattern,
-// the lesson's choices and the places.
+// Whether the option is one of those that choose the problems: the
+// operation, its pattern, its lesson's choices and the places.
 bool ChoosesProblems(EOption id);
 // The first reason, in that order.
 EUnworkable Unworkable(const TOptions &options);

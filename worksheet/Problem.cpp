@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Problem.h"
 
+#include "platform/Words.h"
+
 TProblem MultiplicationOf(const TProblemDigits &digits, TDecimals places)
 {
     return {EOperation::Multiply, digits[2] * 100 + digits[1] * 10 + digits[0],
@@ -14,7 +16,46 @@ TProblemDigits DigitsOf(const TProblem &problem)
         digit(problem.Second, 1), digit(problem.Second, 10), digit(problem.Second, 100)};
 }
 
-hissan::TFigure FigureOf(const TProblem &problem, const hissan::TStyle &style)
+hissan::TAnyFigure FigureOf(const TProblem &problem, const hissan::TStyle &style, int workingRows)
 {
-    return {problem.First, problem.Second, problem.FirstPlaces, problem.SecondPlaces, style};
+    if (problem.Operation == EOperation::Divide)
+        return hissan::TDivisionFigure(problem.First, problem.Second, style, workingRows);
+    return hissan::TFigure(problem.First, problem.Second, problem.FirstPlaces, problem.SecondPlaces, style);
+}
+
+namespace {
+
+// A number of that many decimal places as it is written: 2.35, 0.06; a
+// product's zeros at the end of its decimals struck off, 12.0 written 12.
+QString written(long long digits, int places)
+{
+    QString text = QString::number(digits);
+    if (places <= 0)
+        return text;
+    text = text.rightJustified(places + 1, u'0');
+    text.insert(text.size() - places, u'.');
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+QString AnswerLine(const TProblem &problem)
+{
+    const QString first = written(problem.First, problem.FirstPlaces);
+    const QString second = written(problem.Second, problem.SecondPlaces);
+    if (problem.Operation == EOperation::Divide) {
+        const int quotient = problem.First / problem.Second;
+        const int remainder = problem.First % problem.Second;
+        const QString answer = remainder == 0
+            ? QString::number(quotient)
+            : TWords::tr("%1 r %2", "a quotient and its remainder").arg(quotient).arg(remainder);
+        return QStringLiteral("%1 ÷ %2 = %3").arg(first, second, answer);
+    }
+    const long long product = static_cast<long long>(problem.First) * problem.Second;
+    return QStringLiteral("%1 × %2 = %3")
+        .arg(first, second, written(product, problem.FirstPlaces + problem.SecondPlaces));
 }

@@ -3,11 +3,14 @@
 
 #include "Decimals.h"
 #include "Patterns.h"
-#include "figure/Figure.h"
+#include "figure/AnyFigure.h"
+
+#include <QString>
 
 // What a problem asks a pupil to work in writing.
 enum class EOperation {
     Multiply, // First × Second
+    Divide, // First ÷ Second
 };
 
 // One problem of a sheet as a value: its operation and its two operands,
@@ -35,5 +38,11 @@ TProblem MultiplicationOf(const TProblemDigits &digits, TDecimals places = {});
 TProblemDigits DigitsOf(const TProblem &problem);
 
 // The problem's figure, drawn as the style says: on the window, on the
-// pages and in tests alike.
-hissan::TFigure FigureOf(const TProblem &problem, const hissan::TStyle &style);
+// pages and in tests alike. A division keeps room for workingRows rows of
+// working under its dividend, or its own when it needs more.
+hissan::TAnyFigure FigureOf(const TProblem &problem, const hissan::TStyle &style, int workingRows = 0);
+
+// The problem with its answer, one line as a reader checks it or a
+// teacher reads it out: "123 × 456 = 56088", "95 ÷ 7 = 13 あまり 4"; the
+// remainder's word in the program's language.
+QString AnswerLine(const TProblem &problem);

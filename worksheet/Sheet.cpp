@@ -2,6 +2,7 @@
 #include "Sheet.h"
 
 #include "DigitSource.h"
+#include "SheetLayout.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,6 +10,26 @@
 const TPattern &TSheet::Layout() const
 {
     return Patterns()[static_cast<size_t>(std::clamp(Pattern, 0, PatternCount - 1))];
+}
+
+const TDivisionPattern &TSheet::DivisionLayout() const
+{
+    return DivisionPatterns()[static_cast<size_t>(std::clamp(Pattern, 0, DivisionPatternCount - 1))];
+}
+
+QString TSheet::Title() const
+{
+    return Operation == EOperation::Divide ? DivisionLayout().Title : Layout().Title;
+}
+
+int TSheet::GridCols() const
+{
+    return Operation == EOperation::Divide ? DivisionLayout().GridCols : Layout().GridCols;
+}
+
+int TSheet::GridRows() const
+{
+    return Operation == EOperation::Divide ? DivisionLayout().GridRows : Layout().GridRows;
 }
 
 std::vector<TProblemDigits> DrawProblems(const TPattern &pattern, int count, TDigitSource &source)
@@ -104,22 +125,47 @@ std::vector<TProblemDigits> DigitsOf(const TSheet &sheet)
 
 std::vector<TProblemDigits> ProblemsOf(const sheetcode::TSheetId &id)
 {
-    const TPattern &pattern = Patterns()[static_cast<size_t>(std::clamp(id.Pattern, 0, PatternCount - 1))];
-    TSeededDigitSource source;
+    return DigitsOf(SheetOf(id));
+}
+
+TSheet DrawSheet(sheetcode::TSheetId id, TDigitSource &source)
+{
+    TSheet sheet;
+    sheet.Pattern = id.Pattern;
+    source.SetDivision(id.Version == sheetcode::DivisionVersion);
     source.SetPattern(id.Pattern);
     source.SetLesson(id.Lesson);
-    source.UseSeed(id.Seed);
+    source.SetDecimals(id.Decimals);
     source.Randomize();
-    return DrawSheet(id.Pattern, TLesson::FromIndex(id.Lesson), pattern.GridCols * pattern.GridRows, source);
+    id.Seed = source.Seed();
+    sheet.Id = id;
+    if (id.Version == sheetcode::DivisionVersion) {
+        sheet.Operation = EOperation::Divide;
+        sheet.DivisionLesson = TDivisionLesson::FromIndex(id.Lesson);
+        for (const TDivision &division :
+            DrawDivisions(id.Pattern, sheet.DivisionLesson, sheet.Count(), source))
+            sheet.Problems.push_back({EOperation::Divide, division.Dividend, division.Divisor});
+        sheet.Shortfall = sheet.Count() - sheet.ProblemCount();
+        return sheet;
+    }
+    sheet.Lesson = TLesson::FromIndex(id.Lesson);
+    sheet.Decimals = TDecimals::FromIndex(id.Decimals);
+    FillSheet(sheet, DrawSheet(id.Pattern, sheet.Lesson, sheet.Count(), source));
+    return sheet;
 }
 
 TSheet SheetOf(const sheetcode::TSheetId &id)
 {
-    TSheet sheet;
-    sheet.Id = id;
-    sheet.Pattern = id.Pattern;
-    sheet.Lesson = TLesson::FromIndex(id.Lesson);
-    sheet.Decimals = TDecimals::FromIndex(id.Decimals);
-    FillSheet(sheet, ProblemsOf(id));
-    return sheet;
+    TSeededDigitSource source;
+    source.UseSeed(id.Seed);
+    return DrawSheet(id, source);
+}
+
+hissan::TAnyFigure FigureOf(const TSheet &sheet, int k, const hissan::TStyle &style)
+{
+    const TProblem &problem = sheet.Problems.at(static_cast<size_t>(k));
+    const int workingRows = sheet.Operation == EOperation::Divide ? WorkingRows(sheet.DivisionLayout()) : 0;
+    hissan::TStyle sized = style;
+    sized.FontSize = static_cast<uint8_t>(sheet::FigureFontSize(sheet, style.FontSize));
+    return FigureOf(problem, sized, workingRows);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Decimals.h"
+#include "Division.h"
 #include "Lesson.h"
 #include "Patterns.h"
 #include "Problem.h"
@@ -11,12 +12,15 @@
 #include <cstdint>
 #include <vector>
 
-// One sheet, as its code names it: its pattern, lesson and places, and its
-// problems. How it is drawn (cells, carry boxes, face, size) is the options'.
+// One sheet, as its code names it: its operation, pattern, lesson and
+// places, and its problems. How it is drawn (cells, carry boxes, face, size)
+// is the options'.
 struct TSheet {
     sheetcode::TSheetId Id;
-    int Pattern = 0;
+    EOperation Operation = EOperation::Multiply;
+    int Pattern = 0; // into Patterns(), or DivisionPatterns() for a division sheet
     TLesson Lesson;
+    TDivisionLesson DivisionLesson;
     TDecimals Decimals;
     // Places left empty at the end because fewer different problems fit
     // the lesson than the grid has places.
@@ -24,9 +28,16 @@ struct TSheet {
     // The problems in reading order, from the grid's first place.
     std::vector<TProblem> Problems;
 
+    // A multiplication sheet's pattern.
     const TPattern &Layout() const;
+    // A division sheet's pattern.
+    const TDivisionPattern &DivisionLayout() const;
+    // The pattern's title, as the heading shows it, and its grid.
+    QString Title() const;
+    int GridCols() const;
+    int GridRows() const;
     // How many places the sheet has: its pattern's grid.
-    int Count() const { return Layout().GridCols * Layout().GridRows; }
+    int Count() const { return GridCols() * GridRows(); }
     // How many of them, from the first, hold a problem.
     int ProblemCount() const { return static_cast<int>(Problems.size()); }
 };
@@ -64,8 +75,18 @@ void FillSheet(TSheet &sheet, const std::vector<TProblemDigits> &problems);
 // The digits of the sheet's problems, as codes name them.
 std::vector<TProblemDigits> DigitsOf(const TSheet &sheet);
 
-// The drawn digits of the problems of the sheet a code names.
+// The drawn digits of the problems of the multiplication sheet a code names.
 std::vector<TProblemDigits> ProblemsOf(const sheetcode::TSheetId &id);
+
+// The sheet of the id's operation, pattern, lesson and places, its problems
+// drawn from the source, started here for it: from a seed UseSeed gave it,
+// or a fresh one. The id's seed is the one it started from.
+TSheet DrawSheet(sheetcode::TSheetId id, TDigitSource &source);
 
 // The whole sheet a code names.
 TSheet SheetOf(const sheetcode::TSheetId &id);
+
+// Figure k (from 0) of the sheet, drawn as the style says at the sheet's
+// sheet::FigureFontSize. The figures of a division sheet all keep the room
+// its pattern's longest working needs.
+hissan::TAnyFigure FigureOf(const TSheet &sheet, int k, const hissan::TStyle &style);

@@ -48,6 +48,8 @@ QString Encode(const TSheetId &id)
         seed += static_cast<uint64_t>(id.Lesson) * LessonSeedCount;
     else if (id.Version == DecimalVersion)
         seed += static_cast<uint64_t>(id.Lesson * (DecimalsCount - 1) + id.Decimals - 1) * DecimalSeedCount;
+    else if (id.Version == DivisionVersion)
+        seed += static_cast<uint64_t>(id.Lesson) * DivisionSeedCount;
     uint64_t value = scramble(
         (static_cast<uint64_t>(id.Version - 1) * PatternCount + static_cast<uint64_t>(id.Pattern)) * SeedCount
         + seed);
@@ -106,6 +108,18 @@ std::optional<TSheetId> Decode(const QString &text, QString *why)
     id.Version = static_cast<int>(sheet / PatternCount) + 1;
     id.Pattern = static_cast<int>(sheet % PatternCount);
     id.Seed = value % SeedCount;
+    // The places after the division patterns' are for sheets this version does not make.
+    if (id.Version == DivisionVersion && id.Pattern < DivisionPatternCount) {
+        id.Lesson = static_cast<int>(id.Seed / DivisionSeedCount);
+        id.Seed %= DivisionSeedCount;
+        if (id.Lesson >= DivisionLessonCount
+            || !DivisionLessonExists(
+                DivisionPatterns()[static_cast<size_t>(id.Pattern)], TDivisionLesson::FromIndex(id.Lesson)))
+            return mistyped();
+        return id;
+    }
+    if (id.Version == DivisionVersion)
+        return id;
     const TPattern &pattern = Patterns()[static_cast<size_t>(id.Pattern)];
     if (id.Version == LessonVersion) {
         id.Lesson = static_cast<int>(id.Seed / LessonSeedCount);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Decimals.h"
+#include "Division.h"
 #include "Lesson.h"
 
 #include <QString>
@@ -37,11 +38,20 @@ constexpr int DecimalVersion = 3;
 constexpr int DecimalShares = LessonCount * (DecimalsCount - 1);
 constexpr uint64_t DecimalSeedCount = SeedCount / DecimalShares;
 
+// Version 4 names the division sheets: the first of its pattern places are
+// the division patterns', each lesson with an equal share of their seeds
+// (the few left over name no sheet); the places after them are kept for
+// sheets to come.
+constexpr int DivisionVersion = 4;
+constexpr uint64_t DivisionSeedCount = SeedCount / DivisionLessonCount;
+static_assert(DivisionPatternCount <= PatternCount, "the division patterns have places of their own");
+
 struct TSheetId {
     int Version = PlainVersion;
-    int Pattern = 0;
+    int Pattern = 0; // into Patterns(), or in version 4 DivisionPatterns()
     uint64_t Seed = 0;
-    int Lesson = 0; // TLesson::Index(); not 0 in version 2, any in version 3
+    int Lesson
+        = 0; // TLesson::Index(); not 0 in version 2, any in version 3; TDivisionLesson::Index() in version 4
     int Decimals = 0; // TDecimals::Index(); not 0 in version 3 only
     friend bool operator==(const TSheetId &a, const TSheetId &b)
     {
@@ -50,7 +60,7 @@ struct TSheetId {
     }
 };
 
-// The version that names sheets of the lesson and places, and how many seeds it has.
+// The version that names multiplication sheets of the lesson and places, and how many seeds it has.
 constexpr int VersionFor(TLesson lesson, TDecimals decimals = {})
 {
     if (!decimals.IsWhole())
@@ -64,6 +74,14 @@ constexpr uint64_t SeedsOf(TLesson lesson, TDecimals decimals = {})
     return lesson.Index() == 0 ? SeedCount : LessonSeedCount;
 }
 
+// How many seeds the sheets of the id's version, lesson and places have.
+inline uint64_t SeedsOf(const TSheetId &id)
+{
+    if (id.Version == DivisionVersion)
+        return DivisionSeedCount;
+    return SeedsOf(TLesson::FromIndex(id.Lesson), TDecimals::FromIndex(id.Decimals));
+}
+
 // The code of a sheet, in two groups of four.
 QString Encode(const TSheetId &id);
 
@@ -72,7 +90,10 @@ QString Encode(const TSheetId &id);
 // stands for the hyphen.
 // Without a value, why says what is wrong, in the language of the program's
 // words (platform/Words.h). A code of version 2 must name a lesson that
-// exists for its pattern, and one of version 3 places that do as well.
+// exists for its pattern, one of version 3 places that do as well, and one
+// of version 4 a lesson that exists for its division pattern. A code of
+// version 4 beyond the division patterns is of a kind of sheet this program
+// does not make: it is read with its pattern place and seed, and no more.
 std::optional<TSheetId> Decode(const QString &text, QString *why = nullptr);
 
 } // namespace sheetcode

@@ -3,6 +3,7 @@
 
 #include "Sheet.h"
 
+#include "figure/DivisionFigure.h"
 #include "figure/FigureGeometry.h"
 
 #include <algorithm>
@@ -144,6 +145,55 @@ QSize LargestFigure(const TPattern &pattern, int fontSize, bool carryBoxes, TDec
         multiplicand, multiplier, places.Multiplicand, places.Multiplier);
     const int height = hissan::FigureHeight(fontSize, digit(3), digit(4), digit(5), carryBoxes).value_or(0);
     return {width, height};
+}
+
+namespace {
+
+QSize largestDivision(const TDivisionPattern &pattern, int fontSize)
+{
+    return hissan::DivisionFigureSize(
+        fontSize, pattern.DividendDigits, pattern.DivisorDigits, WorkingRows(pattern));
+}
+
+// The largest size up to the designed one at which the pattern's figures
+// stand on its grid in the designed window, whatever frame a desktop gives it.
+int designedDivisionFont(const TDivisionPattern &pattern)
+{
+    const QMargins frame(8, 40, 8, 8);
+    const QSize client = DesignedOuterSize.shrunkBy(frame);
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    int font = DesignedFontSize;
+    for (; font > MinFontSize; --font) {
+        const QSize largest = largestDivision(pattern, font);
+        if (fitsAcross(client.width(), frameWidth, pattern.GridCols, largest.width())
+            && fitsDown(client.height(), frameHeight, pattern.GridRows, largest.height()))
+            break;
+    }
+    return font;
+}
+
+} // namespace
+
+int FigureFontSize(const TSheet &sheet, int fontSize)
+{
+    if (sheet.Operation != EOperation::Divide)
+        return fontSize;
+    static const std::array<int, DivisionPatternCount> designed = [] {
+        std::array<int, DivisionPatternCount> fonts {};
+        for (size_t i = 0; i < fonts.size(); ++i)
+            fonts[i] = designedDivisionFont(DivisionPatterns()[i]);
+        return fonts;
+    }();
+    const int font = designed[static_cast<size_t>(std::clamp(sheet.Pattern, 0, DivisionPatternCount - 1))];
+    return std::max(1, fontSize * font / DesignedFontSize);
+}
+
+QSize LargestFigure(const TSheet &sheet, int fontSize, bool carryBoxes)
+{
+    if (sheet.Operation == EOperation::Divide)
+        return largestDivision(sheet.DivisionLayout(), FigureFontSize(sheet, fontSize));
+    return LargestFigure(sheet.Layout(), fontSize, carryBoxes, sheet.Decimals);
 }
 
 QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes, TDecimals decimals)

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+struct TSheet;
+
 // Where the sheet's figures go for a window of a given size, as plain functions.
 namespace sheet {
 
@@ -44,6 +46,15 @@ int RowTop(int row, int rows, int cellHeight, int figureHeight, int clientHeight
 // with or without carry boxes, with the decimal places the pattern has of
 // those asked for: a 0 before the point can widen it.
 QSize LargestFigure(const TPattern &pattern, int fontSize, bool carryBoxes = false, TDecimals decimals = {});
+
+// The size a sheet's figures are drawn at where multiplication's are
+// fontSize: a division pattern whose figures, as tall as its longest
+// working, would not stand on its grid in the designed window at the
+// designed size gets them smaller by as much, at every size.
+int FigureFontSize(const TSheet &sheet, int fontSize);
+constexpr int DesignedFontSize = 30;
+// The largest figure a problem of the sheet's kind can give, at its FigureFontSize.
+QSize LargestFigure(const TSheet &sheet, int fontSize, bool carryBoxes = false);
 
 // The smallest client area in which every pattern's figures stand side by
 // side without overlapping and inside the window, with the window's frame

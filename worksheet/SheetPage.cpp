@@ -29,9 +29,8 @@ namespace {
 std::vector<printlayout::TSheetPage> sheetPages(
     const TSheet &sheet, const hissan::TStyle &style, EPrintSize size)
 {
-    const TPattern &pattern = sheet.Layout();
-    return printlayout::SheetPages(pattern.GridCols, pattern.GridRows, sheet.ProblemCount(),
-        sheet::LargestFigure(pattern, style.FontSize, style.CarryBoxes, sheet.Decimals), size);
+    return printlayout::SheetPages(sheet.GridCols(), sheet.GridRows(), sheet.ProblemCount(),
+        sheet::LargestFigure(sheet, style.FontSize, style.CarryBoxes), size);
 }
 
 static_assert(printlayout::LargeFigureArea.bottom() < PageNumberBox.top()
@@ -82,7 +81,7 @@ QRect FigureBox(const TSheet &sheet, int k, const hissan::TStyle &style)
 {
     if (k < 1 || k > sheet.ProblemCount())
         return {};
-    const hissan::TFigure figure = FigureOf(sheet.Problems[static_cast<size_t>(k - 1)], style);
+    const hissan::TAnyFigure figure = FigureOf(sheet, k - 1, style);
     const QPoint corner
         = sheetPages(sheet, style, EPrintSize::Normal).front().Figures.at(static_cast<size_t>(k - 1)).Corner;
     return {corner, QSize(figure.Width(), figure.Height())};
@@ -99,7 +98,7 @@ struct TPage {
     QString Number;
     bool ScoreBox;
     double Scale;
-    std::vector<std::pair<QPoint, hissan::TFigure>> Figures;
+    std::vector<std::pair<QPoint, hissan::TAnyFigure>> Figures;
 };
 
 void addPagesOf(std::vector<TPage> &pages, const TSheet &sheet, const TPrintOptions &print, bool answers)
@@ -107,12 +106,11 @@ void addPagesOf(std::vector<TPage> &pages, const TSheet &sheet, const TPrintOpti
     hissan::TStyle style = print.Figures;
     style.Answers = answers;
     for (const printlayout::TSheetPage &laid : sheetPages(sheet, style, print.Size)) {
-        TPage page {sheet.Layout().Title, print.Code ? sheetcode::Encode(sheet.Id) : QString(), print.Face,
+        TPage page {sheet.Title(), print.Code ? sheetcode::Encode(sheet.Id) : QString(), print.Face,
             laid.Of > 1 ? QStringLiteral("%1/%2").arg(laid.Number).arg(laid.Of) : QString(),
             print.Score && !answers && laid.Number == 1, laid.Scale, {}};
         for (const printlayout::TPlace &place : laid.Figures)
-            page.Figures.emplace_back(
-                place.Corner, FigureOf(sheet.Problems.at(static_cast<size_t>(place.Problem - 1)), style));
+            page.Figures.emplace_back(place.Corner, FigureOf(sheet, place.Problem - 1, style));
         pages.push_back(std::move(page));
     }
 }

@@ -42,9 +42,9 @@ TChange TWorksheet::changeSince(const TOptions &before) const
         return std::any_of(
             ids.begin(), ids.end(), [&change](EOption id) { return change.Changed.contains(id); });
     };
-    change.NewSheet = changed(
-        {EOption::Pattern, EOption::Carries, EOption::MultiplicandZero, EOption::Decimals, EOption::Cells});
-    change.FigureSize = changed({EOption::Pattern, EOption::Decimals, EOption::CarryBoxes});
+    // Choices of the other operation's sheets, remembered for it, change nothing here.
+    change.NewSheet = !(KindOf(before) == KindOf(m_options)) || changed({EOption::Cells});
+    change.FigureSize = !(KindOf(before) == KindOf(m_options)) || changed({EOption::CarryBoxes});
     change.Figures = !change.NewSheet && changed({EOption::CarryBoxes});
     change.Face = changed({EOption::Face});
     return change;
@@ -77,11 +77,8 @@ TChange TWorksheet::ShowSheets(const QList<sheetcode::TSheetId> &ids)
         return {};
     // A code brings back its sheet as it was made, even with choices that
     // are no longer offered together.
-    const sheetcode::TSheetId &first = ids.constFirst();
     TOptions options = m_options;
-    options.Pattern = first.Pattern;
-    ::SetLesson(options, TLesson::FromIndex(first.Lesson));
-    options.Decimals = TDecimals::FromIndex(first.Decimals);
+    SetKind(options, ids.constFirst());
     const TOptions before = m_options;
     take(options);
     return showCodes(ids, before);
@@ -93,13 +90,11 @@ TChange TWorksheet::showCodes(const QList<sheetcode::TSheetId> &ids, const TOpti
     const auto count = static_cast<int>(std::min<qsizetype>(ids.size(), MaxSheets));
     m_options.Sheets = std::max(m_options.Sheets, count);
     m_digits->UseSeed(first.Seed);
-    drawSheet(first.Pattern, TLesson::FromIndex(first.Lesson), TDecimals::FromIndex(first.Decimals));
+    drawSheet(first);
     m_others = ids.mid(1, count - 1);
     drawClassSet();
     // The sheet on the window names the choices from now on.
-    m_options.Pattern = first.Pattern;
-    ::SetLesson(m_options, TLesson::FromIndex(first.Lesson));
-    m_options.Decimals = TDecimals::FromIndex(first.Decimals);
+    SetKind(m_options, first);
     TChange change = changeSince(before);
     change.NewSheet = true;
     change.Figures = false;
@@ -108,27 +103,20 @@ TChange TWorksheet::showCodes(const QList<sheetcode::TSheetId> &ids, const TOpti
 
 void TWorksheet::drawSheet()
 {
-    drawSheet(m_options.Pattern, LessonOf(m_options), m_options.Decimals);
+    drawSheet(KindOf(m_options));
 }
 
-void TWorksheet::drawSheet(int pattern, TLesson lesson, TDecimals decimals)
+void TWorksheet::drawSheet(const sheetcode::TSheetId &kind)
 {
-    m_sheet.Pattern = pattern;
-    m_sheet.Lesson = lesson;
-    m_sheet.Decimals = decimals;
-    m_digits->SetPattern(pattern);
-    m_digits->SetLesson(lesson.Index());
-    m_digits->SetDecimals(decimals.Index());
-    m_digits->Randomize();
-    m_sheet.Id = {
-        sheetcode::VersionFor(lesson, decimals), pattern, m_digits->Seed(), lesson.Index(), decimals.Index()};
-    FillSheet(m_sheet, DrawSheet(pattern, lesson, m_sheet.Count(), *m_digits));
+    m_sheet = DrawSheet(kind, *m_digits);
     m_others.clear();
     drawClassSet();
 }
 
 int TWorksheet::FittingCount() const
 {
+    if (m_sheet.Operation == EOperation::Divide)
+        return static_cast<int>(LessonDivisions(m_sheet.Pattern, m_sheet.DivisionLesson).size());
     if (m_sheet.Lesson.IsPlain()) {
         const std::array<bool, 6> &drawn = m_sheet.Layout().Drawn;
         int count = 1;
@@ -149,12 +137,10 @@ void TWorksheet::drawClassSet()
         codes.insert(sheetcode::Encode(id));
     // The sheets beyond those on hand follow the options, which codes of
     // other choices may have left behind.
-    const TLesson lesson = LessonOf(m_options);
-    const TDecimals decimals = m_options.Decimals;
-    const uint64_t seeds = sheetcode::SeedsOf(lesson, decimals);
+    sheetcode::TSheetId id = KindOf(m_options);
+    const uint64_t seeds = sheetcode::SeedsOf(id);
     while (m_others.size() < others) {
-        const sheetcode::TSheetId id {sheetcode::VersionFor(lesson, decimals), m_options.Pattern,
-            TSeededDigitSource::FreshSeed(seeds), lesson.Index(), decimals.Index()};
+        id.Seed = TSeededDigitSource::FreshSeed(seeds);
         if (!codes.contains(sheetcode::Encode(id))) {
             codes.insert(sheetcode::Encode(id));
             m_others << id;
@@ -202,8 +188,7 @@ void TWorksheet::WritePdf(const QString &path) const
 std::optional<sheetcode::TSheetId> ReadCode(const QString &text, QString *why)
 {
     std::optional<sheetcode::TSheetId> id = sheetcode::Decode(text, why);
-    if (id && id->Version != sheetcode::PlainVersion && id->Version != sheetcode::LessonVersion
-        && id->Version != sheetcode::DecimalVersion) {
+    if (id && id->Version == sheetcode::DivisionVersion && id->Pattern >= DivisionPatternCount) {
         if (why)
             *why = TWords::tr("This code was made by another version of Quorvel.");
         return std::nullopt;

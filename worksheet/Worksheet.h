@@ -100,9 +100,9 @@ private:
     TChange showCodes(const QList<sheetcode::TSheetId> &ids, const TOptions &before);
     // What the options changed since they were before.
     TChange changeSince(const TOptions &before) const;
-    // A fresh sheet of the options' pattern, lesson and places, or of these.
+    // A fresh sheet of the options' kind, or of the kind these name.
     void drawSheet();
-    void drawSheet(int pattern, TLesson lesson, TDecimals decimals);
+    void drawSheet(const sheetcode::TSheetId &kind);
     void drawClassSet();
 
     TOptions m_options;

@@ -4,10 +4,6 @@
 <context>
     <name>quorvel</name>
     <message>
-        <source>Worksheets of long multiplication done in writing.</source>
-        <translation>筆算のかけ算の練習プリントを作ります。</translation>
-    </message>
-    <message>
         <source>Write the pages to a PDF file.</source>
         <translation>ページをPDFファイルに書き出します。</translation>
     </message>
@@ -307,6 +303,67 @@
         <source>%1 places of each sheet are left empty</source>
         <translation>どの紙も %1 か所が空きになります</translation>
     </message>
+    <message>
+        <source>Division sheets of the pattern: the digits of the dividend and of the divisor, 2/1 (84 / 3), 3/1, 4/1, 2/2, 3/2 or 4/2 (8456 / 24).</source>
+        <translation>わり算の問題にし、型をわられる数とわる数のけた数で選びます。2/1（84÷3）、3/1、4/1、2/2、3/2、4/2（8456÷24）のどれかです。</translation>
+    </message>
+    <message>
+        <source>With --divide, a remainder: any (default); none (divides exactly); some.</source>
+        <translation>--divide で、あまりを any（指定しなければこれ）、none（わり切れる）、some（あまりがある）から選びます。</translation>
+    </message>
+    <message>
+        <source>With --divide, where the quotient starts: any (default); top (over the last of the dividend&apos;s first digits, as many as the divisor has: 84 / 3); next (one place further right: 156 / 3).</source>
+        <translation>--divide で、商のたつ位置を any（指定しなければこれ）、top（わる数と同じけた数の上の位から：84÷3）、next（次の位から：156÷3）から選びます。</translation>
+    </message>
+    <message>
+        <source>With --divide, a 0 in the quotient after its first digit (412 / 4 = 103): any (default); none; some.</source>
+        <translation>--divide で、商のとちゅうの0（412÷4＝103）を any（指定しなければこれ）、none（なし）、some（あり）から選びます。</translation>
+    </message>
+    <message>
+        <source>With --divide and a two-digit divisor, how often the first guesses of the quotient&apos;s digits must be corrected: any (default); 0; 1; 2 (two or more).</source>
+        <translation>--divide でわる数が2けたのとき、仮商をなおす回数を any（指定しなければこれ）、0、1、2（2回以上）から選びます。</translation>
+    </message>
+    <message>
+        <source>With --divide and a two-digit divisor, how the class rounds the divisor to guess: nearest (to its nearest ten, 5 up; default); down (to its tens).</source>
+        <translation>--divide でわる数が2けたのとき、仮商を立てるためのわる数の見方を nearest（四捨五入して何十とみる。指定しなければこれ）、down（一の位を切り捨てる）から選びます。</translation>
+    </message>
+    <message>
+        <source>%1 r %2</source>
+        <comment>a quotient and its remainder</comment>
+        <translation>%1 あまり %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a divisor of two digits, not pattern %2</source>
+        <translation>%1 は、わる数が2けたの型でなければ使えません。型 %2 では使えません</translation>
+    </message>
+    <message>
+        <source>%1 needs a dividend of more digits than the divisor, not pattern %2</source>
+        <translation>%1 は、わられる数がわる数よりけたの多い型でなければ使えません。型 %2 では使えません</translation>
+    </message>
+    <message>
+        <source>%1 needs a quotient of two digits or more, which pattern %2 does not have</source>
+        <translation>%1 は、商が2けた以上の型でなければ使えません。型 %2 の商は1けたです</translation>
+    </message>
+    <message>
+        <source>no problem of pattern %1 fits %2</source>
+        <translation>型 %1 には、%2 に合う問題がありません</translation>
+    </message>
+    <message>
+        <source>Worksheets of long multiplication and division done in writing.</source>
+        <translation>筆算のかけ算とわり算の練習プリントを作ります。</translation>
+    </message>
+    <message>
+        <source>Write each sheet&apos;s code and then its problems with their answers, one a line, to standard output; alone, or with --pdf or --print.</source>
+        <translation>紙ごとに番号と、問題と答えを1行ずつ標準出力に書きます。単独でも、--pdf や --print といっしょにも使えます。</translation>
+    </message>
+    <message>
+        <source>--%1 is for multiplication sheets, not with --divide</source>
+        <translation>--%1 はかけ算の紙のためのもので、--divide とはいっしょに使えません</translation>
+    </message>
+    <message>
+        <source>--%1 is for division sheets: it needs --divide</source>
+        <translation>--%1 はわり算の紙のためのもので、--divide が必要です</translation>
+    </message>
 </context>
 <context>
     <name>window</name>
@@ -425,6 +482,74 @@
     <message>
         <source>書体(&amp;Y)</source>
         <translation>書体(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>かけ算</source>
+        <translation>かけ算</translation>
+    </message>
+    <message>
+        <source>わり算</source>
+        <translation>わり算</translation>
+    </message>
+    <message>
+        <source>計算(&amp;J)</source>
+        <translation>計算(&amp;J)</translation>
+    </message>
+    <message>
+        <source>なし（わり切れる）</source>
+        <translation>なし（わり切れる）</translation>
+    </message>
+    <message>
+        <source>あり</source>
+        <translation>あり</translation>
+    </message>
+    <message>
+        <source>あまり(&amp;A)</source>
+        <translation>あまり(&amp;A)</translation>
+    </message>
+    <message>
+        <source>上の位から（84÷3）</source>
+        <translation>上の位から（84÷3）</translation>
+    </message>
+    <message>
+        <source>次の位から（156÷3）</source>
+        <translation>次の位から（156÷3）</translation>
+    </message>
+    <message>
+        <source>商のたつ位置(&amp;Q)</source>
+        <translation>商のたつ位置(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>あり（412÷4＝103）</source>
+        <translation>あり（412÷4＝103）</translation>
+    </message>
+    <message>
+        <source>商の中の0(&amp;I)</source>
+        <translation>商の中の0(&amp;I)</translation>
+    </message>
+    <message>
+        <source>1回</source>
+        <translation>1回</translation>
+    </message>
+    <message>
+        <source>2回以上</source>
+        <translation>2回以上</translation>
+    </message>
+    <message>
+        <source>仮商の修正(&amp;X)</source>
+        <translation>仮商の修正(&amp;X)</translation>
+    </message>
+    <message>
+        <source>四捨五入（25→30）</source>
+        <translation>四捨五入（25→30）</translation>
+    </message>
+    <message>
+        <source>切り捨て（29→20）</source>
+        <translation>切り捨て（29→20）</translation>
+    </message>
+    <message>
+        <source>仮商の立て方</source>
+        <translation>仮商の立て方</translation>
     </message>
 </context>
 </TS>
