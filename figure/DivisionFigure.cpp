@@ -34,7 +34,7 @@ int answerRoom(int fontSize, int dividendDigits, int divisorDigits)
 {
     const int quotientDigits = std::max(1, dividendDigits - divisorDigits + 1);
     const int remainderDigits = std::min(divisorDigits, dividendDigits);
-    const int em = TCanvas::PixelHeight(fontSize);
+    const int em = TCanvas::PixelHeight(DivisionAnswerFontSize(fontSize));
     return (em * (19 + 3 * (quotientDigits + remainderDigits)) + 3) / 4;
 }
 
@@ -103,6 +103,11 @@ TRect DivisionAnswerRect(int width, int fontSize, int workingRows)
     // Its bottom is the figure's: the text is clipped there at small sizes.
     const RowEdges edges = DivisionRowEdges(fontSize, AnswerRow(workingRows));
     return {10, edges.Top, width - 10, edges.Bottom - 1};
+}
+
+int DivisionAnswerFontSize(int fontSize)
+{
+    return std::max(std::min(fontSize, 8), fontSize * 3 / 5);
 }
 
 QString DivisionAnswer(int quotient, int remainder)
@@ -194,8 +199,10 @@ void TDivisionFigure::Draw(TCanvas &canvas, QColor background) const
         canvas.MoveToEx(rule.Left, rule.Y);
         canvas.LineTo(rule.Right, rule.Y);
     }
-    if (!FAnswer.isEmpty())
+    if (!FAnswer.isEmpty()) {
+        canvas.Font.Size = DivisionAnswerFontSize(FStyle.FontSize);
         canvas.DrawTextA(FAnswer, -1, FAnswerRect, 0);
+    }
 }
 
 } // namespace hissan

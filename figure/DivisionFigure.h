@@ -83,6 +83,11 @@ TRule DivisionRule(int width, int fontSize, int high, int low, int row);
 // left-aligned, within the figure's margins.
 TRect DivisionAnswerRect(int width, int fontSize, int workingRows);
 
+// The point size the answer is written in: a note under the working, three
+// fifths of the digits' size (8 points at least, where they are larger), so
+// that the figure is no wider than its columns need.
+int DivisionAnswerFontSize(int fontSize);
+
 // The answer as textbooks write it: "352 あまり 8", and "103" with no remainder.
 QString DivisionAnswer(int quotient, int remainder);
 

@@ -192,7 +192,7 @@ QImage answerAlone(const hissan::TDivisionFigure &figure, const QString &face)
     QPainter painter(&image);
     TCanvas canvas(painter);
     canvas.Brush.Color = QColor(white);
-    canvas.Font.Size = figure.FontSize();
+    canvas.Font.Size = hissan::DivisionAnswerFontSize(figure.FontSize());
     canvas.Font.Face = face;
     TRect unclipped = figure.AnswerRect();
     unclipped.Right = image.width();
@@ -451,16 +451,16 @@ void TstDivisionFigure::roofLines_data()
     QTest::addColumn<int>("lineLeft");
     QTest::addColumn<int>("lineRight");
     QTest::addColumn<int>("strokeBottom");
-    // 8456 ÷ 24 at 30: 360 wide; the roof's column is x = 200..229, the
+    // 8456 ÷ 24 at 30: 230 wide; the roof's column is x = 70..99, the
     // dividend's row 43..87 whose bottom line is y = 85.
-    QTest::newRow("8456 ÷ 24 at 30") << 30 << 8456 << 24 << true << 42 << 207 << 349 << 85;
-    QTest::newRow("8456 ÷ 24 at 30, no cells") << 30 << 8456 << 24 << false << 42 << 207 << 349 << 85;
-    // 84 ÷ 3 at 30: 300 wide, the roof's column x = 200..229.
-    QTest::newRow("84 ÷ 3 at 30") << 30 << 84 << 3 << true << 42 << 207 << 289 << 85;
-    // 8456 ÷ 24 at 16: 199 wide, the column x = 109..124, the row 22..45.
-    QTest::newRow("8456 ÷ 24 at 16") << 16 << 8456 << 24 << true << 21 << 113 << 188 << 43;
-    // 7 ÷ 3 at 40: 352 wide; the column x = 262..301, the row 58..117.
-    QTest::newRow("7 ÷ 3 at 40") << 40 << 7 << 3 << true << 57 << 272 << 341 << 115;
+    QTest::newRow("8456 ÷ 24 at 30") << 30 << 8456 << 24 << true << 42 << 77 << 219 << 85;
+    QTest::newRow("8456 ÷ 24 at 30, no cells") << 30 << 8456 << 24 << false << 42 << 77 << 219 << 85;
+    // 84 ÷ 3 at 30: 188 wide, the roof's column x = 88..117.
+    QTest::newRow("84 ÷ 3 at 30") << 30 << 84 << 3 << true << 42 << 95 << 177 << 85;
+    // 8456 ÷ 24 at 16: 132 wide, the column x = 42..57, the row 22..45.
+    QTest::newRow("8456 ÷ 24 at 16") << 16 << 8456 << 24 << true << 21 << 46 << 121 << 43;
+    // 7 ÷ 3 at 40: 220 wide; the column x = 130..169, the row 58..117.
+    QTest::newRow("7 ÷ 3 at 40") << 40 << 7 << 3 << true << 57 << 140 << 209 << 115;
 }
 
 // The roof: a solid line over the dividend on the line between the quotient
@@ -690,15 +690,16 @@ void TstDivisionFigure::sizes_data()
     QTest::addColumn<int>("divisor");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    // The width holds the answer: 8.5 em for five digits, 7 for three. Six
+    // The width holds the answer, written at three fifths of the digits' size:
+    // 8.5 of its em for five digits, 7 for three. Six
     // working rows and the answer's line: rows of Round(1.5 k F) less the shared lines.
-    QTest::newRow("8456 ÷ 24 at 30") << 30 << 8456 << 24 << 360 << 387;
-    QTest::newRow("8456 ÷ 24 at 16") << 16 << 8456 << 24 << 199 << 198;
-    QTest::newRow("8456 ÷ 24 at 24") << 24 << 8456 << 24 << 292 << 306;
-    QTest::newRow("8456 ÷ 24 at 40") << 40 << 8456 << 24 << 471 << 522;
-    QTest::newRow("84 ÷ 3 at 30") << 30 << 84 << 3 << 300 << 301;
-    QTest::newRow("413 ÷ 59 at 30: two working rows") << 30 << 413 << 59 << 330 << 215;
-    QTest::newRow("the default problem at 32") << 32 << 8456 << 24 << 386 << 414;
+    QTest::newRow("8456 ÷ 24 at 30") << 30 << 8456 << 24 << 230 << 387;
+    QTest::newRow("8456 ÷ 24 at 16") << 16 << 8456 << 24 << 132 << 198;
+    QTest::newRow("8456 ÷ 24 at 24") << 24 << 8456 << 24 << 188 << 306;
+    QTest::newRow("8456 ÷ 24 at 40") << 40 << 8456 << 24 << 300 << 522;
+    QTest::newRow("84 ÷ 3 at 30") << 30 << 84 << 3 << 188 << 301;
+    QTest::newRow("413 ÷ 59 at 30: two working rows") << 30 << 413 << 59 << 206 << 215;
+    QTest::newRow("the default problem at 32") << 32 << 8456 << 24 << 244 << 414;
 }
 
 // The figure's size, the one a sheet works out from the counts alone, and the
