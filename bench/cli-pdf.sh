@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A 2-page PDF (one sheet and its key) from the command line, with and without
-# the lesson's choices and decimals, timed as whole processes in interleaved rounds so
+# the lesson's choices and decimals, of multiplication and division, timed as whole processes in interleaved rounds so
 # that the machine's load falls on both alike. Prints each one's median.
 #
 #   bench/cli-pdf.sh [QUORVEL]    (default: build/app/quorvel)
@@ -22,6 +22,9 @@ declare -A cases=(
     [decimals]="--decimals 2,2"
     [decimals_28]="--pattern 15 --decimals 1,1"
     [whole_28]="--pattern 15"
+    [divide_3_1]="--divide 3/1"
+    [divide_4_2]="--divide 4/2"
+    [divide_4_2_two_corrections]="--divide 4/2 --corrections 2 --quotient-zero some"
 )
 declare -A times=()
 for round in $(seq 0 "$rounds"); do
@@ -33,7 +36,8 @@ for round in $(seq 0 "$rounds"); do
         [ "$round" -eq 0 ] || times[$name]+="$(((end - start) / 1000)) "
     done
 done
-for name in plain decimals whole_28 decimals_28 carries_none carries_add_zero_tens; do
+for name in plain decimals whole_28 decimals_28 carries_none carries_add_zero_tens divide_3_1 divide_4_2 \
+    divide_4_2_two_corrections; do
     # shellcheck disable=SC2086
     median=$(printf '%s\n' ${times[$name]} | sort -n | awk '{a[NR] = $1} END {printf "%.1f", a[int((NR + 1) / 2)] / 1000}')
     printf '%-24s median %7s ms over %d runs\n' "$name" "$median" "$rounds"

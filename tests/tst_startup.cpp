@@ -49,6 +49,7 @@ private slots:
     void firstStartLooksAsDesigned();
     void widenedPanelIsRemembered();
     void choicesAreRememberedAcrossRuns();
+    void divisionIsRememberedAcrossRuns();
     void personsChangeWritesTheSettingsOnce_data();
     void personsChangeWritesTheSettingsOnce();
     void unusableSettingsAreIgnored_data();
@@ -147,6 +148,46 @@ void TstStartup::widenedPanelIsRemembered()
     start();
     QCOMPARE(m_form->GroupBoxStart->geometry(), sheet::SettingsPanel);
     QVERIFY(!m_form->ComboBoxFace->isVisible());
+}
+
+// わり算 with its pattern and lesson comes back at the next start; かけ算
+// then keeps them for when わり算 is chosen again.
+void TstStartup::divisionIsRememberedAcrossRuns()
+{
+    start();
+    m_form->ComboBoxOperation->setCurrentIndex(int(EOperation::Divide));
+    m_form->ComboBoxOperationChange(m_form->ComboBoxOperation);
+    m_form->SelectPattern(3);
+    m_form->ComboBoxRemainder->setCurrentIndex(int(ERemainder::Some));
+    m_form->ComboBoxDivisionLessonChange(m_form->ComboBoxRemainder);
+    QTRY_VERIFY(QFile::exists(settingsFile()));
+
+    const auto checkDivision = [this] {
+        QCOMPARE(m_form->ComboBoxOperation->currentIndex(), int(EOperation::Divide));
+        QCOMPARE(m_form->RadioGroupDangumi->Items().size(), DivisionPatternCount);
+        QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 3);
+        QCOMPARE(m_form->LabelHyoudai->text(), DivisionPatterns()[3].Title);
+        QCOMPARE(m_form->SheetId().Version, sheetcode::DivisionVersion);
+        QCOMPARE(m_form->Sheet().DivisionLesson.Remainder, ERemainder::Some);
+        QCOMPARE(m_form->ComboBoxRemainder->currentIndex(), int(ERemainder::Some));
+        QVERIFY(m_form->DivisionFigure(1));
+        QVERIFY(!m_form->Figure(1));
+        for (const TProblem &problem : m_form->Sheet().Problems)
+            QVERIFY(problem.First % problem.Second != 0);
+    };
+    start();
+    CHECKED(checkDivision());
+
+    m_form->ComboBoxOperation->setCurrentIndex(int(EOperation::Multiply));
+    m_form->ComboBoxOperationChange(m_form->ComboBoxOperation);
+    start();
+    QCOMPARE(m_form->Sheet().Operation, EOperation::Multiply);
+    QCOMPARE(m_form->RadioGroupDangumi->Items().size(), PatternCount);
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 0);
+    QVERIFY(m_form->Figure(1));
+    m_form->ComboBoxOperation->setCurrentIndex(int(EOperation::Divide));
+    m_form->ComboBoxOperationChange(m_form->ComboBoxOperation);
+    CHECKED(checkDivision());
 }
 
 void TstStartup::choicesAreRememberedAcrossRuns()

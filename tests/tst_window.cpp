@@ -1293,6 +1293,18 @@ void TstWindow::divisionSheetsFromThePanel()
     QCOMPARE(m_form->Sheet().DivisionLesson.Remainder, ERemainder::None);
     for (const TProblem &problem : m_form->Sheet().Problems)
         QCOMPARE(problem.First % problem.Second, 0);
+    // 更新 and a double-click draw other problems of the same choices.
+    for (const bool doubleClick : {false, true}) {
+        const std::vector<TProblem> before = m_form->Sheet().Problems;
+        if (doubleClick)
+            m_form->FormDblClick(m_form.get());
+        else
+            click(m_form->ButtonKoushin);
+        QVERIFY(m_form->Sheet().Problems != before);
+        QCOMPARE(m_form->Sheet().Pattern, 4);
+        QCOMPARE(m_form->Sheet().DivisionLesson.Remainder, ERemainder::None);
+        checkFigures(DivisionPatterns()[4].GridCols * DivisionPatterns()[4].GridRows);
+    }
 
     // A code of a multiplication sheet brings multiplication back, and one of
     // a division sheet division.
