@@ -13,7 +13,8 @@ int Digits(int value)
 
 int TLongDivision::DifferenceAfter(int step) const
 {
-    return step + 1 < static_cast<int>(Steps.size()) ? Steps[static_cast<size_t>(step) + 1].Minuend : Remainder;
+    return step + 1 < static_cast<int>(Steps.size()) ? Steps[static_cast<size_t>(step) + 1].Minuend
+                                                     : Remainder;
 }
 
 int TLongDivision::DifferencePlace(int step) const

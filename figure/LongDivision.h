@@ -13,7 +13,9 @@ namespace hissan {
 struct TDivisionStep {
     int Place; // the quotient digit's place, over the dividend digit it is found at
     int Digit; // 1 to 9
-    int Minuend; // what the digit is found for: the dividend's leading part, or what was left with the digits brought down, ending at Place
+    // What the digit is found for, ending at Place: the dividend's leading
+    // part, or what was left with the digits brought down.
+    int Minuend;
     int Product; // Digit × divisor, written under Minuend with its ones at Place
 };
 
