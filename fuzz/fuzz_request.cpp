@@ -36,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(options.Sheets >= 1 && options.Sheets <= MaxSheets);
     check(request.Codes.size() <= options.Sheets);
     check(DecimalsExist(Patterns()[static_cast<size_t>(options.Pattern)], options.Decimals));
+    check(options.Division >= 0 && options.Division < DivisionPatternCount);
+    // Choices typed make a sheet; a code's stand as they were made.
+    check(!request.Codes.isEmpty() || Unworkable(options) == EUnworkable::None);
+    check(request.Mode != TRequest::EMode::List || request.List);
     check(request.Mode != TRequest::EMode::Pdf || !request.PdfPath.isEmpty());
     check(options.Printer.isEmpty() || request.Mode == TRequest::EMode::Print);
     check((request.Mode == TRequest::EMode::Help || request.Mode == TRequest::EMode::Version)

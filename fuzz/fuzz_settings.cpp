@@ -28,6 +28,12 @@ void checkValid(const TOptions &o)
     check(o.Sheets >= 1 && o.Sheets <= MaxSheets);
     check(!o.Paper.isValid() || o.Paper.id() != QPageSize::Custom);
     check(DecimalsExist(Patterns()[static_cast<size_t>(o.Pattern)], o.Decimals));
+    // The division's choices make a sheet whichever operation is on: they
+    // are there for when it is chosen.
+    check(o.Division >= 0 && o.Division < DivisionPatternCount);
+    TOptions division = o;
+    division.Operation = EOperation::Divide;
+    check(Unworkable(division) == EUnworkable::None);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // whose own code reads back as the same sheet.
 #include "worksheet/Worksheet.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,14 +19,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         return 0;
     }
+    const std::optional<sheetcode::TSheetId> again = ReadCode(sheetcode::Encode(*id));
+    if (!again || !(*again == *id))
+        std::abort();
+    if (id->Version == sheetcode::DivisionVersion) {
+        if (id->Pattern < 0 || id->Pattern >= DivisionPatternCount || id->Seed >= sheetcode::DivisionSeedCount
+            || !DivisionLessonExists(DivisionPatterns()[static_cast<size_t>(id->Pattern)],
+                TDivisionLesson::FromIndex(id->Lesson)))
+            std::abort();
+        // Every place filled, or as many as fit the lesson, each a division
+        // that fits it and none twice.
+        const TSheet sheet = SheetOf(*id);
+        const TDivisionLesson lesson = TDivisionLesson::FromIndex(id->Lesson);
+        if (sheet.Operation != EOperation::Divide || sheet.ProblemCount() > sheet.Count()
+            || (sheet.ProblemCount() < sheet.Count() && lesson.IsPlain()))
+            std::abort();
+        for (size_t k = 0; k < sheet.Problems.size(); ++k) {
+            const TProblem &problem = sheet.Problems[k];
+            if (!Fits(problem.First, problem.Second, lesson)
+                || std::find(sheet.Problems.begin(), sheet.Problems.begin() + static_cast<std::ptrdiff_t>(k),
+                       problem)
+                    != sheet.Problems.begin() + static_cast<std::ptrdiff_t>(k))
+                std::abort();
+        }
+        return 0;
+    }
     const TDecimals decimals = TDecimals::FromIndex(id->Decimals);
     if (id->Pattern < 0 || id->Pattern >= PatternCount
         || id->Seed >= sheetcode::SeedsOf(TLesson::FromIndex(id->Lesson), decimals)
         || id->Version != sheetcode::VersionFor(TLesson::FromIndex(id->Lesson), decimals)
         || !DecimalsExist(Patterns()[static_cast<size_t>(id->Pattern)], decimals))
-        std::abort();
-    const std::optional<sheetcode::TSheetId> again = ReadCode(sheetcode::Encode(*id));
-    if (!again || !(*again == *id))
         std::abort();
     // A sheet that is named can be drawn: every place filled, or as many as
     // fit its lesson, with its places.
