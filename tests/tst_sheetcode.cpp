@@ -294,8 +294,8 @@ void TstSheetCode::divisionCodesKeepTheirProblems_data()
     QTest::newRow("HEAP-AC4V two corrections rounding down")
         << "HEAP-AC4V"
         << "4/2" << corrected
-        << QStringList {
-               "9427÷26", "9681÷56", "2159÷56", "5614÷78", "1647÷24", "3715÷17", "5192÷79", "4554÷28"};
+        << QStringList {"9427÷26", "9681÷56", "2159÷56", "5614÷78", "1647÷24", "3715÷17", "5192÷79",
+               "4554÷28", "6462÷11", "4368÷27"};
     TDivisionLesson zeroNext;
     zeroNext.Start = EQuotientStart::Next;
     zeroNext.Zero = EQuotientZero::Some;

@@ -12,13 +12,17 @@
 
 const std::array<TDivisionPattern, DivisionPatternCount> &DivisionPatterns()
 {
+    // Each grid holds as many figures as stand on the designed window at the
+    // largest size they can (sheet::FigureFontSize): 24 points for a 2/1
+    // sheet of 12, 22 for a 2/2 sheet of 18; one more column would cost more
+    // than a point.
     static const std::array<TDivisionPattern, DivisionPatternCount> patterns = {{
         {QStringLiteral("2/1"), QStringLiteral("？？÷？"), QStringLiteral("８４÷３"), 2, 1, 6, 2},
-        {QStringLiteral("3/1"), QStringLiteral("？？？÷？"), QStringLiteral("４１２÷４"), 3, 1, 5, 2},
+        {QStringLiteral("3/1"), QStringLiteral("？？？÷？"), QStringLiteral("４１２÷４"), 3, 1, 6, 2},
         {QStringLiteral("4/1"), QStringLiteral("？？？？÷？"), QStringLiteral("７３５６÷６"), 4, 1, 5, 2},
-        {QStringLiteral("2/2"), QStringLiteral("？？÷？？"), QStringLiteral("８７÷２５"), 2, 2, 5, 3},
+        {QStringLiteral("2/2"), QStringLiteral("？？÷？？"), QStringLiteral("８７÷２５"), 2, 2, 6, 3},
         {QStringLiteral("3/2"), QStringLiteral("？？？÷？？"), QStringLiteral("４１３÷５９"), 3, 2, 5, 2},
-        {QStringLiteral("4/2"), QStringLiteral("？？？？÷？？"), QStringLiteral("８４５６÷２４"), 4, 2, 4, 2},
+        {QStringLiteral("4/2"), QStringLiteral("？？？？÷？？"), QStringLiteral("８４５６÷２４"), 4, 2, 5, 2},
     }};
     return patterns;
 }
