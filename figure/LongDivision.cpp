@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "LongDivision.h"
 
+#include <cstddef>
+
 namespace hissan {
 
 int Digits(int value)
@@ -13,13 +15,13 @@ int Digits(int value)
 
 int TLongDivision::DifferenceAfter(int step) const
 {
-    return step + 1 < static_cast<int>(Steps.size()) ? Steps[static_cast<size_t>(step) + 1].Minuend
+    return step + 1 < static_cast<int>(Steps.size()) ? Steps[static_cast<std::size_t>(step) + 1].Minuend
                                                      : Remainder;
 }
 
 int TLongDivision::DifferencePlace(int step) const
 {
-    return step + 1 < static_cast<int>(Steps.size()) ? Steps[static_cast<size_t>(step) + 1].Place : 0;
+    return step + 1 < static_cast<int>(Steps.size()) ? Steps[static_cast<std::size_t>(step) + 1].Place : 0;
 }
 
 TLongDivision WorkLongDivision(int dividend, int divisor)

@@ -633,7 +633,7 @@ void TstCli::divisionSheetsAreListed()
         QCOMPARE(lines.size(), 2 * (1 + 10));
         const QString remainder = locale == Japanese ? QStringLiteral(" あまり ") : QStringLiteral(" r ");
         const QRegularExpression line(QStringLiteral("^(\\d+) ÷ (\\d) = (\\d+)(?:%1(\\d))?$").arg(remainder));
-        for (int sheet = 0; sheet < 2; ++sheet) {
+        for (qsizetype sheet = 0; sheet < 2; ++sheet) {
             const std::optional<sheetcode::TSheetId> id = sheetcode::Decode(lines.at(sheet * 11));
             QVERIFY2(id.has_value(), qPrintable(lines.at(sheet * 11)));
             QCOMPARE(id->Version, sheetcode::DivisionVersion);
