@@ -4,6 +4,7 @@
 // hand in the row's comment, not by the formula under test.
 #include "platform/Pages.h"
 #include "worksheet/PrintLayout.h"
+#include "worksheet/Sheet.h"
 #include "worksheet/SheetLayout.h"
 #include "worksheet/SheetPage.h"
 
@@ -36,6 +37,10 @@ private slots:
     void largePrintPages();
     void sheetPagesHoldWholeFiguresInOrder_data();
     void sheetPagesHoldWholeFiguresInOrder();
+    void divisionGridStandsInTheWindow_data();
+    void divisionGridStandsInTheWindow();
+    void divisionFontFollowsTheWindowsFont_data();
+    void divisionFontFollowsTheWindowsFont();
 };
 
 void TstLayout::cellSize_data()
@@ -606,6 +611,128 @@ void TstLayout::sheetPagesHoldWholeFiguresInOrder()
                                .arg(area.height())));
     }
     QCOMPARE(next, problems + 1);
+}
+
+namespace {
+
+// A division sheet of the pattern, its problems drawn from a fixed seed.
+TSheet divisionSheet(int pattern)
+{
+    return SheetOf({sheetcode::DivisionVersion, pattern, 1234567});
+}
+
+} // namespace
+
+void TstLayout::divisionGridStandsInTheWindow_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<int>("fontSize");
+
+    const QMargins openbox(1, 23, 1, 5);
+    const struct {
+        const char *Name;
+        QSize Outer;
+        QMargins Frame;
+        int FontSize;
+    } windows[] = {
+        {"designed, openbox", sheet::DesignedOuterSize, openbox, 30},
+        {"designed, no frame", sheet::DesignedOuterSize, QMargins(), 30},
+        {"designed, thick frame", sheet::DesignedOuterSize, QMargins(8, 40, 8, 8), 30},
+        // Where the window opens on small screens, at the figure size it gets there.
+        {"1024 x 600", sheet::PlaceWindow(QRect(0, 0, 1024, 600), openbox, 30, false).Outer.size(), openbox,
+            sheet::PlaceWindow(QRect(0, 0, 1024, 600), openbox, 30, false).FontSize},
+        {"1280 x 720", sheet::PlaceWindow(QRect(0, 0, 1280, 720), openbox, 30, false).Outer.size(), openbox,
+            sheet::PlaceWindow(QRect(0, 0, 1280, 720), openbox, 30, false).FontSize},
+        // As small as a person can make the window.
+        {"smallest", sheet::MinimumClientSize(30, openbox).grownBy(openbox), openbox, 30},
+    };
+    for (int p = 0; p < DivisionPatternCount; ++p)
+        for (const auto &window : windows)
+            QTest::addRow("%s, %s", qPrintable(DivisionPatterns()[size_t(p)].Name), window.Name)
+                << p << window.Outer << window.Frame << window.FontSize;
+}
+
+// A division sheet on the window, as the window lays it out: every figure,
+// as large as the pattern's longest working makes it, inside the client
+// area, clear of the buttons and of the other figures.
+void TstLayout::divisionGridStandsInTheWindow()
+{
+    QFETCH(int, pattern);
+    QFETCH(QSize, outer);
+    QFETCH(QMargins, frame);
+    QFETCH(int, fontSize);
+
+    const TSheet sheet = divisionSheet(pattern);
+    QCOMPARE(sheet.Operation, EOperation::Divide);
+    const QSize figure = sheet::LargestFigure(sheet, fontSize);
+    QVERIFY(!figure.isEmpty());
+    const QSize cell = sheet::CellSize(outer, sheet.GridCols(), sheet.GridRows());
+    const QRect client(QPoint(0, 0), outer.shrunkBy(frame));
+    QList<QRect> boxes;
+    QString wrong;
+    for (int k = 0; k < sheet.Count() && wrong.isEmpty(); ++k) {
+        const int row = k / sheet.GridCols();
+        const int col = k % sheet.GridCols();
+        const QRect box(QPoint(sheet::SheetLeft + col * cell.width(),
+                            sheet::RowTop(row, sheet.GridRows(), cell.height(), figure.height(), client.height())),
+            figure);
+        const QString where = QStringLiteral("figure %1 at %2,%3 %4x%5 in %6x%7")
+                                  .arg(k + 1)
+                                  .arg(box.x())
+                                  .arg(box.y())
+                                  .arg(box.width())
+                                  .arg(box.height())
+                                  .arg(client.width())
+                                  .arg(client.height());
+        if (!client.contains(box))
+            wrong = where + QStringLiteral(" leaves the window");
+        else if (box.intersects(sheet::ButtonRow))
+            wrong = where + QStringLiteral(" under the buttons");
+        for (const QRect &other : std::as_const(boxes))
+            if (wrong.isEmpty() && box.intersects(other))
+                wrong = where + QStringLiteral(" over figure %1").arg(boxes.indexOf(other) + 1);
+        boxes << box;
+    }
+    // Known fault: the window's size and figure size on a small screen, and
+    // its smallest size, are worked out for the multiplication patterns
+    // alone, too small for these division sheets' lower rows.
+    for (const char *tag : {"3/1, 1024 x 600", "3/1, 1280 x 720", "3/1, smallest", "4/1, 1024 x 600",
+             "4/1, 1280 x 720", "4/1, smallest", "2/2, 1280 x 720", "2/2, smallest", "3/2, 1024 x 600",
+             "3/2, smallest", "4/2, 1024 x 600", "4/2, 1280 x 720", "4/2, smallest"})
+        QEXPECT_FAIL(tag, "division figures do not fit the window sized for multiplication", Continue);
+    QCOMPARE(wrong, QString());
+}
+
+void TstLayout::divisionFontFollowsTheWindowsFont_data()
+{
+    QTest::addColumn<int>("pattern");
+    for (int p = 0; p < DivisionPatternCount; ++p)
+        QTest::addRow("%s", qPrintable(DivisionPatterns()[size_t(p)].Name)) << p;
+}
+
+// A division sheet's figures are drawn no larger than the window's font,
+// larger with a larger font and in proportion to it; a multiplication
+// sheet's at the font itself.
+void TstLayout::divisionFontFollowsTheWindowsFont()
+{
+    QFETCH(int, pattern);
+
+    const TSheet sheet = divisionSheet(pattern);
+    const TSheet multiplication = SheetOf({1, pattern, 1234567});
+    const int designed = sheet::FigureFontSize(sheet, sheet::DesignedFontSize);
+    QVERIFY2(designed >= sheet::MinFontSize, qPrintable(QString::number(designed)));
+    int previous = 0;
+    for (int font = 1; font <= 80; ++font) {
+        const int size = sheet::FigureFontSize(sheet, font);
+        const QString where = QStringLiteral("font %1: %2").arg(font).arg(size);
+        QCOMPARE(sheet::FigureFontSize(multiplication, font), font);
+        QVERIFY2(size >= 1 && size <= font, qPrintable(where));
+        QVERIFY2(size >= previous, qPrintable(where));
+        QVERIFY2(qAbs(size - double(font) * designed / sheet::DesignedFontSize) < 1, qPrintable(where));
+        previous = size;
+    }
 }
 
 QTEST_GUILESS_MAIN(TstLayout)

@@ -9,6 +9,7 @@
 #include "print_service.h"
 #include "sheet_invariants.h"
 
+#include "worksheet/PrintLayout.h"
 #include "worksheet/SheetPage.h"
 #include "window/UnitQuorvel.h"
 
@@ -113,6 +114,8 @@ private slots:
     void previewKeepsClearOfEveryEdge_data();
     void previewKeepsClearOfEveryEdge();
     void classSetFileHoldsEachSheetOnce();
+    void divisionFileAtEveryPrintSize_data();
+    void divisionFileAtEveryPrintSize();
 
 private:
     void selectPattern(int index);
@@ -673,6 +676,78 @@ void TstPages::classSetFileHoldsEachSheetOnce()
     QVERIFY(m_form->SavePdf(again));
     QCOMPARE(PrintedPage::Codes(again, 2), codes.mid(1, 1));
     QCOMPARE(PrintedPage::Codes(again, 4), codes.mid(1, 1));
+}
+
+void TstPages::divisionFileAtEveryPrintSize_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("size");
+    QTest::newRow("4/2, normal") << 5 << int(EPrintSize::Normal);
+    QTest::newRow("2/1, large") << 0 << int(EPrintSize::Large);
+    QTest::newRow("3/2, larger") << 4 << int(EPrintSize::Larger);
+}
+
+// A division sheet saved at each print size, read back: its pages as the
+// page model lays them out, each with the pattern's title and the code, 5 mm
+// clear of the paper's edges; the problem pages hold each problem's divisor
+// and dividend once, in the sheet's order, and no quotient; the answer
+// pages add the answers.
+void TstPages::divisionFileAtEveryPrintSize()
+{
+    QFETCH(int, pattern);
+    QFETCH(int, size);
+
+    TOptions options = m_form->Model().Options();
+    options.Operation = EOperation::Divide;
+    options.Division = pattern;
+    options.Answers = true;
+    options.Size = EPrintSize(size);
+    m_form->ShowOptions(options);
+    const TSheet &sheet = m_form->Sheet();
+    QCOMPARE(sheet.Operation, EOperation::Divide);
+    QCOMPARE(sheet.Pattern, pattern);
+    const std::vector<printlayout::TSheetPage> laid = printlayout::SheetPages(sheet.GridCols(), sheet.GridRows(),
+        sheet.ProblemCount(), sheet::LargestFigure(sheet, m_form->Model().Print().Figures.FontSize), EPrintSize(size));
+    const int pages = 2 * int(laid.size());
+
+    const QString pdf = m_dir.filePath(QStringLiteral("division.pdf"));
+    QVERIFY(m_form->SavePdf(pdf));
+    QCOMPARE(PrintedPage::Inspect(pdf).Pages, pages);
+    const QString code = sheetcode::Encode(m_form->SheetId());
+    for (int page = 1; page <= pages; ++page) {
+        QCOMPARE(PrintedPage::Codes(pdf, page), QStringList {code});
+        QStringList words;
+        for (const PrintedPage::Word &word : PrintedPage::Words(pdf, page))
+            words << word.Text;
+        QVERIFY2(words.contains(sheet.Title()), qPrintable(words.join(u' ')));
+    }
+    // The divisor and the dividend stand a column apart on one line and read
+    // as one number; the quotient over them would read as one of its own.
+    for (const printlayout::TSheetPage &page : laid) {
+        QStringList problems;
+        QStringList quotients;
+        for (const printlayout::TPlace &place : page.Figures) {
+            const TProblem &problem = sheet.Problems.at(size_t(place.Problem - 1));
+            problems << QString::number(problem.Second) + QString::number(problem.First);
+            quotients << QString::number(problem.First / problem.Second);
+        }
+        QCOMPARE(PrintedPage::Numbers(pdf, page.Number), problems);
+        QStringList answers = PrintedPage::Numbers(pdf, int(laid.size()) + page.Number);
+        for (const QString &p : std::as_const(problems))
+            QVERIFY2(answers.removeOne(p), qPrintable(p));
+        for (const QString &q : std::as_const(quotients))
+            QVERIFY2(answers.removeOne(q), qPrintable(q + QStringLiteral(" missing from ") + answers.join(u' ')));
+    }
+    const QSizeF across = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).transposed();
+    if (EPrintSize(size) == EPrintSize::Normal) {
+        for (int page = 1; page <= pages; ++page) {
+            const QString crowded = PrintedPage::CrowdedEdges(pdf, page, across);
+            QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
+        }
+    } else {
+        const QString crowded = PrintedPage::CrowdedPages(pdf, pages, across);
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
+    }
 }
 
 QTEST_MAIN(TstPages)

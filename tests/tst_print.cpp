@@ -672,19 +672,22 @@ private slots:
         QTest::addColumn<QSizeF>("pageSize");
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("pagesPerSheet");
-        QTest::newRow("A4, one sheet") << QPageSize::A4 << 1 << A4Across << 0 << 1;
-        QTest::newRow("A4, class set of 3") << QPageSize::A4 << 3 << A4Across << 0 << 1;
-        QTest::newRow("US Letter, class set of 2") << QPageSize::Letter << 2 << LetterAcross << 0 << 1;
+        QTest::addColumn<int>("division"); // the division pattern; -1: a multiplication sheet
+        QTest::newRow("A4, one sheet") << QPageSize::A4 << 1 << A4Across << 0 << 1 << -1;
+        QTest::newRow("A4, class set of 3") << QPageSize::A4 << 3 << A4Across << 0 << 1 << -1;
+        QTest::newRow("US Letter, class set of 2") << QPageSize::Letter << 2 << LetterAcross << 0 << 1 << -1;
         QTest::newRow("A4, class set of 2, large")
-            << QPageSize::A4 << 2 << A4Across << int(EPrintSize::Large) << 3;
+            << QPageSize::A4 << 2 << A4Across << int(EPrintSize::Large) << 3 << -1;
         QTest::newRow("US Letter, one sheet, larger")
-            << QPageSize::Letter << 1 << LetterAcross << int(EPrintSize::Larger) << 4;
+            << QPageSize::Letter << 1 << LetterAcross << int(EPrintSize::Larger) << 4 << -1;
+        QTest::newRow("A4, class set of 2, division 4/2, large")
+            << QPageSize::A4 << 2 << A4Across << int(EPrintSize::Large) << 3 << 5;
     }
 
     // Printers clip what lies near the paper's edges: every printed page,
     // problems and answers, keeps 5 mm clear of every edge. In large print
     // each job holds every sheet's pages in turn, each with its code and its
-    // place within its sheet.
+    // place within its sheet. The jobs' titles name the first sheet's code.
     void printedPagesKeepClearOfEveryEdge()
     {
         QFETCH(QPageSize::PageSizeId, paper);
@@ -692,7 +695,16 @@ private slots:
         QFETCH(QSizeF, pageSize);
         QFETCH(int, size);
         QFETCH(int, pagesPerSheet);
+        QFETCH(int, division);
         REQUIRE_PRINT_SERVICE();
+
+        if (division >= 0) {
+            TOptions options = m_form->Model().Options();
+            options.Operation = EOperation::Divide;
+            options.Division = division;
+            m_form->ShowOptions(options);
+            QCOMPARE(m_form->Sheet().Operation, EOperation::Divide);
+        }
 
         QVERIFY(m_form->Printer().Device().setPageSize(QPageSize(paper)));
         m_form->SpinEditSheets->setValue(sheets);
@@ -710,6 +722,7 @@ private slots:
         const QSizeF pageMm = pageSize * 25.4 / 72;
         const int pages = sheets * pagesPerSheet;
         for (const PrintService::Job &job : jobs) {
+            QCOMPARE(job.Name, sheetpage::JobTitle(codes.constFirst(), sheets, &job == &jobs.constLast()));
             const QString pdf = PrintService::PdfOf(job);
             QCOMPARE(PrintedPage::Inspect(pdf).Pages, pages);
             if (pagesPerSheet > 1) {

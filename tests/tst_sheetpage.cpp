@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The helps a sheet can ask for, on its pages drawn alone: the score box in
 // the problem page's heading, and figures with carry boxes still whole in
-// their cells, for every pattern; and large print's pages as drawn.
+// their cells, for every pattern; large print's pages as drawn; and the
+// pages of division sheets at every print size.
+#include "figure/DivisionFigure.h"
 #include "figure/Figure.h"
 #include "figure/FigureGeometry.h"
 #include "platform/Japanese.h"
@@ -61,11 +63,63 @@ QList<QRect> headingRects(const TSheet &sheet)
         return QRect(place, QFontMetrics(font).size(Qt::TextSingleLine, text));
     };
     return {rect(sheetpage::ProgramNamePlace, sheetpage::HeadingFont(), sheetpage::ProgramName),
-        rect(sheetpage::TitlePlace, sheetpage::HeadingFont(), sheet.Layout().Title),
+        rect(sheetpage::TitlePlace, sheetpage::HeadingFont(), sheet.Title()),
         rect(sheetpage::DateNamePlace, sheetpage::DateNameFont(), sheetpage::DateNameLine)};
 }
 
 const QRect pageRect(QPoint(0, 0), sheetpage::Size);
+
+// A division sheet of the pattern printed as asked.
+TPrintedSheet divisionSheetOf(int pattern, bool cells, bool answers, EPrintSize size)
+{
+    TPrintedSheet sheet {SheetOf({sheetcode::DivisionVersion, pattern, 1234567}), {}};
+    sheet.Print.Figures.FontSize = 30;
+    sheet.Print.Figures.Cells = cells;
+    sheet.Print.Answers = answers;
+    sheet.Print.Size = size;
+    return sheet;
+}
+
+// The page pixels a rectangle of a figure drawn at corner and scale covers,
+// and `margin` more on every side.
+QRect onPage(const TRect &r, QPoint corner, double scale, int margin)
+{
+    return QRectF(QPointF(corner) + QPointF(r.Left, r.Top) * scale,
+        QSizeF(r.Right - r.Left, r.Bottom - r.Top) * scale)
+        .toAlignedRect()
+        .adjusted(-margin, -margin, margin, margin);
+}
+
+// The page with white painted over what a division figure at corner shows
+// without its answers: the divisor's and dividend's digits, the roof, and
+// the outlines of the dotted cells (their insides kept, where a quotient
+// digit would stand).
+void blankProblemInk(QImage &page, const hissan::TDivisionFigure &figure, QPoint corner, double scale)
+{
+    QPainter blank(&page);
+    const int margin = 2 + int(scale);
+    for (const auto &digit : figure.Written())
+        blank.fillRect(onPage(digit.Text, corner, scale, margin), Qt::white);
+    const hissan::TRoof &roof = figure.Roof();
+    blank.fillRect(onPage({roof.Left, roof.Y, roof.Right, roof.Y + 1}, corner, scale, margin), Qt::white);
+    int left = roof.Stroke.front().x(), right = left, top = roof.Stroke.front().y(), bottom = top;
+    for (const QPoint &p : roof.Stroke) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    blank.fillRect(onPage({left, top, right + 1, bottom + 1}, corner, scale, margin), Qt::white);
+    for (const TRect &cell : figure.Cells()) {
+        blank.fillRect(onPage({cell.Left - 1, cell.Top - 1, cell.Right, cell.Top}, corner, scale, margin), Qt::white);
+        blank.fillRect(onPage({cell.Left - 1, cell.Bottom - 2, cell.Right, cell.Bottom - 1}, corner, scale, margin),
+            Qt::white);
+        blank.fillRect(onPage({cell.Left - 1, cell.Top - 1, cell.Left, cell.Bottom - 1}, corner, scale, margin),
+            Qt::white);
+        blank.fillRect(onPage({cell.Right - 1, cell.Top - 1, cell.Right, cell.Bottom - 1}, corner, scale, margin),
+            Qt::white);
+    }
+}
 
 } // namespace
 
@@ -83,6 +137,8 @@ private slots:
     void digitsSitInTheirCellsInEveryFace();
     void largePrintFillsItsPages_data();
     void largePrintFillsItsPages();
+    void divisionPagesHoldEachProblemOnce_data();
+    void divisionPagesHoldEachProblemOnce();
 };
 
 void TstSheetPage::scoreBoxOnProblemPagesOnly_data()
@@ -420,6 +476,126 @@ void TstSheetPage::largePrintFillsItsPages()
             const QRect stray = InkBounds(page, pageRect.adjusted(0, sheet::SheetTop, 0, 0));
             QVERIFY2(stray.isEmpty(),
                 qPrintable(where + QStringLiteral(": ink at %1,%2").arg(stray.x()).arg(stray.y())));
+        }
+    }
+}
+
+void TstSheetPage::divisionPagesHoldEachProblemOnce_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("cells");
+    QTest::addColumn<bool>("answers");
+    const char *const sizes[] = {"normal", "large", "larger"};
+    for (int p = 0; p < DivisionPatternCount; ++p)
+        for (int size = 0; size < PrintSizeCount; ++size)
+            for (const bool cells : {true, false})
+                for (const bool answers : {true, false})
+                    QTest::addRow("%s, %s%s%s", qPrintable(DivisionPatterns()[size_t(p)].Name), sizes[size],
+                        cells ? ", cells" : "", answers ? ", answers" : "")
+                        << p << size << cells << answers;
+}
+
+// A division sheet at every print size: its figures all of one size, the
+// room of the pattern's longest working; each problem once, in the sheet's
+// order, over its pages; each figure whole inside the room a page gives
+// figures, clear of the heading, the line of the code and the page's number
+// and the other figures. A problem page shows the divisor and the dividend
+// under the roof, and nothing of the quotient or the working; its answer
+// page has the same figures in the same places, with the answers added.
+void TstSheetPage::divisionPagesHoldEachProblemOnce()
+{
+    QFETCH(int, pattern);
+    QFETCH(int, size);
+    QFETCH(bool, cells);
+    QFETCH(bool, answers);
+
+    const TPrintedSheet sheet = divisionSheetOf(pattern, cells, answers, EPrintSize(size));
+    QCOMPARE(sheet.Operation, EOperation::Divide);
+    QCOMPARE(sheet.ProblemCount(), sheet.Count());
+    const QSize largest = sheet::LargestFigure(sheet, sheet.Print.Figures.FontSize);
+    hissan::TStyle problemStyle = sheet.Print.Figures;
+    problemStyle.Answers = false;
+    hissan::TStyle answerStyle = sheet.Print.Figures;
+    answerStyle.Answers = true;
+    for (int k = 0; k < sheet.ProblemCount(); ++k) {
+        for (const hissan::TStyle &style : {problemStyle, answerStyle}) {
+            const hissan::TAnyFigure figure = FigureOf(sheet, k, style);
+            QVERIFY(figure.Division());
+            QCOMPARE(QSize(figure.Width(), figure.Height()), largest);
+        }
+    }
+
+    const std::vector<printlayout::TSheetPage> laid = printlayout::SheetPages(
+        sheet.GridCols(), sheet.GridRows(), sheet.ProblemCount(), largest, EPrintSize(size));
+    const TPages pages = sheetpage::Pages({sheet}, sheet.Print);
+    const int problemPages = int(laid.size());
+    QCOMPARE(pages.Count, problemPages * (answers ? 2 : 1));
+    QVERIFY(problemPages >= printlayout::PagesPerSheet(EPrintSize(size)));
+
+    const QRect area = EPrintSize(size) == EPrintSize::Normal
+        ? pageRect.adjusted(0, sheet::SheetTop, 0, 0)
+        : printlayout::LargeFigureArea;
+    int next = 1;
+    for (const printlayout::TSheetPage &page : laid) {
+        QList<QRectF> boxes;
+        for (const printlayout::TPlace &place : page.Figures) {
+            const QString where = QStringLiteral("page %1, problem %2").arg(page.Number).arg(place.Problem);
+            QCOMPARE(place.Problem, next++);
+            const QRectF box(place.Corner, QSizeF(largest) * page.Scale);
+            QVERIFY2(QRectF(area).contains(box), qPrintable(where));
+            QVERIFY2(!box.intersects(sheetpage::CodeBox), qPrintable(where));
+            QVERIFY2(!box.intersects(sheetpage::PageNumberBox), qPrintable(where));
+            for (const QRect &text : headingRects(sheet))
+                QVERIFY2(!box.intersects(text), qPrintable(where));
+            for (const QRectF &other : std::as_const(boxes))
+                QVERIFY2(!box.intersects(other), qPrintable(where));
+            boxes << box;
+        }
+    }
+    QCOMPARE(next, sheet.ProblemCount() + 1);
+
+    // The first page and the last, drawn.
+    for (const int i : QSet<int> {0, problemPages - 1}) {
+        const printlayout::TSheetPage &laidPage = laid.at(size_t(i));
+        const QImage problemPage = pageImage(pages, i);
+        QImage problemLeft = problemPage;
+        QImage answerLeft = answers ? pageImage(pages, problemPages + i) : QImage();
+        const QImage answerPage = answerLeft;
+        for (const printlayout::TPlace &place : laidPage.Figures) {
+            const QString where = QStringLiteral("page %1, problem %2").arg(i + 1).arg(place.Problem);
+            const hissan::TDivisionFigure figure = *FigureOf(sheet, place.Problem - 1, problemStyle).Division();
+            const QRect box
+                = QRectF(place.Corner, QSizeF(largest) * laidPage.Scale).toAlignedRect().adjusted(-1, -1, 1, 1);
+            QVERIFY2(HasInk(problemPage, box), qPrintable(where));
+            blankProblemInk(problemLeft, figure, place.Corner, laidPage.Scale);
+            const QRect quotient = InkBounds(problemLeft, box);
+            QVERIFY2(quotient.isEmpty(),
+                qPrintable(where + QStringLiteral(": ink at %1,%2").arg(quotient.x()).arg(quotient.y())));
+            if (!answers)
+                continue;
+            // Whatever the problem page shows of the figure, its answer page shows there too.
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    if (qGray(problemPage.pixel(x, y)) < 128)
+                        QVERIFY2(HasInk(answerPage, QRect(x - 1, y - 1, 3, 3)),
+                            qPrintable(where + QStringLiteral(": answer page blank at %1,%2").arg(x).arg(y)));
+            blankProblemInk(answerLeft, figure, place.Corner, laidPage.Scale);
+            QVERIFY2(HasInk(answerLeft, box), qPrintable(where + QStringLiteral(": no answers")));
+        }
+        // Below the heading, nothing but the figures, the code and the page's number.
+        for (QImage page : {problemPage, answerPage}) {
+            if (page.isNull())
+                continue;
+            QPainter blank(&page);
+            for (const printlayout::TPlace &place : laidPage.Figures)
+                blank.fillRect(QRectF(place.Corner, QSizeF(largest) * laidPage.Scale).toAlignedRect(), Qt::white);
+            blank.fillRect(sheetpage::CodeBox, Qt::white);
+            blank.fillRect(sheetpage::PageNumberBox, Qt::white);
+            blank.end();
+            const QRect stray = InkBounds(page, pageRect.adjusted(0, sheet::SheetTop, 0, 0));
+            QVERIFY2(stray.isEmpty(),
+                qPrintable(QStringLiteral("page %1: ink at %2,%3").arg(i + 1).arg(stray.x()).arg(stray.y())));
         }
     }
 }
