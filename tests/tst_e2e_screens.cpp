@@ -30,9 +30,12 @@ const QRect DesignedFrame(QPoint(sheet::DesignedLeft, sheet::DesignedTop), sheet
 // of the other figures.
 QString divisionFigureProblem(const TFormQuorvel &form)
 {
-    const QList<TWarizanSeki *> figures = form.findChildren<TWarizanSeki *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<TWarizanSeki *> figures
+        = form.findChildren<TWarizanSeki *>(QString(), Qt::FindDirectChildrenOnly);
     if (figures.size() != form.Sheet().ProblemCount())
-        return QStringLiteral("%1 figures for %2 problems").arg(figures.size()).arg(form.Sheet().ProblemCount());
+        return QStringLiteral("%1 figures for %2 problems")
+            .arg(figures.size())
+            .arg(form.Sheet().ProblemCount());
     const auto text = [](const QRect &r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
@@ -42,7 +45,9 @@ QString divisionFigureProblem(const TFormQuorvel &form)
             return QStringLiteral("figure %1 missing").arg(k);
         const QRect box = figure->geometry();
         if (!form.rect().contains(box))
-            return QStringLiteral("figure %1 at %2 leaves the window %3").arg(k).arg(text(box), text(form.rect()));
+            return QStringLiteral("figure %1 at %2 leaves the window %3")
+                .arg(k)
+                .arg(text(box), text(form.rect()));
         for (const QWidget *button : {static_cast<const QWidget *>(form.ButtonPrintOut),
                  static_cast<const QWidget *>(form.ButtonPrinterSetup),
                  static_cast<const QWidget *>(form.ButtonKoushin)}) {
@@ -256,19 +261,10 @@ void TstE2eScreens::everyDivisionPatternFits()
     QCOMPARE(m_form->Sheet().Operation, EOperation::Divide);
     QCOMPARE(m_form->Sheet().Pattern, pattern);
     QCOMPARE(m_form->LabelHyoudai->text(), DivisionPatterns()[size_t(pattern)].Title);
-    // Known fault: a window opened smaller than designed, and the smallest
-    // window, are sized for multiplication's figures alone, too small for
-    // the lower rows of some division patterns.
-    const auto check = [this](bool designed) {
-        QTRY_VERIFY(divisionFigureProblem(*m_form).isEmpty() || !designed);
-        const QString wrong = divisionFigureProblem(*m_form);
-        if (!wrong.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("known fault: ") + wrong));
-    };
-    check(m_form->frameGeometry() == DesignedFrame);
+    QTRY_COMPARE(divisionFigureProblem(*m_form), QString());
     m_form->resize(300, 200);
     QTRY_COMPARE(m_form->size(), m_form->minimumSize());
-    check(false);
+    QTRY_COMPARE(divisionFigureProblem(*m_form), QString());
 }
 
 QTEST_MAIN(TstE2eScreens)

@@ -207,29 +207,31 @@ void TstLayout::minimumClientSize_data()
     QTest::addColumn<QMargins>("frame");
     QTest::addColumn<QSize>("minimum");
 
-    // Widest: the settings panel, 264 + 697 = 961; the figures alone would
-    // need less: five figures of 3 x 2 or 2 x 3 digits, 5 columns of 30 + 20 =
-    // 170 each: 32 + 5 x 170 = 882. Tallest: the lower of two figures of six rows,
-    // 270 - 12 = 258, must start below the buttons (376 + 25 = 401), as must
-    // the last two of four one-row figures (129) wherever the grid puts the
-    // third row beside the buttons: 401 + 258 = 659 = 401 + 2 x 129.
-    QTest::newRow("font 30, no frame") << 30 << QMargins() << QSize(961, 659);
+    // The window holds a sheet of either operation; at 30 the division
+    // sheets decide. Widest: five figures of 3/2 or 4/2, 188 wide (at 28 and
+    // 24 points, their answers' line), 32 + 5 x 188 = 972; multiplication's
+    // five figures of 3 x 2 or 2 x 3 digits would need 32 + 5 x 170 = 882 and
+    // the settings panel 264 + 697 = 961. Tallest: 2/2's three rows of
+    // figures 155 high (at 22 points), the second beside the buttons: the
+    // last two start below them (376 + 25 = 401), 401 + 2 x 155 = 711, where
+    // multiplication's lower figure of six rows needs 401 + 258 = 659.
+    QTest::newRow("font 30, no frame") << 30 << QMargins() << QSize(972, 711);
     // With a frame the cells come from the larger outer size, but the figures
-    // must still stand inside the client area: five cells of (886 + 2 - 32) / 5
-    // = 171 put the last figure at 32 + 4 x 171 = 716, ending at 886, within
-    // the panel's width. The height is the lower figures' below the buttons,
-    // as without a frame.
-    QTest::newRow("font 30, openbox frame") << 30 << QMargins(1, 23, 1, 5) << QSize(961, 659);
-    // A client width w gives cells c = (w + 8 - 32) / 5 (rounded down); the last
-    // figure ends at 32 + 4c + 170 <= w, that is c + r >= 178 where
-    // w = 5c + r + 24: from 910 on, within the panel's width.
-    QTest::newRow("font 30, frame at the sides only") << 30 << QMargins(4, 0, 4, 0) << QSize(961, 659);
-    // The settings panel, 264 + 697 wide, fits at the smallest font; the lower
-    // figure of six rows, 180 - 12 = 168, starts below the buttons: 401 + 168.
-    QTest::newRow("font 20") << 20 << QMargins() << QSize(961, 569);
-    // 5 x (40 x 5 + 20) + 32 wide; figures of six rows, 360 - 12 = 348, reach
-    // the buttons from the first row on: both rows below them, 401 + 2 x 348.
-    QTest::newRow("font 40") << 40 << QMargins() << QSize(1132, 1097);
+    // must still stand inside the client area: five cells of (976 + 2 - 32) / 5
+    // = 189 put the last figure at 32 + 4 x 189 = 788, ending at 976; at 975
+    // it would end a pixel outside. The height is as without a frame.
+    QTest::newRow("font 30, openbox frame") << 30 << QMargins(1, 23, 1, 5) << QSize(976, 711);
+    // A client width w gives cells c = (w + 8 - 32) / 5 (rounded down); the
+    // last figure ends at 32 + 4c + 188 <= w: from 1000 on.
+    QTest::newRow("font 30, frame at the sides only") << 30 << QMargins(4, 0, 4, 0) << QSize(1000, 711);
+    // The settings panel, 264 + 697 wide, is the widest at the smallest font;
+    // 4/2's lower figure, 198 high at 16 points, starts below the buttons:
+    // 401 + 198.
+    QTest::newRow("font 20") << 20 << QMargins() << QSize(961, 599);
+    // Six figures of 3/1, 206 wide at 30 points: 32 + 6 x 206; 4/2's figures,
+    // 414 high at 32 points, reach the buttons from the first row on: both
+    // rows below them, 401 + 2 x 414.
+    QTest::newRow("font 40") << 40 << QMargins() << QSize(1268, 1229);
 }
 
 void TstLayout::minimumClientSize()
@@ -675,8 +677,9 @@ void TstLayout::divisionGridStandsInTheWindow()
     for (int k = 0; k < sheet.Count() && wrong.isEmpty(); ++k) {
         const int row = k / sheet.GridCols();
         const int col = k % sheet.GridCols();
-        const QRect box(QPoint(sheet::SheetLeft + col * cell.width(),
-                            sheet::RowTop(row, sheet.GridRows(), cell.height(), figure.height(), client.height())),
+        const QRect box(
+            QPoint(sheet::SheetLeft + col * cell.width(),
+                sheet::RowTop(row, sheet.GridRows(), cell.height(), figure.height(), client.height())),
             figure);
         const QString where = QStringLiteral("figure %1 at %2,%3 %4x%5 in %6x%7")
                                   .arg(k + 1)
@@ -695,13 +698,6 @@ void TstLayout::divisionGridStandsInTheWindow()
                 wrong = where + QStringLiteral(" over figure %1").arg(boxes.indexOf(other) + 1);
         boxes << box;
     }
-    // Known fault: the window's size and figure size on a small screen, and
-    // its smallest size, are worked out for the multiplication patterns
-    // alone, too small for these division sheets' lower rows.
-    for (const char *tag : {"3/1, 1024 x 600", "3/1, 1280 x 720", "3/1, smallest", "4/1, 1024 x 600",
-             "4/1, 1280 x 720", "4/1, smallest", "2/2, 1280 x 720", "2/2, smallest", "3/2, 1024 x 600",
-             "3/2, smallest", "4/2, 1024 x 600", "4/2, 1280 x 720", "4/2, smallest"})
-        QEXPECT_FAIL(tag, "division figures do not fit the window sized for multiplication", Continue);
     QCOMPARE(wrong, QString());
 }
 

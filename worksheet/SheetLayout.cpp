@@ -69,30 +69,74 @@ template <typename Fits> int smallestFromWhichOn(int sure, Fits fitsAll)
     return length;
 }
 
+// One pattern's grid and the largest figure it can give.
+struct TGridFigures {
+    int Cols;
+    int Rows;
+    QSize Largest;
+};
+
+QSize largestDivision(const TDivisionPattern &pattern, int fontSize)
+{
+    return hissan::DivisionFigureSize(
+        fontSize, pattern.DividendDigits, pattern.DivisorDigits, WorkingRows(pattern));
+}
+
+// The largest size up to the designed one at which the pattern's figures
+// stand on its grid in the designed window, whatever frame a desktop gives it.
+int designedDivisionFont(const TDivisionPattern &pattern)
+{
+    const QMargins frame(8, 40, 8, 8);
+    const QSize client = DesignedOuterSize.shrunkBy(frame);
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    int font = DesignedFontSize;
+    for (; font > MinFontSize; --font) {
+        const QSize largest = largestDivision(pattern, font);
+        if (fitsAcross(client.width(), frameWidth, pattern.GridCols, largest.width())
+            && fitsDown(client.height(), frameHeight, pattern.GridRows, largest.height()))
+            break;
+    }
+    return font;
+}
+
+// The division patterns' figure sizes where multiplication's are fontSize.
+int divisionFont(int pattern, int fontSize)
+{
+    static const std::array<int, DivisionPatternCount> designed = [] {
+        std::array<int, DivisionPatternCount> fonts {};
+        for (size_t i = 0; i < fonts.size(); ++i)
+            fonts[i] = designedDivisionFont(DivisionPatterns()[i]);
+        return fonts;
+    }();
+    const int font = designed[static_cast<size_t>(std::clamp(pattern, 0, DivisionPatternCount - 1))];
+    return std::max(1, fontSize * font / DesignedFontSize);
+}
+
 QSize searchMinimumClientSize(int fontSize, QMargins frame, bool carryBoxes, TDecimals decimals)
 {
     const int frameWidth = frame.left() + frame.right();
     const int frameHeight = frame.top() + frame.bottom();
-    // Each pattern's largest figure, worked out once for the whole search.
-    const auto &patterns = Patterns();
-    std::array<QSize, PatternCount> largest;
-    std::transform(patterns.begin(), patterns.end(), largest.begin(),
-        [=](const TPattern &p) { return LargestFigure(p, fontSize, carryBoxes, decimals); });
+    // Each pattern's largest figure, of both operations, worked out once for
+    // the whole search: the window holds a sheet of either.
+    std::vector<TGridFigures> grids;
+    for (const TPattern &p : Patterns())
+        grids.push_back({p.GridCols, p.GridRows, LargestFigure(p, fontSize, carryBoxes, decimals)});
+    for (int i = 0; i < DivisionPatternCount; ++i) {
+        const TDivisionPattern &p = DivisionPatterns()[static_cast<size_t>(i)];
+        grids.push_back({p.GridCols, p.GridRows, largestDivision(p, divisionFont(i, fontSize))});
+    }
     int sureWidth = 0;
     int sureHeight = 0;
-    for (size_t i = 0; i < largest.size(); ++i) {
-        sureWidth = std::max(sureWidth, surelyAcross(frameWidth, patterns[i].GridCols, largest[i].width()));
-        sureHeight = std::max(sureHeight, surelyDown(frameHeight, patterns[i].GridRows, largest[i].height()));
+    for (const TGridFigures &grid : grids) {
+        sureWidth = std::max(sureWidth, surelyAcross(frameWidth, grid.Cols, grid.Largest.width()));
+        sureHeight = std::max(sureHeight, surelyDown(frameHeight, grid.Rows, grid.Largest.height()));
     }
-    const auto allFit = [&largest, &patterns](int length, int frameLength, bool across) {
-        for (size_t i = 0; i < largest.size(); ++i) {
-            const TPattern &p = patterns[i];
-            const bool fit = across ? fitsAcross(length, frameLength, p.GridCols, largest[i].width())
-                                    : fitsDown(length, frameLength, p.GridRows, largest[i].height());
-            if (!fit)
-                return false;
-        }
-        return true;
+    const auto allFit = [&grids](int length, int frameLength, bool across) {
+        return std::all_of(grids.begin(), grids.end(), [=](const TGridFigures &grid) {
+            return across ? fitsAcross(length, frameLength, grid.Cols, grid.Largest.width())
+                          : fitsDown(length, frameLength, grid.Rows, grid.Largest.height());
+        });
     };
     const int width = smallestFromWhichOn(sureWidth, [&](int w) { return allFit(w, frameWidth, true); });
     const int height = smallestFromWhichOn(sureHeight, [&](int h) { return allFit(h, frameHeight, false); });
@@ -147,46 +191,9 @@ QSize LargestFigure(const TPattern &pattern, int fontSize, bool carryBoxes, TDec
     return {width, height};
 }
 
-namespace {
-
-QSize largestDivision(const TDivisionPattern &pattern, int fontSize)
-{
-    return hissan::DivisionFigureSize(
-        fontSize, pattern.DividendDigits, pattern.DivisorDigits, WorkingRows(pattern));
-}
-
-// The largest size up to the designed one at which the pattern's figures
-// stand on its grid in the designed window, whatever frame a desktop gives it.
-int designedDivisionFont(const TDivisionPattern &pattern)
-{
-    const QMargins frame(8, 40, 8, 8);
-    const QSize client = DesignedOuterSize.shrunkBy(frame);
-    const int frameWidth = frame.left() + frame.right();
-    const int frameHeight = frame.top() + frame.bottom();
-    int font = DesignedFontSize;
-    for (; font > MinFontSize; --font) {
-        const QSize largest = largestDivision(pattern, font);
-        if (fitsAcross(client.width(), frameWidth, pattern.GridCols, largest.width())
-            && fitsDown(client.height(), frameHeight, pattern.GridRows, largest.height()))
-            break;
-    }
-    return font;
-}
-
-} // namespace
-
 int FigureFontSize(const TSheet &sheet, int fontSize)
 {
-    if (sheet.Operation != EOperation::Divide)
-        return fontSize;
-    static const std::array<int, DivisionPatternCount> designed = [] {
-        std::array<int, DivisionPatternCount> fonts {};
-        for (size_t i = 0; i < fonts.size(); ++i)
-            fonts[i] = designedDivisionFont(DivisionPatterns()[i]);
-        return fonts;
-    }();
-    const int font = designed[static_cast<size_t>(std::clamp(sheet.Pattern, 0, DivisionPatternCount - 1))];
-    return std::max(1, fontSize * font / DesignedFontSize);
+    return sheet.Operation == EOperation::Divide ? divisionFont(sheet.Pattern, fontSize) : fontSize;
 }
 
 QSize LargestFigure(const TSheet &sheet, int fontSize, bool carryBoxes)

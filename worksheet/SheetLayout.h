@@ -56,7 +56,8 @@ constexpr int DesignedFontSize = 30;
 // The largest figure a problem of the sheet's kind can give, at its FigureFontSize.
 QSize LargestFigure(const TSheet &sheet, int fontSize, bool carryBoxes = false);
 
-// The smallest client area in which every pattern's figures stand side by
+// The smallest client area in which every pattern's figures, of either
+// operation (division's at FigureFontSize), stand side by
 // side without overlapping and inside the window, with the window's frame
 // as it is, and the settings panel and the buttons fit in.
 QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes = false, TDecimals decimals = {});
