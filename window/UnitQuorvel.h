@@ -276,6 +276,8 @@ private:
     TWorksheet m_model;
     // Each option's control, which a person changes it with.
     std::vector<std::pair<EOption, QWidget *>> m_bound;
+    // The options the lists' items were last enabled and explained for.
+    std::optional<TOptions> m_itemsShownFor;
     TBuilderState m_builder;
     std::unique_ptr<QSettings> m_settings;
     bool m_syncPending = false;
