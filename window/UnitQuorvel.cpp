@@ -14,6 +14,7 @@
 #include "worksheet/SheetLayout.h"
 #include "worksheet/SheetPage.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -567,6 +568,12 @@ void TFormQuorvel::showPanelWidth(bool wide)
 {
     m_panelWide = wide;
     GroupBoxStart->setGeometry(wide ? sheet::WideSettingsPanel : sheet::SettingsPanel);
+    // The list opens as wide as its longest item: sized once the panel
+    // shows it, its list made only then.
+    if (wide && !m_decimalsListSized) {
+        m_decimalsListSized = true;
+        ComboBoxDecimals->view()->setMinimumWidth(ComboBoxDecimals->view()->sizeHintForColumn(0) + 8);
+    }
     for (QWidget *control : std::as_const(m_widePanelOnly)) {
         // A note shows only while it has something to say.
         control->setVisible(wide && (control != LabelPdfSaved || !LabelPdfSaved->text().isEmpty()));

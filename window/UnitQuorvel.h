@@ -293,6 +293,7 @@ private:
     std::optional<quint64> m_lastPrintPress;
     QString m_lastPdfFolder;
     bool m_panelWide = false;
+    bool m_decimalsListSized = false;
     // The panel's controls beyond its designed width, and the keys that
     // widen it to them.
     QList<QWidget *> m_widePanelOnly;
