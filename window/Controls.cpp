@@ -12,7 +12,6 @@
 #include "worksheet/SheetPage.h"
 
 #include <QCheckBox>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -310,8 +309,6 @@ void TFormQuorvel::createControls()
     LabelDecimals = make<QLabel>(this, panel, "LabelDecimals");
     ComboBoxDecimals = make<QComboBox>(this, panel, "ComboBoxDecimals");
     addItems(ComboBoxDecimals, EOption::Decimals);
-    // The list opens as wide as its longest item.
-    ComboBoxDecimals->view()->setMinimumWidth(ComboBoxDecimals->view()->sizeHintForColumn(0) + 8);
     LabelDecimals->setBuddy(ComboBoxDecimals);
     m_operationOnly.insert(m_operationOnly.end(),
         {{LabelDecimals, EOperation::Multiply}, {ComboBoxDecimals, EOperation::Multiply}});

@@ -14,6 +14,7 @@
 #include "worksheet/SheetLayout.h"
 #include "worksheet/SheetPage.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -240,6 +241,9 @@ void TFormQuorvel::showControls()
 {
     const TOptions &options = m_model.Options();
     showOperation();
+    // The lists' items say the same for the same options; a start shows the
+    // same options several times.
+    const bool itemsShown = m_itemsShownFor && *m_itemsShownFor == options;
     for (const auto &[id, control] : m_bound) {
         const TOption &option = Option(id);
         // The other operation's choices keep their values, for when it comes back.
@@ -264,7 +268,8 @@ void TFormQuorvel::showControls()
             }
             // Choices that would make no sheet with the others stay in
             // their lists, disabled, and say why.
-            if (auto *items = qobject_cast<QStandardItemModel *>(list->model())) {
+            auto *items = itemsShown ? nullptr : qobject_cast<QStandardItemModel *>(list->model());
+            if (items) {
                 for (int i = 0; i < list->count(); ++i) {
                     const QString why = unworkableHint(Unworkable(options, id, list->itemData(i).toInt()));
                     items->item(i)->setEnabled(why.isEmpty());
@@ -274,6 +279,7 @@ void TFormQuorvel::showControls()
             list->setCurrentIndex(list->findData(option.Get(options)));
         }
     }
+    m_itemsShownFor = options;
     m_printer->Prefer(options.Printer, options.Paper);
 }
 
@@ -562,6 +568,12 @@ void TFormQuorvel::showPanelWidth(bool wide)
 {
     m_panelWide = wide;
     GroupBoxStart->setGeometry(wide ? sheet::WideSettingsPanel : sheet::SettingsPanel);
+    // The list opens as wide as its longest item: sized once the panel
+    // shows it, its list made only then.
+    if (wide && !m_decimalsListSized) {
+        m_decimalsListSized = true;
+        ComboBoxDecimals->view()->setMinimumWidth(ComboBoxDecimals->view()->sizeHintForColumn(0) + 8);
+    }
     for (QWidget *control : std::as_const(m_widePanelOnly)) {
         // A note shows only while it has something to say.
         control->setVisible(wide && (control != LabelPdfSaved || !LabelPdfSaved->text().isEmpty()));

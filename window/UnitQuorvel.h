@@ -276,6 +276,8 @@ private:
     TWorksheet m_model;
     // Each option's control, which a person changes it with.
     std::vector<std::pair<EOption, QWidget *>> m_bound;
+    // The options the lists' items were last enabled and explained for.
+    std::optional<TOptions> m_itemsShownFor;
     TBuilderState m_builder;
     std::unique_ptr<QSettings> m_settings;
     bool m_syncPending = false;
@@ -291,6 +293,7 @@ private:
     std::optional<quint64> m_lastPrintPress;
     QString m_lastPdfFolder;
     bool m_panelWide = false;
+    bool m_decimalsListSized = false;
     // The panel's controls beyond its designed width, and the keys that
     // widen it to them.
     QList<QWidget *> m_widePanelOnly;
