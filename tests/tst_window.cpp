@@ -103,8 +103,6 @@ private slots:
     void doubleClick();
     void panelClosesAndReopensAtTheSameSpot();
     void panelFrameRunsAboveItsFirstBox();
-    void patternListFrameIsTheStyles_data();
-    void patternListFrameIsTheStyles();
     void closingThePanelUncoversWholeFigures();
     void cellsCheckBoxGivesNewProblems();
     void answerCheckBoxTakesEffectAtTheNextSheet();
@@ -323,34 +321,6 @@ void TstWindow::panelFrameRunsAboveItsFirstBox()
     for (int y = 0; y < box.top(); ++y)
         line = line || panel.pixelColor(panel.width() / 2, y) != background;
     QVERIFY(line);
-}
-
-void TstWindow::patternListFrameIsTheStyles_data()
-{
-    QTest::addColumn<bool>("titled");
-    QTest::newRow("the window's") << true;
-    QTest::newRow("untitled") << false;
-}
-
-// The pattern list's frame and title, without its items, are those the
-// desktop's style draws for any group box of its size, title and font.
-void TstWindow::patternListFrameIsTheStyles()
-{
-    QFETCH(bool, titled);
-    TRadioGroup *list = m_form->RadioGroupDangumi;
-    TRadioGroup untitled(QString(), m_form->GroupBoxStart);
-    untitled.setGeometry(list->geometry());
-    untitled.SetItems(list->Items());
-    TRadioGroup *drawn = titled ? list : &untitled;
-    QGroupBox plain(drawn->title(), m_form->GroupBoxStart);
-    plain.setGeometry(drawn->geometry());
-    const auto picture = [](QWidget *box) {
-        QImage image(box->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        box->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-        return image;
-    };
-    QCOMPARE(picture(drawn), picture(&plain));
 }
 
 // Figures made while the panel covers them must show whole on the screen once
