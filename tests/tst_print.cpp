@@ -680,8 +680,9 @@ private slots:
             << QPageSize::A4 << 2 << A4Across << int(EPrintSize::Large) << 3 << -1;
         QTest::newRow("US Letter, one sheet, larger")
             << QPageSize::Letter << 1 << LetterAcross << int(EPrintSize::Larger) << 4 << -1;
+        // Ten tall figures at least 1.4 times as large: four pages a sheet.
         QTest::newRow("A4, class set of 2, division 4/2, large")
-            << QPageSize::A4 << 2 << A4Across << int(EPrintSize::Large) << 3 << 5;
+            << QPageSize::A4 << 2 << A4Across << int(EPrintSize::Large) << 4 << 5;
     }
 
     // Printers clip what lies near the paper's edges: every printed page,
