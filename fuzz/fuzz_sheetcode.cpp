@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     if (id->Version == sheetcode::DivisionVersion) {
         if (id->Pattern < 0 || id->Pattern >= DivisionPatternCount || id->Seed >= sheetcode::DivisionSeedCount
-            || !DivisionLessonExists(DivisionPatterns()[static_cast<size_t>(id->Pattern)],
-                TDivisionLesson::FromIndex(id->Lesson)))
+            || !DivisionLessonExists(
+                DivisionPatterns()[static_cast<size_t>(id->Pattern)], TDivisionLesson::FromIndex(id->Lesson)))
             std::abort();
         // Every place filled, or as many as fit the lesson, each a division
         // that fits it and none twice.

@@ -706,8 +706,9 @@ void TstPages::divisionFileAtEveryPrintSize()
     const TSheet &sheet = m_form->Sheet();
     QCOMPARE(sheet.Operation, EOperation::Divide);
     QCOMPARE(sheet.Pattern, pattern);
-    const std::vector<printlayout::TSheetPage> laid = printlayout::SheetPages(sheet.GridCols(), sheet.GridRows(),
-        sheet.ProblemCount(), sheet::LargestFigure(sheet, m_form->Model().Print().Figures.FontSize), EPrintSize(size));
+    const std::vector<printlayout::TSheetPage> laid
+        = printlayout::SheetPages(sheet.GridCols(), sheet.GridRows(), sheet.ProblemCount(),
+            sheet::LargestFigure(sheet, m_form->Model().Print().Figures.FontSize), EPrintSize(size));
     const int pages = 2 * int(laid.size());
 
     const QString pdf = m_dir.filePath(QStringLiteral("division.pdf"));
@@ -736,7 +737,8 @@ void TstPages::divisionFileAtEveryPrintSize()
         for (const QString &p : std::as_const(problems))
             QVERIFY2(answers.removeOne(p), qPrintable(p));
         for (const QString &q : std::as_const(quotients))
-            QVERIFY2(answers.removeOne(q), qPrintable(q + QStringLiteral(" missing from ") + answers.join(u' ')));
+            QVERIFY2(
+                answers.removeOne(q), qPrintable(q + QStringLiteral(" missing from ") + answers.join(u' ')));
     }
     const QSizeF across = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).transposed();
     if (EPrintSize(size) == EPrintSize::Normal) {

@@ -84,8 +84,8 @@ TPrintedSheet divisionSheetOf(int pattern, bool cells, bool answers, EPrintSize 
 // and `margin` more on every side.
 QRect onPage(const TRect &r, QPoint corner, double scale, int margin)
 {
-    return QRectF(QPointF(corner) + QPointF(r.Left, r.Top) * scale,
-        QSizeF(r.Right - r.Left, r.Bottom - r.Top) * scale)
+    return QRectF(
+        QPointF(corner) + QPointF(r.Left, r.Top) * scale, QSizeF(r.Right - r.Left, r.Bottom - r.Top) * scale)
         .toAlignedRect()
         .adjusted(-margin, -margin, margin, margin);
 }
@@ -111,12 +111,16 @@ void blankProblemInk(QImage &page, const hissan::TDivisionFigure &figure, QPoint
     }
     blank.fillRect(onPage({left, top, right + 1, bottom + 1}, corner, scale, margin), Qt::white);
     for (const TRect &cell : figure.Cells()) {
-        blank.fillRect(onPage({cell.Left - 1, cell.Top - 1, cell.Right, cell.Top}, corner, scale, margin), Qt::white);
-        blank.fillRect(onPage({cell.Left - 1, cell.Bottom - 2, cell.Right, cell.Bottom - 1}, corner, scale, margin),
+        blank.fillRect(
+            onPage({cell.Left - 1, cell.Top - 1, cell.Right, cell.Top}, corner, scale, margin), Qt::white);
+        blank.fillRect(
+            onPage({cell.Left - 1, cell.Bottom - 2, cell.Right, cell.Bottom - 1}, corner, scale, margin),
             Qt::white);
-        blank.fillRect(onPage({cell.Left - 1, cell.Top - 1, cell.Left, cell.Bottom - 1}, corner, scale, margin),
+        blank.fillRect(
+            onPage({cell.Left - 1, cell.Top - 1, cell.Left, cell.Bottom - 1}, corner, scale, margin),
             Qt::white);
-        blank.fillRect(onPage({cell.Right - 1, cell.Top - 1, cell.Right, cell.Bottom - 1}, corner, scale, margin),
+        blank.fillRect(
+            onPage({cell.Right - 1, cell.Top - 1, cell.Right, cell.Bottom - 1}, corner, scale, margin),
             Qt::white);
     }
 }
@@ -533,9 +537,8 @@ void TstSheetPage::divisionPagesHoldEachProblemOnce()
     QCOMPARE(pages.Count, problemPages * (answers ? 2 : 1));
     QVERIFY(problemPages >= printlayout::PagesPerSheet(EPrintSize(size)));
 
-    const QRect area = EPrintSize(size) == EPrintSize::Normal
-        ? pageRect.adjusted(0, sheet::SheetTop, 0, 0)
-        : printlayout::LargeFigureArea;
+    const QRect area = EPrintSize(size) == EPrintSize::Normal ? pageRect.adjusted(0, sheet::SheetTop, 0, 0)
+                                                              : printlayout::LargeFigureArea;
     int next = 1;
     for (const printlayout::TSheetPage &page : laid) {
         QList<QRectF> boxes;
@@ -564,9 +567,11 @@ void TstSheetPage::divisionPagesHoldEachProblemOnce()
         const QImage answerPage = answerLeft;
         for (const printlayout::TPlace &place : laidPage.Figures) {
             const QString where = QStringLiteral("page %1, problem %2").arg(i + 1).arg(place.Problem);
-            const hissan::TDivisionFigure figure = *FigureOf(sheet, place.Problem - 1, problemStyle).Division();
-            const QRect box
-                = QRectF(place.Corner, QSizeF(largest) * laidPage.Scale).toAlignedRect().adjusted(-1, -1, 1, 1);
+            const hissan::TDivisionFigure figure
+                = *FigureOf(sheet, place.Problem - 1, problemStyle).Division();
+            const QRect box = QRectF(place.Corner, QSizeF(largest) * laidPage.Scale)
+                                  .toAlignedRect()
+                                  .adjusted(-1, -1, 1, 1);
             QVERIFY2(HasInk(problemPage, box), qPrintable(where));
             blankProblemInk(problemLeft, figure, place.Corner, laidPage.Scale);
             const QRect quotient = InkBounds(problemLeft, box);
@@ -589,7 +594,8 @@ void TstSheetPage::divisionPagesHoldEachProblemOnce()
                 continue;
             QPainter blank(&page);
             for (const printlayout::TPlace &place : laidPage.Figures)
-                blank.fillRect(QRectF(place.Corner, QSizeF(largest) * laidPage.Scale).toAlignedRect(), Qt::white);
+                blank.fillRect(
+                    QRectF(place.Corner, QSizeF(largest) * laidPage.Scale).toAlignedRect(), Qt::white);
             blank.fillRect(sheetpage::CodeBox, Qt::white);
             blank.fillRect(sheetpage::PageNumberBox, Qt::white);
             blank.end();
