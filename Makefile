@@ -10,7 +10,7 @@ export ASAN_OPTIONS ?= halt_on_error=1:detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS ?= halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS ?= suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
-.PHONY: all deps deps-run configure build run test sanitize quality check fuzz bench bench-compare package package-check clean
+.PHONY: all deps deps-run configure build run test sanitize-configure sanitize quality check fuzz bench bench-compare package package-check clean
 
 all: build
 
@@ -38,10 +38,14 @@ run: deps-run configure
 test: build
 	cd $(BUILD) && ../scripts/with-cups.sh ctest --output-on-failure -j$(JOBS)
 
-# The program and every test built with AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON \
-	    -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCHMARKS=OFF
+# The program, every test and the fuzz targets built with clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer: one build of the libraries
+# serves both the tests and the fuzzing.
+sanitize-configure: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DQUORVEL_WERROR=ON -DQUORVEL_SANITIZE=ON -DQUORVEL_FUZZ=ON -DQUORVEL_BENCHMARKS=OFF
+
+sanitize: sanitize-configure
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && ../scripts/with-cups.sh ctest --output-on-failure -j$(JOBS)
 
@@ -51,9 +55,9 @@ quality: configure
 check: test sanitize quality
 
 # The sheet-code reader, the settings reader and the command line, fuzzed
-# with libFuzzer for FUZZ_SECONDS each (default 60).
-fuzz:
-	scripts/fuzz.sh
+# with libFuzzer for FUZZ_SECONDS each (default 60), from the sanitizer build.
+fuzz: sanitize-configure
+	scripts/fuzz.sh $(SANITIZE_BUILD)
 
 bench: build
 	cd $(BUILD) && ../scripts/with-cups.sh ../scripts/run-benchmarks.sh
@@ -80,4 +84,4 @@ package-check: package
 	scripts/check-package.sh $(PKG_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

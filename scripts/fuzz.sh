@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs each for FUZZ_SECONDS (default 60) from
+# Builds the libFuzzer targets of the sanitizer build (clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer; configured by
+# `make sanitize-configure`) and runs each for FUZZ_SECONDS (default 60) from
 # its seed corpus in fuzz/corpus/. New inputs go to a temporary folder; the
 # seed corpus is only read. A crash leaves its input in the build folder and
 # fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${FUZZ_BUILD:-build-fuzz}
+build=${1:-build-sanitize}
 seconds=${FUZZ_SECONDS:-60}
 
-scripts/install-deps.sh
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUORVEL_FUZZ=ON -DQUORVEL_SANITIZE=ON -DBUILD_TESTING=OFF -DQUORVEL_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_sheetcode fuzz_settings fuzz_request
 
 export QT_QPA_PLATFORM=offscreen

@@ -16,6 +16,15 @@
 #include <malloc.h>
 #include <unistd.h>
 
+// gcc tells of AddressSanitizer by a macro, clang by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVEL_ASAN
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVEL_ASAN
+#endif
+#endif
+
 namespace {
 
 // Resident size once the allocator has given back what it holds free, so
@@ -109,7 +118,7 @@ void TestSoak::longUseKeepsTheSheetAndMemory()
     const QString problem = sheetProblem(form);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     qInfo("resident size after warm-up %ld KiB, at the end %ld KiB (%+ld KiB)", warm, end, end - warm);
-#ifndef __SANITIZE_ADDRESS__
+#ifndef QUORVEL_ASAN
     // Thousands of sheets create and free about 40,000 figures; a leak of even
     // one small object each would show as megabytes. (Under AddressSanitizer
     // freed memory is held back on purpose; LeakSanitizer checks leaks there.)
