@@ -744,6 +744,11 @@ private slots:
                 QVERIFY2(crowded.isEmpty(), qPrintable(job.Name + u' ' + crowded));
             }
         }
+        // After the print the window shows a new sheet of the same kind.
+        QVERIFY(sheetcode::Encode(m_form->SheetId()) != codes.constFirst());
+        QCOMPARE(m_form->Sheet().Operation, division >= 0 ? EOperation::Divide : EOperation::Multiply);
+        if (division >= 0)
+            QCOMPARE(m_form->Sheet().Pattern, division);
     }
 
     void pdfAfterPrintIsTheSame_data()
