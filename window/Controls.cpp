@@ -292,30 +292,13 @@ void TFormQuorvel::createControls()
     std::tie(LabelCorrections, ComboBoxCorrections)
         = list("LabelCorrections", "ComboBoxCorrections", EOption::Corrections);
     std::tie(LabelEstimate, ComboBoxEstimate) = list("LabelEstimate", "ComboBoxEstimate", EOption::Estimate);
-    LabelCarries = make<QLabel>(this, panel, "LabelCarries");
-    ComboBoxCarries = make<QComboBox>(this, panel, "ComboBoxCarries");
-    addItems(ComboBoxCarries, EOption::Carries);
-    LabelCarries->setBuddy(ComboBoxCarries);
-    m_operationOnly.insert(m_operationOnly.end(),
-        {{LabelCarries, EOperation::Multiply}, {ComboBoxCarries, EOperation::Multiply}});
-    LabelMultiplicandZero = make<QLabel>(this, panel, "LabelMultiplicandZero");
-    ComboBoxMultiplicandZero = make<QComboBox>(this, panel, "ComboBoxMultiplicandZero");
-    addItems(ComboBoxMultiplicandZero, EOption::MultiplicandZero);
-    LabelMultiplicandZero->setBuddy(ComboBoxMultiplicandZero);
-    m_operationOnly.insert(m_operationOnly.end(),
-        {{LabelMultiplicandZero, EOperation::Multiply}, {ComboBoxMultiplicandZero, EOperation::Multiply}});
+    std::tie(LabelCarries, ComboBoxCarries) = list("LabelCarries", "ComboBoxCarries", EOption::Carries);
+    std::tie(LabelMultiplicandZero, ComboBoxMultiplicandZero)
+        = list("LabelMultiplicandZero", "ComboBoxMultiplicandZero", EOption::MultiplicandZero);
+    std::tie(LabelDecimals, ComboBoxDecimals) = list("LabelDecimals", "ComboBoxDecimals", EOption::Decimals);
     CheckBoxCarryBoxes = make<QCheckBox>(this, panel, "CheckBoxCarryBoxes");
     CheckBoxScore = make<QCheckBox>(this, panel, "CheckBoxScore");
-    LabelDecimals = make<QLabel>(this, panel, "LabelDecimals");
-    ComboBoxDecimals = make<QComboBox>(this, panel, "ComboBoxDecimals");
-    addItems(ComboBoxDecimals, EOption::Decimals);
-    LabelDecimals->setBuddy(ComboBoxDecimals);
-    m_operationOnly.insert(m_operationOnly.end(),
-        {{LabelDecimals, EOperation::Multiply}, {ComboBoxDecimals, EOperation::Multiply}});
-    LabelPrintSize = make<QLabel>(this, panel, "LabelPrintSize");
-    ComboBoxPrintSize = make<QComboBox>(this, panel, "ComboBoxPrintSize");
-    addItems(ComboBoxPrintSize, EOption::Size);
-    LabelPrintSize->setBuddy(ComboBoxPrintSize);
+    std::tie(LabelPrintSize, ComboBoxPrintSize) = list("LabelPrintSize", "ComboBoxPrintSize", EOption::Size);
     LabelFace = make<QLabel>(this, panel, "LabelFace");
     ComboBoxFace = make<QComboBox>(this, panel, "ComboBoxFace");
     // The faces installed, each named in itself.
