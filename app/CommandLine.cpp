@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include <langinfo.h>
 #include <sys/stat.h>
@@ -61,12 +62,20 @@ QString unworkableDivisionLine(const TOptions &options, EUnworkable why)
     case EUnworkable::QuotientZeroWithoutDigits:
         return TWords::tr("%1 needs a quotient of two digits or more, which pattern %2 does not have")
             .arg(typed(EOption::QuotientZero), pattern);
+    case EUnworkable::RemainderWithoutRemainder:
+        return TWords::tr("%1 needs --quotient remainder:P, not %2")
+            .arg(typed(EOption::Remainder),
+                Option(EOption::Quotient).Names.value(DivisionFormOf(options).Quotient.Index() + 1));
     default:
         break;
     }
     QStringList choices;
-    for (const EOption id : {EOption::Remainder, EOption::QuotientStart, EOption::QuotientZero,
-             EOption::Corrections, EOption::Estimate}) {
+    if (!options.DivisionDecimals.IsWhole())
+        choices << QStringLiteral("--decimals %1,%2")
+                       .arg(options.DivisionDecimals.Multiplicand)
+                       .arg(options.DivisionDecimals.Multiplier);
+    for (const EOption id : {EOption::Quotient, EOption::Remainder, EOption::QuotientStart,
+             EOption::QuotientZero, EOption::Corrections, EOption::Estimate}) {
         if (Option(id).Get(options) != 0)
             choices << typed(id);
     }
@@ -91,6 +100,7 @@ QString unworkableLine(const TOptions &options)
     case EUnworkable::CorrectionsWithOneDigit:
     case EUnworkable::StartWithoutDigits:
     case EUnworkable::QuotientZeroWithoutDigits:
+    case EUnworkable::RemainderWithoutRemainder:
         return {};
     case EUnworkable::CarriesWithoutRows:
         return TWords::tr(
@@ -304,8 +314,13 @@ TRequest ParseRequest(const QStringList &arguments)
             return usageError(why);
         request.Given << option->Id;
     }
-    // Each choice is for the sheets of one operation, or of both.
+    // --decimals gives the places of whichever operation the sheet has.
     const EOperation operation = request.Options.Operation;
+    if (operation == EOperation::Divide && request.Given.contains(EOption::Decimals)) {
+        request.Options.DivisionDecimals = std::exchange(request.Options.Decimals, TDecimals {});
+        request.Given.replace(request.Given.indexOf(EOption::Decimals), EOption::DivisionDecimals);
+    }
+    // Each choice is for the sheets of one operation, or of both.
     for (const EOption id : std::as_const(request.Given)) {
         const TOption &option = Option(id);
         if (!option.Only || *option.Only == operation)

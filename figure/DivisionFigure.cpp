@@ -25,19 +25,6 @@ const QString &writtenDigit(uint8_t digit)
     return texts[std::min<uint8_t>(digit, 9)];
 }
 
-// The widest an answer of such a problem can be written at the font's size
-// in any of the offered faces, whose digits the canvas makes as tall as the
-// default face's and whose kana then grow with them: five quarters of an em
-// for each of the three kana, three quarters for each digit, half an em for
-// each of the two spaces.
-int answerRoom(int fontSize, int dividendDigits, int divisorDigits)
-{
-    const int quotientDigits = std::max(1, dividendDigits - divisorDigits + 1);
-    const int remainderDigits = std::min(divisorDigits, dividendDigits);
-    const int em = TCanvas::PixelHeight(DivisionAnswerFontSize(fontSize));
-    return (em * (19 + 3 * (quotientDigits + remainderDigits)) + 3) / 4;
-}
-
 } // namespace
 
 RowEdges DivisionRowEdges(int fontSize, int row)
@@ -48,15 +35,52 @@ RowEdges DivisionRowEdges(int fontSize, int row)
     return {static_cast<uint16_t>(std::max(0, top)), static_cast<uint16_t>(std::max(0, bottom))};
 }
 
-QSize DivisionFigureSize(int fontSize, int dividendDigits, int divisorDigits, int workingRows)
+TDivisionRoom TDivisionRoom::United(const TDivisionRoom &other) const
+{
+    return {std::max(DividendColumns, other.DividendColumns), std::max(DivisorColumns, other.DivisorColumns),
+        std::max(WorkingRows, other.WorkingRows), std::max(AnswerQuarters, other.AnswerQuarters)};
+}
+
+TDivisionRoom WholeDivisionRoom(int dividendDigits, int divisorDigits, int workingRows)
 {
     const int dividend = std::clamp(dividendDigits, 1, Digits(MaxDividend));
     const int divisor = std::clamp(divisorDigits, 1, Digits(MaxDivisor));
-    const int rows = std::clamp(workingRows, 0, MaxWorkingRows);
+    // The longest answer: the most quotient digits and a remainder of the divisor's.
+    const int quotientDigits = std::max(1, dividend - divisor + 1);
+    const int remainderDigits = std::min(divisor, dividend);
+    return {dividend, divisor, workingRows, 19 + 3 * (quotientDigits + remainderDigits)};
+}
+
+TDivisionRoom RoomOf(const TLongDivision &working)
+{
+    return {working.DividendColumns(), working.DivisorColumns(), working.WorkingRows(),
+        AnswerQuarters(DivisionAnswer(working))};
+}
+
+int AnswerQuarters(const QString &answer)
+{
+    int quarters = 0;
+    for (const QChar c : answer)
+        quarters += c.isDigit() ? 3 : c == u'.' || c == u' ' ? 2 : 5;
+    return quarters;
+}
+
+QSize DivisionFigureSize(int fontSize, const TDivisionRoom &room)
+{
+    const int dividend = std::clamp(room.DividendColumns, 1, MaxDividendColumns);
+    const int divisor = std::clamp(room.DivisorColumns, 1, MaxDivisorColumns);
+    const int rows = std::clamp(room.WorkingRows, 0, MaxWorkingRows);
     const int columns = fontSize * (dividend + 1 + divisor);
-    const int width = std::max(columns, answerRoom(fontSize, dividend, divisor)) + 20;
+    const int em = TCanvas::PixelHeight(DivisionAnswerFontSize(fontSize));
+    const int answer = (em * std::max(0, room.AnswerQuarters) + 3) / 4;
+    const int width = std::max(columns, answer) + 20;
     // The last row's bottom line is the figure's last line of pixels.
     return {width, std::max(0, DivisionRowEdges(fontSize, AnswerRow(rows)).Bottom - 1)};
+}
+
+QSize DivisionFigureSize(int fontSize, int dividendDigits, int divisorDigits, int workingRows)
+{
+    return DivisionFigureSize(fontSize, WholeDivisionRoom(dividendDigits, divisorDigits, workingRows));
 }
 
 TRect DivisionDigitRect(int width, int fontSize, int place, int row)
@@ -71,10 +95,10 @@ TRect DivisionCellRect(int width, int fontSize, int place, int row)
     return RuledRect(width, fontSize, place, edges.Top, edges.Bottom);
 }
 
-TRoof DivisionRoof(int width, int fontSize, int dividendDigits)
+TRoof DivisionRoof(int width, int fontSize, int dividendColumns)
 {
     const RowEdges edges = DivisionRowEdges(fontSize, DividendRow);
-    const int column = width - (dividendDigits + 1) * fontSize - 10;
+    const int column = width - (dividendColumns + 1) * fontSize - 10;
     const int x = column + fontSize / 4;
     const int bow = fontSize / 4;
     TRoof roof;
@@ -110,11 +134,31 @@ int DivisionAnswerFontSize(int fontSize)
     return std::max(std::min(fontSize, 8), fontSize * 3 / 5);
 }
 
-QString DivisionAnswer(int quotient, int remainder)
+QString WrittenNumber(long long digits, int places)
 {
-    if (remainder == 0)
-        return QString::number(quotient);
-    return QStringLiteral("%1 あまり %2").arg(quotient).arg(remainder);
+    QString text = QString::number(digits);
+    if (places <= 0)
+        return text;
+    text = text.rightJustified(places + 1, u'0');
+    text.insert(text.size() - places, u'.');
+    return text;
+}
+
+QString DivisionAnswer(const TLongDivision &working)
+{
+    if (working.Rule.Rounds())
+        return QStringLiteral("≒ ") + WrittenNumber(working.Rounded, working.RoundedPlaces);
+    const QString quotient = WrittenNumber(working.Quotient, working.QuotientPlaces);
+    if (working.Remainder == 0)
+        return quotient;
+    QString remainder = WrittenNumber(working.Remainder, working.RemainderPlaces);
+    if (working.RemainderPlaces > 0) {
+        while (remainder.endsWith(u'0'))
+            remainder.chop(1);
+        if (remainder.endsWith(u'.'))
+            remainder.chop(1);
+    }
+    return QStringLiteral("%1 あまり %2").arg(quotient, remainder);
 }
 
 TDivisionFigure::TDivisionFigure()
@@ -123,56 +167,104 @@ TDivisionFigure::TDivisionFigure()
 }
 
 TDivisionFigure::TDivisionFigure(int dividend, int divisor, const TStyle &style, int workingRows)
-    : FStyle(style)
-    , FWorking(WorkLongDivision(std::clamp(dividend, 0, MaxDividend), std::clamp(divisor, 1, MaxDivisor)))
+    : TDivisionFigure(
+        WorkLongDivision(std::clamp(dividend, 0, MaxDividend), std::clamp(divisor, 1, MaxDivisor)), style,
+        WholeDivisionRoom(Digits(std::clamp(dividend, 0, MaxDividend)),
+            Digits(std::clamp(divisor, 1, MaxDivisor)), workingRows))
 {
-    FWorkingRows = std::clamp(workingRows, FWorking.WorkingRows(), MaxWorkingRows);
+}
+
+TDivisionFigure::TDivisionFigure(TLongDivision working, const TStyle &style, const TDivisionRoom &room)
+    : FStyle(style)
+    , FWorking(std::move(working))
+{
+    const TDivisionRoom own = RoomOf(FWorking);
+    FRoom = room.United(own);
+    FRoom.DividendColumns = std::min(FRoom.DividendColumns, MaxDividendColumns);
+    FRoom.DivisorColumns = std::min(FRoom.DivisorColumns, MaxDivisorColumns);
+    FRoom.WorkingRows = std::min(FRoom.WorkingRows, MaxWorkingRows);
     const int F = FStyle.FontSize;
-    const int dividendDigits = Digits(FWorking.Dividend);
-    const int divisorDigits = Digits(FWorking.Divisor);
-    const QSize size = DivisionFigureSize(F, dividendDigits, divisorDigits, FWorkingRows);
+    const QSize size = DivisionFigureSize(F, FRoom);
     FWidth = size.width();
     FHeight = size.height();
 
+    const TLongDivision &w = FWorking;
+    const int dividendColumns = w.DividendColumns();
+    const int divisorOnes = dividendColumns + 1;
     if (FStyle.Cells) {
-        // Every place a digit can stand in: the quotient only ever stands over the dividend.
-        for (int row = QuotientRow; row < AnswerRow(FWorkingRows); ++row)
-            for (int place = dividendDigits - 1; place >= 0; --place)
+        // Every place a digit can stand in: the quotient only ever stands
+        // over the dividend, whose room keeps cells for the zeros it is given.
+        for (int row = QuotientRow; row < AnswerRow(FRoom.WorkingRows); ++row)
+            for (int place = dividendColumns - 1; place >= 0; --place)
                 FCells.push_back(DivisionCellRect(FWidth, F, place, row));
-        for (int place = dividendDigits + divisorDigits; place > dividendDigits; --place)
+        for (int place = divisorOnes + w.DivisorColumns() - 1; place >= divisorOnes; --place)
             FCells.push_back(DivisionCellRect(FWidth, F, place, DividendRow));
     }
 
-    writeNumber(FWorking.Divisor, dividendDigits + 1, DividendRow);
-    writeNumber(FWorking.Dividend, 0, DividendRow);
-    FRoof = DivisionRoof(FWidth, F, dividendDigits);
-    FAnswerRect = DivisionAnswerRect(FWidth, F, FWorkingRows);
+    writeNumber(w.Divisor, divisorOnes, DividendRow, w.DivisorColumns(), w.DivisorPlaces);
+    // The problem as given: the dividend without the zeros a pupil adds.
+    const int given = FStyle.Answers ? 0 : w.Added;
+    long long dividend = w.Dividend;
+    for (int z = given; z < w.Added; ++z)
+        dividend *= 10;
+    writeNumber(dividend, given, DividendRow, dividendColumns - given, 0);
+    if (w.DividendPlaces > 0)
+        FPoints.push_back(PointRect(FWidth, F, w.DividendPoint(), DivisionRowEdges(F, DividendRow).Top,
+            DivisionRowEdges(F, DividendRow).Bottom));
+    FRoof = DivisionRoof(FWidth, F, dividendColumns);
+    FAnswerRect = DivisionAnswerRect(FWidth, F, FRoom.WorkingRows);
     if (!FStyle.Answers)
         return;
 
-    writeNumber(FWorking.Quotient, 0, QuotientRow);
-    for (int i = 0; i < static_cast<int>(FWorking.Steps.size()); ++i) {
-        const TDivisionStep &step = FWorking.Steps[static_cast<size_t>(i)];
+    if (w.DivisorPlaces > 0) {
+        movePoint(divisorOnes + w.DivisorPlaces, divisorOnes);
+        movePoint(w.DividendPoint(), w.MovedPoint());
+    }
+    writeNumber(w.Quotient, w.Unworked, QuotientRow, w.QuotientColumn() - w.Unworked + 1, w.QuotientPlaces);
+    for (int i = 0; i < static_cast<int>(w.Steps.size()); ++i) {
+        const TDivisionStep &step = w.Steps[static_cast<size_t>(i)];
         const int productRow = FirstWorkingRow + 2 * i;
         writeNumber(step.Product, step.Place, productRow);
         // Under everything the step takes from, up to the difference's last column.
         const int high = step.Place + Digits(step.Minuend) - 1;
-        FRules.push_back(DivisionRule(FWidth, F, high, FWorking.DifferencePlace(i), productRow + 1));
-        writeNumber(FWorking.DifferenceAfter(i), FWorking.DifferencePlace(i), productRow + 1);
+        FRules.push_back(DivisionRule(FWidth, F, high, w.DifferencePlace(i), productRow + 1));
+        const bool last = i + 1 == static_cast<int>(w.Steps.size());
+        // The remainder stands with its point under the dividend's own.
+        const bool remainder = last && w.Rule.Kind == EQuotient::Remainder && w.Remainder != 0;
+        writeNumber(w.DifferenceAfter(i), w.DifferencePlace(i), productRow + 1,
+            remainder ? w.RemainderPlaces + 1 : 1, remainder ? w.RemainderPlaces : 0);
     }
-    FAnswer = DivisionAnswer(FWorking.Quotient, FWorking.Remainder);
+    FAnswer = DivisionAnswer(w);
 }
 
-void TDivisionFigure::writeNumber(int value, int onesPlace, int row)
+void TDivisionFigure::writeNumber(long long value, int lastPlace, int row, int minDigits, int places)
 {
     const int F = FStyle.FontSize;
-    for (int place = onesPlace + Digits(value) - 1; place >= onesPlace; --place) {
-        int power = 1;
-        for (int p = onesPlace; p < place; ++p)
-            power *= 10;
+    int digits = 1;
+    for (long long v = value; v >= 10; v /= 10)
+        ++digits;
+    digits = std::max(digits, minDigits);
+    long long power = 1;
+    for (int place = lastPlace; place < lastPlace + digits; ++place, power *= 10)
         FDigits.push_back(
             {DivisionDigitRect(FWidth, F, place, row), static_cast<uint8_t>(value / power % 10)});
+    // Written highest first, as a pupil writes.
+    std::reverse(FDigits.end() - digits, FDigits.end());
+    if (places > 0) {
+        const RowEdges edges = DivisionRowEdges(F, row);
+        FPoints.push_back(PointRect(FWidth, F, lastPlace + places, edges.Top, edges.Bottom));
     }
+}
+
+void TDivisionFigure::movePoint(int from, int to)
+{
+    const int F = FStyle.FontSize;
+    const RowEdges edges = DivisionRowEdges(F, DividendRow);
+    TMovedPoint moved {PointRect(FWidth, F, from, edges.Top, edges.Bottom),
+        PointRect(FWidth, F, to, edges.Top, edges.Bottom)};
+    // The small point on the digits' baseline, as the full stops are.
+    moved.New.Top += TCanvas::PixelHeight(F) - TCanvas::PixelHeight(DivisionAnswerFontSize(F));
+    FMoved.push_back(moved);
 }
 
 void TDivisionFigure::Draw(TCanvas &canvas, QColor background) const
@@ -198,6 +290,23 @@ void TDivisionFigure::Draw(TCanvas &canvas, QColor background) const
     for (const TRule &rule : FRules) {
         canvas.MoveToEx(rule.Left, rule.Y);
         canvas.LineTo(rule.Right, rule.Y);
+    }
+    for (const TRect &point : FPoints)
+        canvas.DrawTextA(QStringLiteral("."), -1, point, DT_CENTER);
+    if (!FMoved.empty()) {
+        const int F = FStyle.FontSize;
+        const int height = TCanvas::PixelHeight(F);
+        for (const TMovedPoint &moved : FMoved) {
+            // Through the old point's full stop, which sits on the digits' baseline.
+            const int x = (moved.Old.Left + moved.Old.Right) / 2;
+            const int base = moved.Old.Top + height;
+            canvas.MoveToEx(x - F / 6, base);
+            canvas.LineTo(x + F / 6, base - F / 3);
+        }
+        canvas.Font.Size = DivisionAnswerFontSize(F);
+        for (const TMovedPoint &moved : FMoved)
+            canvas.DrawTextA(QStringLiteral("."), -1, moved.New, DT_CENTER);
+        canvas.Font.Size = F;
     }
     if (!FAnswer.isEmpty()) {
         canvas.Font.Size = DivisionAnswerFontSize(FStyle.FontSize);

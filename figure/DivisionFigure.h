@@ -26,8 +26,13 @@ namespace hissan {
 
 constexpr int MaxDividend = 9999;
 constexpr int MaxDivisor = 99;
-// The working rows a dividend of four digits can need: a product and a difference per digit.
-constexpr int MaxWorkingRows = 8;
+// The most columns a figure gives the dividend with its added zeros, and
+// the divisor with a 0 before its point (0.25).
+constexpr int MaxDividendColumns = 7;
+constexpr int MaxDivisorColumns = 3;
+// The most working rows a figure keeps: a product and a difference for five
+// quotient digits, as tall as a figure stands in the window at a size a pupil can read.
+constexpr int MaxWorkingRows = 10;
 
 constexpr int QuotientRow = 0;
 constexpr int DividendRow = 1;
@@ -45,18 +50,43 @@ struct RowEdges {
 };
 RowEdges DivisionRowEdges(int fontSize, int row);
 
-// The size of every figure of a dividend and divisor with those digit counts,
-// keeping that many working rows: the columns of both numbers with the
-// roof's column between them, or as wide as the longest answer of such a
-// problem needs; a row per line and the answer's line. Counts are clamped
-// to what dividends up to MaxDividend and divisors up to MaxDivisor have.
+// The room a figure keeps, so that every figure of a sheet is as large:
+// the dividend's and the divisor's columns, the rows under the dividend,
+// and the answer's width in quarters of its font's em (see AnswerQuarters).
+struct TDivisionRoom {
+    int DividendColumns = 1;
+    int DivisorColumns = 1;
+    int WorkingRows = 0;
+    int AnswerQuarters = 0;
+
+    // The room of both, column by column and row by row.
+    TDivisionRoom United(const TDivisionRoom &other) const;
+};
+
+// The room every whole-number division with a dividend and divisor of those
+// digit counts takes, the remainder in the ones, with that many working rows.
+TDivisionRoom WholeDivisionRoom(int dividendDigits, int divisorDigits, int workingRows);
+// The room the working itself takes.
+TDivisionRoom RoomOf(const TLongDivision &working);
+
+// The widest an answer's text can be written at the font's size in any of
+// the offered faces, in quarters of an em: the canvas makes their digits as
+// tall as the default face's, and their kana then grow with them. Five for
+// a kana or sign, three for a digit, two for a point or a space.
+int AnswerQuarters(const QString &answer);
+
+// The size of a figure that keeps the room: the columns of both numbers
+// with the roof's column between them, or as wide as the answer needs; a
+// row per line and the answer's line. The room is clamped to the most a
+// figure keeps.
+QSize DivisionFigureSize(int fontSize, const TDivisionRoom &room);
 QSize DivisionFigureSize(int fontSize, int dividendDigits, int divisorDigits, int workingRows);
 
 // The text rectangle of the digit at place of row, and its dotted cell.
 TRect DivisionDigitRect(int width, int fontSize, int place, int row);
 TRect DivisionCellRect(int width, int fontSize, int place, int row);
 
-// The roof (厂) over a dividend of that many digits: a solid line on the
+// The roof (厂) over a dividend of that many columns: a solid line on the
 // line between the quotient and the dividend from the stroke's top across
 // every dividend column, and a stroke bowed like ")" down the roof's column
 // (the place left of the dividend's highest digit) to the dividend row's
@@ -68,7 +98,7 @@ struct TRoof {
     int Right = 0; // the line's first pixel past its end
     std::array<QPoint, Segments + 1> Stroke {};
 };
-TRoof DivisionRoof(int width, int fontSize, int dividendDigits);
+TRoof DivisionRoof(int width, int fontSize, int dividendColumns);
 
 // The rule under a product: on the top line of row, from the left line of
 // place `high` to the right line of place `low`; Right is its first pixel past its end.
@@ -88,15 +118,31 @@ TRect DivisionAnswerRect(int width, int fontSize, int workingRows);
 // that the figure is no wider than its columns need.
 int DivisionAnswerFontSize(int fontSize);
 
-// The answer as textbooks write it: "352 あまり 8", and "103" with no remainder.
-QString DivisionAnswer(int quotient, int remainder);
+// A number of that many decimal places as written, a 0 before the point
+// when it is below 1 and every decimal kept: 0.07, 14.0.
+QString WrittenNumber(long long digits, int places);
+
+// The answer as textbooks write it: "352 あまり 8" (the remainder's zeros
+// at the end of its decimals left off: "24 あまり 0.2"), "103" with no
+// remainder, "3.55" divided on, "≒ 2.7" rounded.
+QString DivisionAnswer(const TLongDivision &working);
+
+// Where a point is moved from and to: the old one struck through from
+// bottom left to top right, the new place marked with a small point.
+struct TMovedPoint {
+    TRect Old;
+    TRect New;
+};
 
 // One division of up to four digits by up to two as a plain value: the
 // quotient over the roof, the divisor left of it and the dividend under it,
 // then a product, a rule and a difference for each non-zero quotient digit,
-// then the answer, each digit optionally in a dotted cell. Everything it shows
-// is worked out once when it is made; drawing only walks those values.
-// CarryBoxes of its style are not used.
+// then the answer, each digit optionally in a dotted cell. Numbers with
+// places have their points; the answers show the points moved, the zeros
+// added after the dividend, the quotient's point over the moved one and
+// the remainder's under the dividend's own. Everything it shows is worked
+// out once when it is made; drawing only walks those values. CarryBoxes of
+// its style are not used.
 class TDivisionFigure
 {
 public:
@@ -105,6 +151,8 @@ public:
     // dividend ÷ divisor, clamped to 0..MaxDividend and 1..MaxDivisor, with
     // room for workingRows working rows, or the problem's own when it needs more.
     TDivisionFigure(int dividend, int divisor, const TStyle &style, int workingRows = 0);
+    // The working, with the room given or the working's own where it needs more.
+    TDivisionFigure(TLongDivision working, const TStyle &style, const TDivisionRoom &room = {});
 
     // A digit the figure writes, in the cell whose text rectangle is Text.
     struct TDigit {
@@ -118,7 +166,7 @@ public:
     const TStyle &Style() const { return FStyle; }
     int FontSize() const { return FStyle.FontSize; }
     // The room kept under the dividend.
-    int WorkingRows() const { return FWorkingRows; }
+    int WorkingRows() const { return FRoom.WorkingRows; }
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
 
@@ -129,6 +177,13 @@ public:
     // The rules under the products; none without answers.
     const std::vector<TRule> &Rules() const { return FRules; }
     const TRoof &Roof() const { return FRoof; }
+    // The points written: the numbers' own, the quotient's and the
+    // remainder's, each a full stop in its rectangle (see PointRect).
+    const std::vector<TRect> &Points() const { return FPoints; }
+    // The points moved, with answers and a divisor with places.
+    const std::vector<TMovedPoint> &MovedPoints() const { return FMoved; }
+    // The room the figure keeps.
+    const TDivisionRoom &Room() const { return FRoom; }
     // The answer written under the working room; empty without answers.
     const QString &Answer() const { return FAnswer; }
     const TRect &AnswerRect() const { return FAnswerRect; }
@@ -138,17 +193,22 @@ public:
     void Draw(TCanvas &canvas, QColor background) const;
 
 private:
-    void writeNumber(int value, int onesPlace, int row);
+    // Writes value's digits ending at place lastPlace, at least minDigits of
+    // them with zeros before, and its point when it has places.
+    void writeNumber(long long value, int lastPlace, int row, int minDigits = 1, int places = 0);
+    void movePoint(int from, int to);
 
     TStyle FStyle;
     TLongDivision FWorking;
-    int FWorkingRows = 0;
+    TDivisionRoom FRoom;
     int FWidth = 0;
     int FHeight = 0;
     std::vector<TDigit> FDigits;
     std::vector<TRect> FCells;
     std::vector<TRule> FRules;
     TRoof FRoof;
+    std::vector<TRect> FPoints;
+    std::vector<TMovedPoint> FMoved;
     QString FAnswer;
     TRect FAnswerRect;
 };

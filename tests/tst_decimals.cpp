@@ -105,7 +105,7 @@ std::string digitsOf(int value)
 
 hissan::TFigure figureOf(int a, int b, TDecimals places, int fontSize, bool answers, bool cells)
 {
-    return *FigureOf({EOperation::Multiply, a, b, places.Multiplicand, places.Multiplier},
+    return *FigureOf({EOperation::Multiply, a, b, places.Multiplicand, places.Multiplier, {}},
         {static_cast<uint8_t>(fontSize), cells, answers, false})
                 .Multiplication();
 }

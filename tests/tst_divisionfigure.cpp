@@ -385,21 +385,53 @@ void TstDivisionFigure::answerUnderTheWorking()
 
 void TstDivisionFigure::answerText_data()
 {
-    QTest::addColumn<int>("quotient");
-    QTest::addColumn<int>("remainder");
+    QTest::addColumn<int>("dividend");
+    QTest::addColumn<int>("dividendPlaces");
+    QTest::addColumn<int>("divisor");
+    QTest::addColumn<int>("divisorPlaces");
+    QTest::addColumn<QString>("rule");
     QTest::addColumn<QString>("text");
-    QTest::newRow("with a remainder") << 352 << 8 << QStringLiteral("352 あまり 8");
-    QTest::newRow("none") << 103 << 0 << QStringLiteral("103");
-    QTest::newRow("a quotient of 0") << 0 << 5 << QStringLiteral("0 あまり 5");
-    QTest::newRow("a remainder of two digits") << 80 << 61 << QStringLiteral("80 あまり 61");
+    QTest::newRow("with a remainder")
+        << 8456 << 0 << 24 << 0 << "remainder:0" << QStringLiteral("352 あまり 8");
+    QTest::newRow("none") << 412 << 0 << 4 << 0 << "remainder:0" << QStringLiteral("103");
+    QTest::newRow("a quotient of 0") << 5 << 0 << 7 << 0 << "remainder:0" << QStringLiteral("0 あまり 5");
+    QTest::newRow("a remainder of two digits")
+        << 7101 << 0 << 88 << 0 << "remainder:0" << QStringLiteral("80 あまり 61");
+    QTest::newRow("the remainder's point at the dividend's own")
+        << 74 << 1 << 3 << 1 << "remainder:0" << QStringLiteral("24 あまり 0.2");
+    QTest::newRow("a digit left unworked")
+        << 594 << 1 << 4 << 0 << "remainder:0" << QStringLiteral("14 あまり 3.4");
+    QTest::newRow("to the tenths") << 594 << 1 << 4 << 0 << "remainder:1"
+                                   << QStringLiteral("14.8 あまり 0.2");
+    QTest::newRow("a tenths digit of 0") << 9 << 0 << 3 << 1 << "remainder:1" << QStringLiteral("30.0");
+    QTest::newRow("divided on") << 284 << 1 << 8 << 0 << "exact" << QStringLiteral("3.55");
+    QTest::newRow("below 1") << 42 << 2 << 6 << 0 << "exact" << QStringLiteral("0.07");
+    QTest::newRow("a whole number divided on") << 6 << 0 << 8 << 0 << "exact" << QStringLiteral("0.75");
+    QTest::newRow("rounded to the tenths") << 81 << 1 << 37 << 1 << "round:1" << QStringLiteral("≒ 2.2");
+    QTest::newRow("rounded up to a 0 kept") << 296 << 2 << 1 << 0 << "round:1" << QStringLiteral("≒ 3.0");
+    QTest::newRow("two figures, leading zeros not counted")
+        << 1 << 0 << 8 << 0 << "figures:2" << QStringLiteral("≒ 0.13");
+    QTest::newRow("two figures carried to a new digit")
+        << 996 << 2 << 1 << 0 << "figures:2" << QStringLiteral("≒ 10");
+    QTest::newRow("two figures of a large quotient")
+        << 996 << 0 << 1 << 0 << "figures:2" << QStringLiteral("≒ 1000");
 }
 
 void TstDivisionFigure::answerText()
 {
-    QFETCH(int, quotient);
-    QFETCH(int, remainder);
+    QFETCH(int, dividend);
+    QFETCH(int, dividendPlaces);
+    QFETCH(int, divisor);
+    QFETCH(int, divisorPlaces);
+    QFETCH(QString, rule);
     QFETCH(QString, text);
-    QCOMPARE(hissan::DivisionAnswer(quotient, remainder), text);
+    const QStringList names {"remainder:0", "remainder:1", "remainder:2", "exact", "round:0", "round:1",
+        "round:2", "figures:1", "figures:2", "figures:3"};
+    const hissan::TQuotientRule quotient
+        = hissan::TQuotientRule::FromIndex(static_cast<int>(names.indexOf(rule)));
+    QCOMPARE(hissan::DivisionAnswer(
+                 hissan::WorkDivision(dividend, dividendPlaces, divisor, divisorPlaces, quotient)),
+        text);
 }
 
 void TstDivisionFigure::longestAnswersFitTheFigure_data()

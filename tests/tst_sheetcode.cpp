@@ -28,10 +28,10 @@ QList<TSheetId> sampleIds()
     TSplitMix64 random(99);
     const auto spread
         = [&ids, &random](int version, int pattern, int lesson, uint64_t seeds, int decimals = 0) {
-              ids << TSheetId {version, pattern, 0, lesson, decimals}
-                  << TSheetId {version, pattern, seeds - 1, lesson, decimals};
+              ids << TSheetId {version, pattern, 0, lesson, decimals, 0}
+                  << TSheetId {version, pattern, seeds - 1, lesson, decimals, 0};
               for (int i = 0; i < 3; ++i)
-                  ids << TSheetId {version, pattern, random.Next() % seeds, lesson, decimals};
+                  ids << TSheetId {version, pattern, random.Next() % seeds, lesson, decimals, 0};
           };
     for (int version = 1; version <= sheetcode::Versions; ++version) {
         for (int pattern = 0; pattern < PatternCount; ++pattern) {
@@ -52,6 +52,26 @@ QList<TSheetId> sampleIds()
                     if (DivisionLessonExists(d, TDivisionLesson::FromIndex(lesson)))
                         spread(version, pattern, lesson, sheetcode::DivisionSeedCount);
                 }
+                // Every other form, each with its lessons' first and last seeds.
+                for (int f = 1; f < DivisionFormCount; ++f) {
+                    const TDivisionForm form = TDivisionForm::FromIndex(f);
+                    for (int lesson = 0; lesson < DivisionLessonCount; ++lesson) {
+                        if (!DivisionLessonExists(d, TDivisionLesson::FromIndex(lesson), form))
+                            continue;
+                        for (const uint64_t seed : {uint64_t {0}, sheetcode::FormSeedCount - 1})
+                            ids << TSheetId {
+                                version, pattern, seed, lesson, form.Places.Index(), form.Quotient.Index()};
+                    }
+                }
+                continue;
+            }
+            if (version == sheetcode::DivisionVersion) {
+                // The values past every form's share name sheets of another version.
+                const uint64_t left = (PatternCount - DivisionPatternCount) * sheetcode::SeedCount
+                    - uint64_t {sheetcode::FormShares} * sheetcode::FormSeedCount;
+                if (pattern == PatternCount - 1)
+                    for (const uint64_t seed : {sheetcode::SeedCount - left, sheetcode::SeedCount - 1})
+                        ids << TSheetId {version, pattern, seed};
                 continue;
             }
             if (version != sheetcode::LessonVersion) {

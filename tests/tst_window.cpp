@@ -826,7 +826,8 @@ void TstWindow::invalidCodeChangesNothing_data()
     QTest::newRow("markup is shown as typed") << "<b>AB</b>"
                                               << "「<b>AB</b>」";
     // Version 4's places after the division patterns are for kinds of sheet to come.
-    QTest::newRow("another version") << sheetcode::Encode({4, DivisionPatternCount, 5}) << "別の版";
+    QTest::newRow("another version") << sheetcode::Encode({4, PatternCount - 1, sheetcode::SeedCount - 1})
+                                     << "別の版";
 }
 
 void TstWindow::invalidCodeChangesNothing()
@@ -1315,7 +1316,7 @@ void TstWindow::divisionSheetsFromThePanel()
     QVERIFY(divisionFigures().isEmpty());
     QVERIFY(m_form->BuildFromCode(QStringLiteral("QC63-5GG9")));
     QCOMPARE(m_form->ComboBoxOperation->currentText(), QStringLiteral("わり算"));
-    QCOMPARE(m_form->Sheet().Problems.front(), (TProblem {EOperation::Divide, 50, 2}));
+    QCOMPARE(m_form->Sheet().Problems.front(), (TProblem {EOperation::Divide, 50, 2, 0, 0, {}}));
     checkFigures(12);
 
     // かけ算 again: its pattern and lessons as they were left.

@@ -145,7 +145,7 @@ void TstWords::codeErrorsSaidAlike_data()
                                << "番号は8文字です（いまは7文字）。";
     QTest::newRow("one character mistyped") << "3E5T-Z2QY"
                                             << "番号が正しくありません。打ち間違いがないか確かめてください。";
-    QTest::newRow("another version") << sheetcode::Encode({4, DivisionPatternCount, 5})
+    QTest::newRow("another version") << sheetcode::Encode({4, PatternCount - 1, sheetcode::SeedCount - 1})
                                      << "この番号は、別の版のQuorvelで作られたものです。";
 }
 

@@ -36,7 +36,7 @@ sheet::TPlacement TFormQuorvel::placementOnScreen() const
     const QRect designed(QPoint(sheet::DesignedLeft, sheet::DesignedTop), sheet::DesignedOuterSize);
     const QScreen *where = screen();
     return sheet::PlaceWindow(where ? where->availableGeometry() : designed, m_frame, m_model.FontSize(),
-        m_model.Options().CarryBoxes, m_model.Options().Decimals);
+        m_model.Options().CarryBoxes, m_model.Options().Decimals, DivisionFormOf(m_model.Options()));
 }
 
 void TFormQuorvel::place()
@@ -115,8 +115,8 @@ void TFormQuorvel::adoptFrame()
 
 void TFormQuorvel::updateMinimumSize()
 {
-    QSize minimum = sheet::MinimumClientSize(
-        screenFontSize(), m_frame, m_model.Options().CarryBoxes, m_model.Options().Decimals);
+    QSize minimum = sheet::MinimumClientSize(screenFontSize(), m_frame, m_model.Options().CarryBoxes,
+        m_model.Options().Decimals, DivisionFormOf(m_model.Options()));
     // A screen scaled by a fraction rounds the window's size to its own
     // pixels, which can take one off the size asked for.
     const qreal ratio = devicePixelRatioF();

@@ -202,6 +202,8 @@ QString unworkableHint(EUnworkable why)
         return QStringLiteral("この型では、商はいつもわられる数の上の位からたちます。");
     case EUnworkable::QuotientZeroWithoutDigits:
         return QStringLiteral("この型の商は1けたなので、とちゅうに0はたちません。");
+    case EUnworkable::RemainderWithoutRemainder:
+        return QStringLiteral("あまりを出すとき（商の「あまりを出す」）だけ選べます。");
     }
     return {};
 }
@@ -301,9 +303,8 @@ void TFormQuorvel::layOutSheet()
         StringGrid1->SetCell(k, 1, QString::number(problem.First));
         StringGrid1->SetCell(k, 2, QString::number(problem.Second));
         StringGrid1->SetCell(k, 3,
-            problem.Operation == EOperation::Divide
-                ? hissan::DivisionAnswer(problem.First / problem.Second, problem.First % problem.Second)
-                : QString::number(problem.First * problem.Second));
+            problem.Operation == EOperation::Divide ? hissan::DivisionAnswer(WorkingOf(problem))
+                                                    : QString::number(problem.First * problem.Second));
     }
     for (int k = sheet.ProblemCount() + 1; k <= sheet.Count(); ++k) {
         for (int row = 1; row <= 3; ++row)

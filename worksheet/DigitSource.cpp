@@ -28,18 +28,25 @@ void TSeededDigitSource::UseSeed(uint64_t seed)
 
 void TSeededDigitSource::Randomize()
 {
-    if (!m_seedGiven)
-        m_seed = FreshSeed(m_division
-                ? sheetcode::DivisionSeedCount
-                : sheetcode::SeedsOf(TLesson::FromIndex(m_lesson), TDecimals::FromIndex(m_decimals)));
+    // A division's form: its places and quotient's rule, 0 for the whole numbers' sheets.
+    const int form = m_division ? m_decimals * hissan::QuotientRuleCount + m_quotient : 0;
+    if (!m_seedGiven) {
+        sheetcode::TSheetId id;
+        id.Version
+            = m_division ? sheetcode::DivisionVersion : sheetcode::VersionFor(TLesson::FromIndex(m_lesson));
+        id.Lesson = m_lesson;
+        id.Decimals = m_decimals;
+        id.Quotient = m_division ? m_quotient : 0;
+        m_seed = FreshSeed(sheetcode::SeedsOf(id));
+    }
     m_seedGiven = false;
-    // Version, pattern, lesson and seed together fix the stream. A
-    // multiplication's version is the whole numbers' one: a seed's problems
-    // are the same with points.
+    // Version, pattern, lesson, a division's form and seed together fix the
+    // stream. A multiplication's version is the whole numbers' one: a
+    // seed's problems are the same with points.
     const int version
         = m_division ? sheetcode::DivisionVersion : sheetcode::VersionFor(TLesson::FromIndex(m_lesson));
     m_stream = TSplitMix64((static_cast<uint64_t>(version) << 56) ^ (static_cast<uint64_t>(m_pattern) << 48)
-        ^ (static_cast<uint64_t>(m_lesson) << 40) ^ m_seed);
+        ^ (static_cast<uint64_t>(m_lesson) << 40) ^ (static_cast<uint64_t>(form) << 32) ^ m_seed);
 }
 
 int TSeededDigitSource::Random(int range)

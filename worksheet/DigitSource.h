@@ -27,6 +27,9 @@ public:
     // The decimal places of the sheets to come (TDecimals::Index()): they
     // name a sheet but leave its digits as they are.
     virtual void SetDecimals(int /*decimals*/) { }
+    // The quotient's rule of the division sheets to come
+    // (hissan::TQuotientRule::Index()); with the places, part of it too.
+    virtual void SetQuotient(int /*quotient*/) { }
     // The next Randomize starts from this seed instead of a fresh one.
     virtual void UseSeed(uint64_t /*seed*/) { }
     // The seed the current sheet started from.
@@ -62,6 +65,7 @@ public:
     void SetPattern(int pattern) override { m_pattern = pattern; }
     void SetLesson(int lesson) override { m_lesson = lesson; }
     void SetDecimals(int decimals) override { m_decimals = decimals; }
+    void SetQuotient(int quotient) override { m_quotient = quotient; }
     void UseSeed(uint64_t seed) override;
     uint64_t Seed() const override { return m_seed; }
 
@@ -73,6 +77,7 @@ private:
     int m_pattern = 0;
     int m_lesson = 0;
     int m_decimals = 0;
+    int m_quotient = 0;
     uint64_t m_seed = 0;
     bool m_seedGiven = false;
     TSplitMix64 m_stream {0};

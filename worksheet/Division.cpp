@@ -6,9 +6,22 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+
+namespace {
+
+int tenTo(int exponent)
+{
+    int power = 1;
+    for (int e = 0; e < exponent; ++e)
+        power *= 10;
+    return power;
+}
+
+} // namespace
 
 const std::array<TDivisionPattern, DivisionPatternCount> &DivisionPatterns()
 {
@@ -30,6 +43,80 @@ const std::array<TDivisionPattern, DivisionPatternCount> &DivisionPatterns()
 int WorkingRows(const TDivisionPattern &pattern)
 {
     return 2 * (pattern.DividendDigits - pattern.DivisorDigits + 1);
+}
+
+TDivisionForm TDivisionForm::FromIndex(int index)
+{
+    index = std::clamp(index, 0, DivisionFormCount - 1);
+    return {TDecimals::FromIndex(index / hissan::QuotientRuleCount),
+        hissan::TQuotientRule::FromIndex(index % hissan::QuotientRuleCount)};
+}
+
+hissan::TQuotientRule TDivisionForm::DefaultQuotient(TDecimals places)
+{
+    return places.IsWhole() ? hissan::TQuotientRule {} : hissan::TQuotientRule {hissan::EQuotient::Exact, 0};
+}
+
+hissan::TLongDivision WorkOf(int dividend, int divisor, const TDivisionForm &form)
+{
+    return hissan::WorkDivision(
+        dividend, form.Places.Multiplicand, divisor, form.Places.Multiplier, form.Quotient);
+}
+
+hissan::TDivisionRoom DivisionRoom(int pattern, const TDivisionForm &form)
+{
+    const TDivisionPattern &p
+        = DivisionPatterns()[static_cast<size_t>(std::clamp(pattern, 0, DivisionPatternCount - 1))];
+    if (form.IsWhole())
+        return hissan::WholeDivisionRoom(p.DividendDigits, p.DivisorDigits, WorkingRows(p));
+    // Bounds from the pattern's digits and the rule, not a search of its problems.
+    const int m = form.Places.Multiplicand;
+    const int n = form.Places.Multiplier;
+    const hissan::TQuotientRule rule = form.Quotient;
+    int mostPlaces = rule.Places; // the quotient's, worked
+    switch (rule.Kind) {
+    case hissan::EQuotient::Remainder:
+        break;
+    case hissan::EQuotient::Round:
+        mostPlaces = rule.Places + 1;
+        break;
+    case hissan::EQuotient::Exact:
+        mostPlaces = std::max(0, m - n) + hissan::TQuotientRule::MaxDividingOn;
+        break;
+    case hissan::EQuotient::Figures: {
+        // The smallest quotient has its first figure furthest right.
+        long long numerator
+            = (static_cast<long long>(tenTo(p.DividendDigits - 1)) + (m > 0 ? 1 : 0)) * tenTo(n);
+        long long denominator = static_cast<long long>(tenTo(p.DivisorDigits) - 1) * tenTo(m);
+        int power = 0;
+        for (; numerator < denominator; numerator *= 10)
+            --power;
+        mostPlaces = std::max(0, rule.Places - power);
+        break;
+    }
+    }
+    const int added = std::max(0, mostPlaces + n - m);
+    const int leastUnworked = std::max(0, m - n - mostPlaces);
+    const int columns = std::min(hissan::MaxDividendColumns, std::max(p.DividendDigits, m + 1) + added);
+    int quotientDigits
+        = std::max(1, std::min(columns, p.DividendDigits + added - leastUnworked) - p.DivisorDigits + 1);
+    if (rule.Kind == hissan::EQuotient::Figures)
+        quotientDigits = std::min(quotientDigits, rule.Places + 1);
+    const int rows = std::min(hissan::MaxWorkingRows, 2 * quotientDigits);
+    // The longest answer: every quotient digit written, with a 0 before its
+    // point; a remainder as long as the divisor and the digits left
+    // unworked, or its places and a 0.
+    const int quotientWritten = std::max(quotientDigits, mostPlaces + 1);
+    int quarters = 3 * quotientWritten + (mostPlaces > 0 ? 2 : 0);
+    if (rule.Kind == hissan::EQuotient::Remainder) {
+        const int remainderPlaces = m + added;
+        const int remainderDigits
+            = std::max(remainderPlaces + 1, p.DivisorDigits + std::max(0, m - n - rule.Places));
+        quarters += 2 + 3 * 5 + 2 + 3 * remainderDigits + (remainderPlaces > 0 ? 2 : 0);
+    } else if (rule.Rounds()) {
+        quarters += 5 + 2;
+    }
+    return {columns, std::max(p.DivisorDigits, n + 1), rows, quarters};
 }
 
 TDivisionLesson TDivisionLesson::FromIndex(int index)
@@ -80,6 +167,26 @@ TDivisionClass ClassOf(int dividend, int divisor, EEstimate estimate)
     return result;
 }
 
+TDivisionClass ClassOf(const hissan::TLongDivision &working, EEstimate estimate)
+{
+    const int divisor = working.Divisor;
+    const int rounded = divisor < 10     ? 0
+        : estimate == EEstimate::Nearest ? (divisor + 5) / 10 * 10
+                                         : divisor / 10 * 10;
+    TDivisionClass result;
+    result.Quotient = working.Quotient;
+    result.Remainder = working.Remainder;
+    if (working.Steps.empty())
+        return result;
+    const int writtenDigits = hissan::Digits(working.Dividend) + working.Added;
+    result.Top = working.FirstPlace == writtenDigits - hissan::Digits(divisor);
+    result.QuotientZero = static_cast<int>(working.Steps.size()) < working.FirstPlace - working.Unworked + 1;
+    if (rounded > 0)
+        for (const hissan::TDivisionStep &step : working.Steps)
+            result.Corrections += std::abs(std::min(9, step.Minuend / rounded) - step.Digit);
+    return result;
+}
+
 namespace {
 
 // Whether every problem fits the lesson, whatever its classes.
@@ -111,32 +218,26 @@ bool classFits(const TDivisionClass &problem, int divisor, const TDivisionLesson
     return false;
 }
 
-int tenTo(int exponent)
-{
-    int power = 1;
-    for (int e = 0; e < exponent; ++e)
-        power *= 10;
-    return power;
-}
-
 // A pattern's problems: every dividend and divisor of its digits with the
-// dividend at least the divisor and the divisor at least 2, ordered by
-// divisor, then dividend, as TDivision orders them.
+// divisor at least 2, and for whole numbers the dividend at least the
+// divisor, ordered by divisor, then dividend, as TDivision orders them.
 struct TDomain {
     int DividendLow;
     int DividendHigh;
     int DivisorLow;
     int DivisorHigh;
+    bool Whole;
 
-    explicit TDomain(const TDivisionPattern &pattern)
+    explicit TDomain(const TDivisionPattern &pattern, bool whole = true)
         : DividendLow(tenTo(pattern.DividendDigits - 1))
         , DividendHigh(tenTo(pattern.DividendDigits) - 1)
         , DivisorLow(std::max(2, tenTo(pattern.DivisorDigits - 1)))
         , DivisorHigh(tenTo(pattern.DivisorDigits) - 1)
+        , Whole(whole)
     {
     }
 
-    int LowestDividend(int divisor) const { return std::max(DividendLow, divisor); }
+    int LowestDividend(int divisor) const { return Whole ? std::max(DividendLow, divisor) : DividendLow; }
     int DividendsOf(int divisor) const { return std::max(0, DividendHigh - LowestDividend(divisor) + 1); }
     bool Holds(int dividend, int divisor) const
     {
@@ -173,16 +274,17 @@ const TDivisionPattern &patternAt(int pattern)
 
 // In the problems' order, which is part of what a code names, so it never
 // changes. Stops once most are found.
-std::vector<TDivision> fittingDivisions(int pattern, const TDivisionLesson &lesson, size_t most)
+std::vector<TDivision> fittingDivisions(
+    int pattern, const TDivisionLesson &lesson, const TDivisionForm &form, size_t most)
 {
-    const TDomain domain(patternAt(pattern));
-    const bool all = choosesAll(lesson);
+    const TDomain domain(patternAt(pattern), form.IsWhole());
+    const bool all = choosesAll(lesson) && form.IsWhole();
     std::vector<TDivision> problems;
     if (most == 0 && all)
         problems.reserve(static_cast<size_t>(domain.Size()));
     for (int divisor = domain.DivisorLow; divisor <= domain.DivisorHigh; ++divisor) {
         for (int dividend = domain.LowestDividend(divisor); dividend <= domain.DividendHigh; ++dividend) {
-            if (!all && !classFits(ClassOf(dividend, divisor, lesson.Estimate), divisor, lesson))
+            if (!all && !Fits(dividend, divisor, lesson, form))
                 continue;
             problems.push_back({static_cast<uint16_t>(dividend), static_cast<uint8_t>(divisor)});
             if (problems.size() == most)
@@ -220,8 +322,46 @@ bool Fits(int dividend, int divisor, const TDivisionLesson &lesson)
     return choosesAll(lesson) || classFits(ClassOf(dividend, divisor, lesson.Estimate), divisor, lesson);
 }
 
-bool DivisionLessonExists(const TDivisionPattern &pattern, const TDivisionLesson &lesson)
+bool Fits(int dividend, int divisor, const TDivisionLesson &lesson, const TDivisionForm &form)
 {
+    if (form.IsWhole())
+        return Fits(dividend, divisor, lesson);
+    if ((form.Places.Multiplicand > 0 && dividend % 10 == 0)
+        || (form.Places.Multiplier > 0 && divisor % 10 == 0))
+        return false;
+    const hissan::TLongDivision working = WorkOf(dividend, divisor, form);
+    if (working.DividendColumns() > hissan::MaxDividendColumns
+        || working.WorkingRows() > hissan::MaxWorkingRows)
+        return false;
+    switch (form.Quotient.Kind) {
+    case hissan::EQuotient::Remainder:
+        if (working.Quotient == 0)
+            return false;
+        break;
+    case hissan::EQuotient::Exact:
+        if (working.Remainder != 0)
+            return false;
+        break;
+    case hissan::EQuotient::Round:
+    case hissan::EQuotient::Figures: {
+        if (working.Rounded == 0)
+            return false;
+        // Rounded / 10^RoundedPlaces against Quotient / 10^QuotientPlaces, the remainder aside.
+        const long long rounded = working.Rounded * static_cast<long long>(tenTo(working.QuotientPlaces));
+        const long long quotient = working.Quotient * static_cast<long long>(tenTo(working.RoundedPlaces));
+        if (working.Remainder == 0 && rounded == quotient)
+            return false;
+        break;
+    }
+    }
+    return choosesAll(lesson) || classFits(ClassOf(working, lesson.Estimate), divisor, lesson);
+}
+
+bool DivisionLessonExists(
+    const TDivisionPattern &pattern, const TDivisionLesson &lesson, const TDivisionForm &form)
+{
+    if (lesson.Remainder != ERemainder::Any && form.Quotient.Kind != hissan::EQuotient::Remainder)
+        return false;
     const bool twoDigitDivisor = pattern.DivisorDigits == 2;
     if (!twoDigitDivisor
         && (lesson.Corrections != ECorrections::Any || lesson.Estimate != EEstimate::Nearest))
@@ -234,41 +374,43 @@ bool DivisionLessonExists(const TDivisionPattern &pattern, const TDivisionLesson
     return lesson.Zero != EQuotientZero::Some || mostQuotientDigits >= 2;
 }
 
-bool AllowsDivisions(int pattern, const TDivisionLesson &lesson)
+bool AllowsDivisions(int pattern, const TDivisionLesson &lesson, const TDivisionForm &form)
 {
-    return DivisionLessonExists(patternAt(pattern), lesson) && !fittingDivisions(pattern, lesson, 1).empty();
+    return DivisionLessonExists(patternAt(pattern), lesson, form)
+        && !fittingDivisions(pattern, lesson, form, 1).empty();
 }
 
-std::vector<TDivision> FittingDivisions(int pattern, const TDivisionLesson &lesson)
+std::vector<TDivision> FittingDivisions(int pattern, const TDivisionLesson &lesson, const TDivisionForm &form)
 {
-    return fittingDivisions(pattern, lesson, 0);
+    return fittingDivisions(pattern, lesson, form, 0);
 }
 
-const std::vector<TDivision> &LessonDivisions(int pattern, const TDivisionLesson &lesson)
+const std::vector<TDivision> &LessonDivisions(
+    int pattern, const TDivisionLesson &lesson, const TDivisionForm &form)
 {
     static std::mutex guard;
-    static std::array<std::unique_ptr<const std::vector<TDivision>>,
-        size_t {DivisionPatternCount} * DivisionLessonCount>
-        kept;
+    static std::map<long long, std::unique_ptr<const std::vector<TDivision>>> kept;
     pattern = std::clamp(pattern, 0, DivisionPatternCount - 1);
+    const long long key
+        = (static_cast<long long>(pattern) * DivisionFormCount + form.Index()) * DivisionLessonCount
+        + lesson.Index();
     const std::lock_guard<std::mutex> lock(guard);
-    auto &problems
-        = kept[static_cast<size_t>(pattern) * DivisionLessonCount + static_cast<size_t>(lesson.Index())];
+    auto &problems = kept[key];
     if (!problems)
-        problems = std::make_unique<const std::vector<TDivision>>(FittingDivisions(pattern, lesson));
+        problems = std::make_unique<const std::vector<TDivision>>(FittingDivisions(pattern, lesson, form));
     return *problems;
 }
 
 std::vector<TDivision> DrawDivisions(
-    int pattern, const TDivisionLesson &lesson, int count, TDigitSource &source)
+    int pattern, const TDivisionLesson &lesson, int count, TDigitSource &source, const TDivisionForm &form)
 {
-    const TDomain domain(patternAt(pattern));
+    const TDomain domain(patternAt(pattern), form.IsWhole());
     // Draws over the pattern's ranges find a problem of most lessons in a few
     // tries; the rare lessons fall back to the list of every fitting problem.
     // A lesson that every problem fits never needs the list: the domain is
     // counted out instead, for a source that keeps repeating itself.
     constexpr int MaxDrawsPerProblem = 200;
-    const bool all = choosesAll(lesson);
+    const bool all = choosesAll(lesson) && form.IsWhole();
     std::vector<TDivision> taken;
     taken.reserve(static_cast<size_t>(std::max(0, count)));
     for (int k = 0; k < count; ++k) {
@@ -279,7 +421,7 @@ std::vector<TDivision> DrawDivisions(
             const int divisor
                 = domain.DivisorLow + source.Uniform(domain.DivisorHigh - domain.DivisorLow + 1);
             const TDivision problem {static_cast<uint16_t>(dividend), static_cast<uint8_t>(divisor)};
-            if (domain.Holds(dividend, divisor) && Fits(dividend, divisor, lesson)
+            if (domain.Holds(dividend, divisor) && Fits(dividend, divisor, lesson, form)
                 && std::find(taken.begin(), taken.end(), problem) == taken.end())
                 found = problem;
         }
@@ -288,7 +430,7 @@ std::vector<TDivision> DrawDivisions(
                 domain.Size(), [&domain](int index) { return domain.At(index); },
                 [&domain](TDivision problem) { return domain.IndexOf(problem); }, taken, source);
         } else if (!found) {
-            const std::vector<TDivision> &fitting = LessonDivisions(pattern, lesson);
+            const std::vector<TDivision> &fitting = LessonDivisions(pattern, lesson, form);
             found = drawUntaken(
                 static_cast<int>(fitting.size()),
                 [&fitting](int index) { return fitting[static_cast<size_t>(index)]; },

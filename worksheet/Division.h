@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Decimals.h"
+#include "figure/DivisionFigure.h"
+
 #include <QString>
 
 #include <array>
@@ -25,9 +28,38 @@ constexpr int DivisionPatternCount = 6;
 
 const std::array<TDivisionPattern, DivisionPatternCount> &DivisionPatterns();
 
-// The most rows of working under the dividend any problem of the pattern
-// needs: a product and a difference for each quotient digit.
+// The most rows of working under the dividend any whole-number problem of
+// the pattern needs: a product and a difference for each quotient digit.
 int WorkingRows(const TDivisionPattern &pattern);
+
+// How a division sheet's numbers are written and how far it is worked: the
+// decimal places of the dividend (Multiplicand) and of the divisor
+// (Multiplier), and the quotient's rule. The first form is the whole
+// numbers with the remainder in the ones.
+struct TDivisionForm {
+    TDecimals Places;
+    hissan::TQuotientRule Quotient;
+
+    constexpr int Index() const { return Places.Index() * hissan::QuotientRuleCount + Quotient.Index(); }
+    static TDivisionForm FromIndex(int index);
+    constexpr bool IsWhole() const { return Index() == 0; }
+    // The rule a sheet of these places has when none is chosen: the
+    // remainder in the ones for whole numbers, dividing on until it comes
+    // out for decimals.
+    static hissan::TQuotientRule DefaultQuotient(TDecimals places);
+
+    friend bool operator==(const TDivisionForm &a, const TDivisionForm &b) { return a.Index() == b.Index(); }
+    friend bool operator!=(const TDivisionForm &a, const TDivisionForm &b) { return !(a == b); }
+};
+
+constexpr int DivisionFormCount = DecimalsCount * hissan::QuotientRuleCount;
+
+// The working of a problem of the form.
+hissan::TLongDivision WorkOf(int dividend, int divisor, const TDivisionForm &form);
+
+// The room every figure of a sheet of the pattern and form keeps, for the
+// longest working and answer any of its problems can have.
+hissan::TDivisionRoom DivisionRoom(int pattern, const TDivisionForm &form = {});
 
 // What a division sheet practises beyond its pattern's digits. The first
 // value of each choice is no choice at all.
@@ -113,18 +145,31 @@ struct TDivisionClass {
 };
 
 TDivisionClass ClassOf(int dividend, int divisor, EEstimate estimate);
+// The same, read from a working of any form: the quotient and remainder
+// as worked, the classes of its steps.
+TDivisionClass ClassOf(const hissan::TLongDivision &working, EEstimate estimate);
 // Whether the problem is one the lesson asks for. A choice of corrections
 // asks for a two-digit divisor.
 bool Fits(int dividend, int divisor, const TDivisionLesson &lesson);
+// Whether the problem of a pattern's digits is one of the form's, and one
+// the lesson asks for. Beside the lesson, a problem of the form:
+// - has no number ending in a 0 after its point (1.20);
+// - keeps its working within the figure's room (MaxDividendColumns and MaxWorkingRows);
+// - with a remainder, has a quotient of 1 or more where it stops;
+// - divided on, comes out exactly within MaxDividingOn places;
+// - rounded, needs the rounding, and does not round to 0.
+bool Fits(int dividend, int divisor, const TDivisionLesson &lesson, const TDivisionForm &form);
 
 // Whether each choice of the lesson can apply to the pattern at all: the
 // corrections and the estimate rule need a two-digit divisor (with one digit
 // only Nearest exists), a Next start needs a dividend longer than the
-// divisor, and a zero in the quotient a quotient of two digits or more.
-bool DivisionLessonExists(const TDivisionPattern &pattern, const TDivisionLesson &lesson);
+// divisor, and a zero in the quotient a quotient of two digits or more; a
+// remainder choice needs a quotient that stops with a remainder.
+bool DivisionLessonExists(
+    const TDivisionPattern &pattern, const TDivisionLesson &lesson, const TDivisionForm &form = {});
 // Whether the lesson exists for the pattern and any problem of the pattern
-// fits it.
-bool AllowsDivisions(int pattern, const TDivisionLesson &lesson);
+// and form fits it.
+bool AllowsDivisions(int pattern, const TDivisionLesson &lesson, const TDivisionForm &form = {});
 
 // One problem, small enough that a pattern's 810,000 fit in a few megabytes.
 struct TDivision {
@@ -143,17 +188,19 @@ struct TDivision {
     }
 };
 
-// Every problem of the pattern, a dividend of its digits at least the
-// divisor and a divisor of its digits at least 2, that fits the lesson,
-// once each, in ascending order.
-std::vector<TDivision> FittingDivisions(int pattern, const TDivisionLesson &lesson);
+// Every problem of the pattern, a dividend of its digits (at least the
+// divisor for the whole numbers) and a divisor of its digits at least 2,
+// that fits the lesson and form, once each, in ascending order.
+std::vector<TDivision> FittingDivisions(
+    int pattern, const TDivisionLesson &lesson, const TDivisionForm &form = {});
 // The same, worked out at the first ask and kept.
-const std::vector<TDivision> &LessonDivisions(int pattern, const TDivisionLesson &lesson);
+const std::vector<TDivision> &LessonDivisions(
+    int pattern, const TDivisionLesson &lesson, const TDivisionForm &form = {});
 
 class TDigitSource;
 
 // Up to count different problems of the pattern that fit the lesson, each as
 // likely as any other; all of them, in a drawn order, when fewer fit. The
 // problems follow from the source's numbers alone.
-std::vector<TDivision> DrawDivisions(
-    int pattern, const TDivisionLesson &lesson, int count, TDigitSource &source);
+std::vector<TDivision> DrawDivisions(int pattern, const TDivisionLesson &lesson, int count,
+    TDigitSource &source, const TDivisionForm &form = {});

@@ -120,6 +120,53 @@ const std::vector<TOption> &OptionTable()
         decimals.Set = [](TOptions &options, int index) { options.Decimals = TDecimals::FromIndex(index); };
         keptIn(decimals, &TOptions::Decimals);
 
+        // Typed as --decimals with --divide (see the command line), the
+        // remainder of a division kept apart from multiplication's places.
+        TOption divisionDecimals {EOption::DivisionDecimals, TOption::EKind::Places,
+            QStringLiteral("divisionDecimals"), {}, QStringLiteral("M,N"), "",
+            QT_TRANSLATE_NOOP("window", "小数(&E)")};
+        divisionDecimals.Items = {
+            {QT_TRANSLATE_NOOP("window", "なし"), TDecimals {0, 0}.Index()},
+            {QT_TRANSLATE_NOOP("window", "小数÷整数 8.4÷3"), TDecimals {1, 0}.Index()},
+            {QT_TRANSLATE_NOOP("window", "小数÷整数 0.84÷3"), TDecimals {2, 0}.Index()},
+            {QT_TRANSLATE_NOOP("window", "整数÷小数 84÷0.3"), TDecimals {0, 1}.Index()},
+            {QT_TRANSLATE_NOOP("window", "整数÷小数 84÷0.03"), TDecimals {0, 2}.Index()},
+            {QT_TRANSLATE_NOOP("window", "小数÷小数 8.4÷0.3"), TDecimals {1, 1}.Index()},
+            {QT_TRANSLATE_NOOP("window", "小数÷小数 8.4÷0.03"), TDecimals {1, 2}.Index()},
+            {QT_TRANSLATE_NOOP("window", "小数÷小数 0.84÷0.3"), TDecimals {2, 1}.Index()},
+            {QT_TRANSLATE_NOOP("window", "小数÷小数 0.84÷0.03"), TDecimals {2, 2}.Index()},
+        };
+        divisionDecimals.Get = [](const TOptions &options) { return options.DivisionDecimals.Index(); };
+        divisionDecimals.Set
+            = [](TOptions &options, int index) { options.DivisionDecimals = TDecimals::FromIndex(index); };
+        keptIn(divisionDecimals, &TOptions::DivisionDecimals);
+
+        // 0 is the places' own rule; the others are TQuotientRule::Index() + 1.
+        TOption quotient = choiceOption(EOption::Quotient, "quotient", &TOptions::Quotient,
+            {QStringLiteral("default"), QStringLiteral("remainder:0"), QStringLiteral("remainder:1"),
+                QStringLiteral("remainder:2"), QStringLiteral("exact"), QStringLiteral("round:0"),
+                QStringLiteral("round:1"), QStringLiteral("round:2"), QStringLiteral("figures:1"),
+                QStringLiteral("figures:2"), QStringLiteral("figures:3")},
+            {QT_TRANSLATE_NOOP("window", "指定なし（整数はあまり、小数はわり切れるまで）"),
+                QT_TRANSLATE_NOOP("window", "あまりを出す（一の位まで）"),
+                QT_TRANSLATE_NOOP("window", "あまりを出す（1/10の位まで）"),
+                QT_TRANSLATE_NOOP("window", "あまりを出す（1/100の位まで）"),
+                QT_TRANSLATE_NOOP("window", "わり切れるまで"),
+                QT_TRANSLATE_NOOP("window", "四捨五入（一の位まで）"),
+                QT_TRANSLATE_NOOP("window", "四捨五入（1/10の位まで）"),
+                QT_TRANSLATE_NOOP("window", "四捨五入（1/100の位まで）"),
+                QT_TRANSLATE_NOOP("window", "四捨五入（上から1けた）"),
+                QT_TRANSLATE_NOOP("window", "四捨五入（上から2けた）"),
+                QT_TRANSLATE_NOOP("window", "四捨五入（上から3けた）")},
+            "quotient",
+            QT_TRANSLATE_NOOP("quorvel",
+                "With --divide, how far the quotient is worked: remainder:P (to the P-th decimal place, 0 "
+                "to 2, with the remainder; default for whole numbers remainder:0); exact (on until it comes "
+                "out, at most 2 places past the dividend; default with --decimals); round:P (rounded to P "
+                "places, 0 to 2); figures:F (rounded to F significant figures, 1 to 3)."),
+            QT_TRANSLATE_NOOP("window", "商(&U)"));
+        quotient.ValueName = QStringLiteral("RULE");
+
         // Typed by the pattern's name after --divide, which makes a division
         // sheet: the operation's row, after this one, has no flag of its own.
         const auto &divisions = DivisionPatterns();
@@ -182,6 +229,8 @@ const std::vector<TOption> &OptionTable()
                         "none."),
                     QT_TRANSLATE_NOOP("window", "かけられる数の0(&Z)"))),
             only(EOperation::Multiply, decimals),
+            only(EOperation::Divide, divisionDecimals),
+            only(EOperation::Divide, quotient),
             only(EOperation::Divide,
                 choiceOption(EOption::Remainder, "remainder", &TOptions::Remainder,
                     {QStringLiteral("any"), QStringLiteral("none"), QStringLiteral("some")},
@@ -449,6 +498,8 @@ bool ChoosesProblems(EOption id)
     case EOption::QuotientZero:
     case EOption::Corrections:
     case EOption::Estimate:
+    case EOption::DivisionDecimals:
+    case EOption::Quotient:
         return true;
     default:
         return false;
@@ -470,13 +521,23 @@ void SetDivisionLesson(TOptions &options, const TDivisionLesson &lesson)
     options.Estimate = lesson.Estimate;
 }
 
+TDivisionForm DivisionFormOf(const TOptions &options)
+{
+    return {options.DivisionDecimals,
+        options.Quotient <= 0 ? TDivisionForm::DefaultQuotient(options.DivisionDecimals)
+                              : hissan::TQuotientRule::FromIndex(options.Quotient - 1)};
+}
+
 sheetcode::TSheetId KindOf(const TOptions &options)
 {
-    if (options.Operation == EOperation::Divide)
-        return {sheetcode::DivisionVersion, options.Division, 0, DivisionLessonOf(options).Index(), 0};
+    if (options.Operation == EOperation::Divide) {
+        const TDivisionForm form = DivisionFormOf(options);
+        return {sheetcode::DivisionVersion, options.Division, 0, DivisionLessonOf(options).Index(),
+            form.Places.Index(), form.Quotient.Index()};
+    }
     const TLesson lesson = LessonOf(options);
     return {sheetcode::VersionFor(lesson, options.Decimals), options.Pattern, 0, lesson.Index(),
-        options.Decimals.Index()};
+        options.Decimals.Index(), 0};
 }
 
 void SetKind(TOptions &options, const sheetcode::TSheetId &id)
@@ -485,6 +546,10 @@ void SetKind(TOptions &options, const sheetcode::TSheetId &id)
         options.Operation = EOperation::Divide;
         options.Division = id.Pattern;
         SetDivisionLesson(options, TDivisionLesson::FromIndex(id.Lesson));
+        const TDivisionForm form = id.DivisionForm();
+        options.DivisionDecimals = form.Places;
+        options.Quotient
+            = form.Quotient == TDivisionForm::DefaultQuotient(form.Places) ? 0 : form.Quotient.Index() + 1;
         return;
     }
     options.Operation = EOperation::Multiply;
@@ -500,6 +565,7 @@ EUnworkable unworkableDivision(const TOptions &options)
     const int index = std::clamp(options.Division, 0, DivisionPatternCount - 1);
     const TDivisionPattern &pattern = DivisionPatterns()[static_cast<size_t>(index)];
     const TDivisionLesson lesson = DivisionLessonOf(options);
+    const TDivisionForm form = DivisionFormOf(options);
     // Each choice alone, so that the reason names the one the pattern cannot take.
     const auto exists = [&pattern](TDivisionLesson alone) { return DivisionLessonExists(pattern, alone); };
     TDivisionLesson guesses;
@@ -515,7 +581,9 @@ EUnworkable unworkableDivision(const TOptions &options)
     zero.Zero = lesson.Zero;
     if (!exists(zero))
         return EUnworkable::QuotientZeroWithoutDigits;
-    if (!AllowsDivisions(index, lesson))
+    if (!DivisionLessonExists(pattern, lesson, form))
+        return EUnworkable::RemainderWithoutRemainder;
+    if (!AllowsDivisions(index, lesson, form))
         return EUnworkable::NoProblem;
     return EUnworkable::None;
 }
@@ -556,7 +624,7 @@ TOptions Workable(TOptions options)
     options.Division = std::clamp(options.Division, 0, DivisionPatternCount - 1);
     // The choices that make no sheet go back to their first, the rarest first.
     for (const EOption id : {EOption::Corrections, EOption::Estimate, EOption::QuotientZero,
-             EOption::QuotientStart, EOption::Remainder}) {
+             EOption::QuotientStart, EOption::Remainder, EOption::Quotient, EOption::DivisionDecimals}) {
         TOptions division = options;
         division.Operation = EOperation::Divide;
         if (Unworkable(division) != EUnworkable::None)

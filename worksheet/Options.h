@@ -40,6 +40,10 @@ struct TOptions {
     EQuotientZero QuotientZero = EQuotientZero::Any;
     ECorrections Corrections = ECorrections::Any;
     EEstimate Estimate = EEstimate::Nearest;
+    TDecimals DivisionDecimals; // decimal places of the dividend and the divisor
+    // How far a division is worked: 0 as its places have it
+    // (TDivisionForm::DefaultQuotient), else hissan::TQuotientRule::Index() + 1.
+    int Quotient = 0;
     bool CarryBoxes = false; // small boxes in each figure for the carries
     bool Score = false; // a box for the score on the problem pages
     bool Cells = true; // dotted place-value cells in every figure
@@ -57,6 +61,7 @@ struct TOptions {
             && a.MultiplicandZero == b.MultiplicandZero && a.Decimals == b.Decimals
             && a.Division == b.Division && a.Remainder == b.Remainder && a.QuotientStart == b.QuotientStart
             && a.QuotientZero == b.QuotientZero && a.Corrections == b.Corrections && a.Estimate == b.Estimate
+            && a.DivisionDecimals == b.DivisionDecimals && a.Quotient == b.Quotient
             && a.CarryBoxes == b.CarryBoxes && a.Score == b.Score && a.Cells == b.Cells
             && a.Answers == b.Answers && a.PrintCode == b.PrintCode && a.Sheets == b.Sheets
             && a.Size == b.Size && a.Face == b.Face && a.Printer == b.Printer && a.Paper == b.Paper;
@@ -94,6 +99,8 @@ enum class EOption {
     QuotientZero,
     Corrections,
     Estimate,
+    DivisionDecimals,
+    Quotient,
     CarryBoxes,
     Score,
     Cells,
@@ -117,7 +124,7 @@ struct TOption {
         Name, // any text
         Face, // one of the faces installed (japanese::UsableFaces), by its family's name
         Paper, // a paper size's id
-        Places, // decimal places of both factors, typed as "1,0"
+        Places, // decimal places of both operands, typed as "1,0"
     };
     // One of the window's items: its label, and the value it stands for (a
     // Choice's place, or TDecimals::Index()).
@@ -166,6 +173,9 @@ inline void SetLesson(TOptions &options, TLesson lesson)
 // The division lesson the options choose, and the options with it put in.
 TDivisionLesson DivisionLessonOf(const TOptions &options);
 void SetDivisionLesson(TOptions &options, const TDivisionLesson &lesson);
+// The division form the options choose: the places, and the quotient's rule
+// chosen or the places' own.
+TDivisionForm DivisionFormOf(const TOptions &options);
 
 // The kind of sheet the options choose, as a code names it, its seed aside.
 sheetcode::TSheetId KindOf(const TOptions &options);
@@ -183,6 +193,7 @@ enum class EUnworkable {
     CorrectionsWithOneDigit, // a guess to correct, or a rule to guess by, with a divisor of one digit
     StartWithoutDigits, // a quotient starting one place on, where the divisor always goes into as many digits
     QuotientZeroWithoutDigits, // a 0 after the quotient's first digit, where it has only one
+    RemainderWithoutRemainder, // a remainder chosen, where the quotient is worked on without one
 };
 // Whether the option is one of those that choose the problems: the
 // operation, its pattern, its lesson's choices and the places.

@@ -24,12 +24,14 @@ QString TSheet::Title() const
 
 int TSheet::GridCols() const
 {
-    return Operation == EOperation::Divide ? DivisionLayout().GridCols : Layout().GridCols;
+    return Operation == EOperation::Divide ? sheet::DivisionGridCols(Pattern, DivisionForm())
+                                           : Layout().GridCols;
 }
 
 int TSheet::GridRows() const
 {
-    return Operation == EOperation::Divide ? DivisionLayout().GridRows : Layout().GridRows;
+    return Operation == EOperation::Divide ? sheet::DivisionGridRows(Pattern, DivisionForm())
+                                           : Layout().GridRows;
 }
 
 std::vector<TProblemDigits> DrawProblems(const TPattern &pattern, int count, TDigitSource &source)
@@ -136,15 +138,20 @@ TSheet DrawSheet(sheetcode::TSheetId id, TDigitSource &source)
     source.SetPattern(id.Pattern);
     source.SetLesson(id.Lesson);
     source.SetDecimals(id.Decimals);
+    source.SetQuotient(id.Quotient);
     source.Randomize();
     id.Seed = source.Seed();
     sheet.Id = id;
     if (id.Version == sheetcode::DivisionVersion) {
         sheet.Operation = EOperation::Divide;
         sheet.DivisionLesson = TDivisionLesson::FromIndex(id.Lesson);
+        const TDivisionForm form = id.DivisionForm();
+        sheet.Decimals = form.Places;
+        sheet.Quotient = form.Quotient;
         for (const TDivision &division :
-            DrawDivisions(id.Pattern, sheet.DivisionLesson, sheet.Count(), source))
-            sheet.Problems.push_back({EOperation::Divide, division.Dividend, division.Divisor});
+            DrawDivisions(id.Pattern, sheet.DivisionLesson, sheet.Count(), source, form))
+            sheet.Problems.push_back({EOperation::Divide, division.Dividend, division.Divisor,
+                form.Places.Multiplicand, form.Places.Multiplier, form.Quotient});
         sheet.Shortfall = sheet.Count() - sheet.ProblemCount();
         return sheet;
     }
@@ -164,8 +171,10 @@ TSheet SheetOf(const sheetcode::TSheetId &id)
 hissan::TAnyFigure FigureOf(const TSheet &sheet, int k, const hissan::TStyle &style)
 {
     const TProblem &problem = sheet.Problems.at(static_cast<size_t>(k));
-    const int workingRows = sheet.Operation == EOperation::Divide ? WorkingRows(sheet.DivisionLayout()) : 0;
+    const hissan::TDivisionRoom room = sheet.Operation == EOperation::Divide
+        ? DivisionRoom(sheet.Pattern, sheet.DivisionForm())
+        : hissan::TDivisionRoom {};
     hissan::TStyle sized = style;
     sized.FontSize = static_cast<uint8_t>(sheet::FigureFontSize(sheet, style.FontSize));
-    return FigureOf(problem, sized, workingRows);
+    return FigureOf(problem, sized, room);
 }

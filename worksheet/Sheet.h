@@ -21,7 +21,8 @@ struct TSheet {
     int Pattern = 0; // into Patterns(), or DivisionPatterns() for a division sheet
     TLesson Lesson;
     TDivisionLesson DivisionLesson;
-    TDecimals Decimals;
+    TDecimals Decimals; // a multiplication's factors' places, or a division's dividend's and divisor's
+    hissan::TQuotientRule Quotient; // how far a division sheet's problems are worked
     // Places left empty at the end because fewer different problems fit
     // the lesson than the grid has places.
     int Shortfall = 0;
@@ -30,8 +31,9 @@ struct TSheet {
 
     // A multiplication sheet's pattern.
     const TPattern &Layout() const;
-    // A division sheet's pattern.
+    // A division sheet's pattern and form.
     const TDivisionPattern &DivisionLayout() const;
+    TDivisionForm DivisionForm() const { return {Decimals, Quotient}; }
     // The pattern's title, as the heading shows it, and its grid.
     QString Title() const;
     int GridCols() const;

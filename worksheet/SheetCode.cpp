@@ -44,15 +44,24 @@ int checkValue(const QString &data)
 QString Encode(const TSheetId &id)
 {
     uint64_t seed = id.Seed;
-    if (id.Version == LessonVersion)
+    uint64_t pattern = static_cast<uint64_t>(id.Pattern);
+    const TDivisionForm form = id.DivisionForm();
+    if (id.Version == DivisionVersion && !form.IsWhole()) {
+        const uint64_t share = (static_cast<uint64_t>(id.Pattern) * (DivisionFormCount - 1)
+                                   + static_cast<uint64_t>(form.Index() - 1))
+                * DivisionLessonCount
+            + static_cast<uint64_t>(id.Lesson);
+        const uint64_t value = share * FormSeedCount + seed;
+        pattern = DivisionPatternCount + value / SeedCount;
+        seed = value % SeedCount;
+    } else if (id.Version == LessonVersion)
         seed += static_cast<uint64_t>(id.Lesson) * LessonSeedCount;
     else if (id.Version == DecimalVersion)
         seed += static_cast<uint64_t>(id.Lesson * (DecimalsCount - 1) + id.Decimals - 1) * DecimalSeedCount;
     else if (id.Version == DivisionVersion)
         seed += static_cast<uint64_t>(id.Lesson) * DivisionSeedCount;
-    uint64_t value = scramble(
-        (static_cast<uint64_t>(id.Version - 1) * PatternCount + static_cast<uint64_t>(id.Pattern)) * SeedCount
-        + seed);
+    uint64_t value
+        = scramble((static_cast<uint64_t>(id.Version - 1) * PatternCount + pattern) * SeedCount + seed);
     QString data(DataLength, QChar());
     for (int i = DataLength - 1; i >= 0; --i) {
         data[i] = Alphabet.at(static_cast<int>(value % Base));
@@ -118,8 +127,24 @@ std::optional<TSheetId> Decode(const QString &text, QString *why)
             return mistyped();
         return id;
     }
-    if (id.Version == DivisionVersion)
+    if (id.Version == DivisionVersion) {
+        const uint64_t formValue
+            = static_cast<uint64_t>(id.Pattern - DivisionPatternCount) * SeedCount + id.Seed;
+        const uint64_t share = formValue / FormSeedCount;
+        if (share >= FormShares)
+            return id;
+        id.Lesson = static_cast<int>(share % DivisionLessonCount);
+        const TDivisionForm form = TDivisionForm::FromIndex(
+            static_cast<int>(share / DivisionLessonCount % (DivisionFormCount - 1)) + 1);
+        id.Pattern = static_cast<int>(share / DivisionLessonCount / (DivisionFormCount - 1));
+        id.Decimals = form.Places.Index();
+        id.Quotient = form.Quotient.Index();
+        id.Seed = formValue % FormSeedCount;
+        if (!DivisionLessonExists(DivisionPatterns()[static_cast<size_t>(id.Pattern)],
+                TDivisionLesson::FromIndex(id.Lesson), form))
+            return mistyped();
         return id;
+    }
     const TPattern &pattern = Patterns()[static_cast<size_t>(id.Pattern)];
     if (id.Version == LessonVersion) {
         id.Lesson = static_cast<int>(id.Seed / LessonSeedCount);

@@ -45,6 +45,12 @@ constexpr uint64_t DecimalSeedCount = SeedCount / DecimalShares;
 constexpr int DivisionVersion = 4;
 constexpr uint64_t DivisionSeedCount = SeedCount / DivisionLessonCount;
 static_assert(DivisionPatternCount <= PatternCount, "the division patterns have places of their own");
+// The places after them name the division sheets of every other form
+// (decimals, or a quotient worked past the ones), as one run of values:
+// each pattern, form and lesson with an equal share, the few left over
+// naming no sheet this version makes.
+constexpr int FormShares = DivisionPatternCount * (DivisionFormCount - 1) * DivisionLessonCount;
+constexpr uint64_t FormSeedCount = (PatternCount - DivisionPatternCount) * SeedCount / FormShares;
 
 struct TSheetId {
     int Version = PlainVersion;
@@ -52,11 +58,17 @@ struct TSheetId {
     uint64_t Seed = 0;
     int Lesson
         = 0; // TLesson::Index(); not 0 in version 2, any in version 3; TDivisionLesson::Index() in version 4
-    int Decimals = 0; // TDecimals::Index(); not 0 in version 3 only
+    int Decimals = 0; // TDecimals::Index(); not 0 in version 3, any in version 4
+    int Quotient = 0; // hissan::TQuotientRule::Index(), in version 4
+    // A division sheet's form: its places and its quotient's rule.
+    TDivisionForm DivisionForm() const
+    {
+        return {TDecimals::FromIndex(Decimals), hissan::TQuotientRule::FromIndex(Quotient)};
+    }
     friend bool operator==(const TSheetId &a, const TSheetId &b)
     {
         return a.Version == b.Version && a.Pattern == b.Pattern && a.Seed == b.Seed && a.Lesson == b.Lesson
-            && a.Decimals == b.Decimals;
+            && a.Decimals == b.Decimals && a.Quotient == b.Quotient;
     }
 };
 
@@ -78,7 +90,7 @@ constexpr uint64_t SeedsOf(TLesson lesson, TDecimals decimals = {})
 inline uint64_t SeedsOf(const TSheetId &id)
 {
     if (id.Version == DivisionVersion)
-        return DivisionSeedCount;
+        return id.DivisionForm().IsWhole() ? DivisionSeedCount : FormSeedCount;
     return SeedsOf(TLesson::FromIndex(id.Lesson), TDecimals::FromIndex(id.Decimals));
 }
 
@@ -91,9 +103,10 @@ QString Encode(const TSheetId &id);
 // Without a value, why says what is wrong, in the language of the program's
 // words (platform/Words.h). A code of version 2 must name a lesson that
 // exists for its pattern, one of version 3 places that do as well, and one
-// of version 4 a lesson that exists for its division pattern. A code of
-// version 4 beyond the division patterns is of a kind of sheet this program
-// does not make: it is read with its pattern place and seed, and no more.
+// of version 4 a lesson that exists for its division pattern and form. A
+// code of version 4 beyond the division sheets' values is of a kind of
+// sheet this program does not make: it is read with a pattern place past
+// the division patterns, and no more.
 std::optional<TSheetId> Decode(const QString &text, QString *why = nullptr);
 
 } // namespace sheetcode

@@ -76,15 +76,15 @@ struct TGridFigures {
     QSize Largest;
 };
 
-QSize largestDivision(const TDivisionPattern &pattern, int fontSize)
+QSize largestDivision(int pattern, const TDivisionForm &form, int fontSize)
 {
-    return hissan::DivisionFigureSize(
-        fontSize, pattern.DividendDigits, pattern.DivisorDigits, WorkingRows(pattern));
+    return hissan::DivisionFigureSize(fontSize, DivisionRoom(pattern, form));
 }
 
-// The largest size up to the designed one at which the pattern's figures
-// stand on its grid in the designed window, whatever frame a desktop gives it.
-int designedDivisionFont(const TDivisionPattern &pattern)
+// The largest size up to the designed one at which the figures of the
+// pattern and form stand on a grid of cols × rows in the designed window,
+// whatever frame a desktop gives it.
+int designedDivisionFont(int pattern, const TDivisionForm &form, int cols, int rows)
 {
     const QMargins frame(8, 40, 8, 8);
     const QSize client = DesignedOuterSize.shrunkBy(frame);
@@ -92,28 +92,67 @@ int designedDivisionFont(const TDivisionPattern &pattern)
     const int frameHeight = frame.top() + frame.bottom();
     int font = DesignedFontSize;
     for (; font > MinFontSize; --font) {
-        const QSize largest = largestDivision(pattern, font);
-        if (fitsAcross(client.width(), frameWidth, pattern.GridCols, largest.width())
-            && fitsDown(client.height(), frameHeight, pattern.GridRows, largest.height()))
+        const QSize largest = largestDivision(pattern, form, font);
+        if (fitsAcross(client.width(), frameWidth, cols, largest.width())
+            && fitsDown(client.height(), frameHeight, rows, largest.height()))
             break;
     }
     return font;
 }
 
-// The division patterns' figure sizes where multiplication's are fontSize.
-int divisionFont(int pattern, int fontSize)
+// A division sheet's grid and the size its figures have in the designed window.
+struct TDivisionGrid {
+    int Cols;
+    int Rows;
+    int Font;
+};
+
+// The smallest size a division sheet's figures are given in the designed
+// window: a grid whose figures would be smaller holds fewer instead.
+constexpr int LeastDivisionFont = 16;
+
+TDivisionGrid divisionGrid(int pattern, const TDivisionForm &form)
 {
-    static const std::array<int, DivisionPatternCount> designed = [] {
-        std::array<int, DivisionPatternCount> fonts {};
-        for (size_t i = 0; i < fonts.size(); ++i)
-            fonts[i] = designedDivisionFont(DivisionPatterns()[i]);
-        return fonts;
-    }();
-    const int font = designed[static_cast<size_t>(std::clamp(pattern, 0, DivisionPatternCount - 1))];
-    return std::max(1, fontSize * font / DesignedFontSize);
+    static std::mutex guard;
+    static std::map<int, TDivisionGrid> known;
+    pattern = std::clamp(pattern, 0, DivisionPatternCount - 1);
+    const int key = pattern * DivisionFormCount + form.Index();
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto found = known.find(key);
+    if (found != known.end())
+        return found->second;
+    const TDivisionPattern &p = DivisionPatterns()[static_cast<size_t>(pattern)];
+    TDivisionGrid grid {p.GridCols, p.GridRows, designedDivisionFont(pattern, form, p.GridCols, p.GridRows)};
+    // The whole numbers' grids are chosen for their figures. A longer
+    // working's sheet holds the most figures of its pattern's grid that
+    // stand at LeastDivisionFont or larger, the largest of those grids.
+    if (!form.IsWhole() && grid.Font < LeastDivisionFont) {
+        // Readable first, then the most figures, then the largest; where
+        // none is readable, the largest.
+        const auto rank = [](const TDivisionGrid &g) {
+            const bool readable = g.Font >= LeastDivisionFont;
+            return std::make_tuple(readable, readable ? g.Cols * g.Rows : g.Font, g.Font);
+        };
+        for (int rows = p.GridRows; rows >= 1; --rows) {
+            for (int cols = p.GridCols; cols >= 1; --cols) {
+                const TDivisionGrid tried {cols, rows, designedDivisionFont(pattern, form, cols, rows)};
+                if (rank(tried) > rank(grid))
+                    grid = tried;
+            }
+        }
+    }
+    known.emplace(key, grid);
+    return grid;
 }
 
-QSize searchMinimumClientSize(int fontSize, QMargins frame, bool carryBoxes, TDecimals decimals)
+// The division figures' size where multiplication's are fontSize.
+int divisionFont(int pattern, const TDivisionForm &form, int fontSize)
+{
+    return std::max(1, fontSize * divisionGrid(pattern, form).Font / DesignedFontSize);
+}
+
+QSize searchMinimumClientSize(
+    int fontSize, QMargins frame, bool carryBoxes, TDecimals decimals, const TDivisionForm &divisionForm)
 {
     const int frameWidth = frame.left() + frame.right();
     const int frameHeight = frame.top() + frame.bottom();
@@ -123,8 +162,9 @@ QSize searchMinimumClientSize(int fontSize, QMargins frame, bool carryBoxes, TDe
     for (const TPattern &p : Patterns())
         grids.push_back({p.GridCols, p.GridRows, LargestFigure(p, fontSize, carryBoxes, decimals)});
     for (int i = 0; i < DivisionPatternCount; ++i) {
-        const TDivisionPattern &p = DivisionPatterns()[static_cast<size_t>(i)];
-        grids.push_back({p.GridCols, p.GridRows, largestDivision(p, divisionFont(i, fontSize))});
+        const TDivisionGrid grid = divisionGrid(i, divisionForm);
+        grids.push_back({grid.Cols, grid.Rows,
+            largestDivision(i, divisionForm, divisionFont(i, divisionForm, fontSize))});
     }
     int sureWidth = 0;
     int sureHeight = 0;
@@ -144,9 +184,11 @@ QSize searchMinimumClientSize(int fontSize, QMargins frame, bool carryBoxes, TDe
 }
 
 // Whether every pattern's figures at the font size fit a window of this outer size.
-bool fitsOuter(QSize outer, int fontSize, QMargins frame, bool carryBoxes, TDecimals decimals)
+bool fitsOuter(QSize outer, int fontSize, QMargins frame, bool carryBoxes, TDecimals decimals,
+    const TDivisionForm &divisionForm)
 {
-    const QSize needed = MinimumClientSize(fontSize, frame, carryBoxes, decimals).grownBy(frame);
+    const QSize needed
+        = MinimumClientSize(fontSize, frame, carryBoxes, decimals, divisionForm).grownBy(frame);
     return needed.width() <= outer.width() && needed.height() <= outer.height();
 }
 
@@ -191,58 +233,74 @@ QSize LargestFigure(const TPattern &pattern, int fontSize, bool carryBoxes, TDec
     return {width, height};
 }
 
+int DivisionGridCols(int pattern, const TDivisionForm &form)
+{
+    return divisionGrid(pattern, form).Cols;
+}
+
+int DivisionGridRows(int pattern, const TDivisionForm &form)
+{
+    return divisionGrid(pattern, form).Rows;
+}
+
 int FigureFontSize(const TSheet &sheet, int fontSize)
 {
-    return sheet.Operation == EOperation::Divide ? divisionFont(sheet.Pattern, fontSize) : fontSize;
+    return sheet.Operation == EOperation::Divide ? divisionFont(sheet.Pattern, sheet.DivisionForm(), fontSize)
+                                                 : fontSize;
 }
 
 QSize LargestFigure(const TSheet &sheet, int fontSize, bool carryBoxes)
 {
     if (sheet.Operation == EOperation::Divide)
-        return largestDivision(sheet.DivisionLayout(), FigureFontSize(sheet, fontSize));
+        return largestDivision(sheet.Pattern, sheet.DivisionForm(), FigureFontSize(sheet, fontSize));
     return LargestFigure(sheet.Layout(), fontSize, carryBoxes, sheet.Decimals);
 }
 
-QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes, TDecimals decimals)
+QSize MinimumClientSize(
+    int fontSize, QMargins frame, bool carryBoxes, TDecimals decimals, const TDivisionForm &divisionForm)
 {
     // Asked again and again for the same screen, frame and choices: each
     // answer is worked out once. The keys are few (font sizes times frames
     // times choices).
-    using TKey = std::tuple<int, int, int, int, int, bool, int>;
+    using TKey = std::tuple<int, int, int, int, int, bool, int, int>;
     static std::mutex guard;
     static std::map<TKey, QSize> known;
-    const TKey key {
-        fontSize, frame.left(), frame.top(), frame.right(), frame.bottom(), carryBoxes, decimals.Index()};
+    const TKey key {fontSize, frame.left(), frame.top(), frame.right(), frame.bottom(), carryBoxes,
+        decimals.Index(), divisionForm.Index()};
     const std::lock_guard<std::mutex> lock(guard);
     const auto found = known.find(key);
     if (found != known.end())
         return found->second;
-    return known.emplace(key, searchMinimumClientSize(fontSize, frame, carryBoxes, decimals)).first->second;
+    return known.emplace(key, searchMinimumClientSize(fontSize, frame, carryBoxes, decimals, divisionForm))
+        .first->second;
 }
 
-int FittedFontSize(QSize outer, QMargins frame, int fontSize, bool carryBoxes, TDecimals decimals)
+int FittedFontSize(QSize outer, QMargins frame, int fontSize, bool carryBoxes, TDecimals decimals,
+    const TDivisionForm &divisionForm)
 {
-    if (fontSize <= MinFontSize || fitsOuter(outer, fontSize, frame, carryBoxes, decimals))
+    if (fontSize <= MinFontSize || fitsOuter(outer, fontSize, frame, carryBoxes, decimals, divisionForm))
         return fontSize;
     // Between a size taken to fit and one that does not, halved each time.
     int fits = MinFontSize;
     int fails = fontSize;
     while (fails - fits > 1) {
         const int middle = fits + (fails - fits) / 2;
-        (fitsOuter(outer, middle, frame, carryBoxes, decimals) ? fits : fails) = middle;
+        (fitsOuter(outer, middle, frame, carryBoxes, decimals, divisionForm) ? fits : fails) = middle;
     }
     return fits;
 }
 
-TPlacement PlaceWindow(QRect workArea, QMargins frame, int fontSize, bool carryBoxes, TDecimals decimals)
+TPlacement PlaceWindow(QRect workArea, QMargins frame, int fontSize, bool carryBoxes, TDecimals decimals,
+    const TDivisionForm &divisionForm)
 {
     const QRect designed(QPoint(DesignedLeft, DesignedTop), DesignedOuterSize);
-    if (workArea.contains(designed) && fitsOuter(designed.size(), fontSize, frame, carryBoxes, decimals))
+    if (workArea.contains(designed)
+        && fitsOuter(designed.size(), fontSize, frame, carryBoxes, decimals, divisionForm))
         return {designed, fontSize};
     // The window may grow to the work area; the figures shrink only where
     // even that is too small for them.
-    const int font = FittedFontSize(workArea.size(), frame, fontSize, carryBoxes, decimals);
-    const QSize needed = MinimumClientSize(font, frame, carryBoxes, decimals).grownBy(frame);
+    const int font = FittedFontSize(workArea.size(), frame, fontSize, carryBoxes, decimals, divisionForm);
+    const QSize needed = MinimumClientSize(font, frame, carryBoxes, decimals, divisionForm).grownBy(frame);
     return {QRect(workArea.topLeft(), DesignedOuterSize.expandedTo(needed).boundedTo(workArea.size())), font};
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Decimals.h"
+#include "Division.h"
 #include "Patterns.h"
 
 #include <QMargins>
@@ -47,27 +48,35 @@ int RowTop(int row, int rows, int cellHeight, int figureHeight, int clientHeight
 // those asked for: a 0 before the point can widen it.
 QSize LargestFigure(const TPattern &pattern, int fontSize, bool carryBoxes = false, TDecimals decimals = {});
 
+// A division sheet's grid: its pattern's, less where a form's longer
+// working would make its figures too small in the designed window.
+int DivisionGridCols(int pattern, const TDivisionForm &form);
+int DivisionGridRows(int pattern, const TDivisionForm &form);
+
 // The size a sheet's figures are drawn at where multiplication's are
-// fontSize: a division pattern whose figures, as tall as its longest
-// working, would not stand on its grid in the designed window at the
-// designed size gets them smaller by as much, at every size.
+// fontSize: a division pattern and form whose figures, as tall as its
+// longest working, would not stand on its grid in the designed window at
+// the designed size gets them smaller by as much, at every size.
 int FigureFontSize(const TSheet &sheet, int fontSize);
 constexpr int DesignedFontSize = 30;
 // The largest figure a problem of the sheet's kind can give, at its FigureFontSize.
 QSize LargestFigure(const TSheet &sheet, int fontSize, bool carryBoxes = false);
 
 // The smallest client area in which every pattern's figures, of either
-// operation (division's at FigureFontSize), stand side by
+// operation (multiplication's with the places, division's of the form at
+// FigureFontSize), stand side by
 // side without overlapping and inside the window, with the window's frame
 // as it is, and the settings panel and the buttons fit in.
-QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes = false, TDecimals decimals = {});
+QSize MinimumClientSize(int fontSize, QMargins frame, bool carryBoxes = false, TDecimals decimals = {},
+    const TDivisionForm &divisionForm = {});
 
 constexpr int MinFontSize = 12;
 
 // The largest figure size from MinFontSize up to fontSize at which every
 // pattern's figures fit a window of outer size outer, the frame included;
 // MinFontSize when none does.
-int FittedFontSize(QSize outer, QMargins frame, int fontSize, bool carryBoxes, TDecimals decimals = {});
+int FittedFontSize(QSize outer, QMargins frame, int fontSize, bool carryBoxes, TDecimals decimals = {},
+    const TDivisionForm &divisionForm = {});
 
 // Where the window opens and the figure size its sheet gets on a screen
 // whose work area (the screen less its panels) is workArea: the designed
@@ -79,7 +88,7 @@ struct TPlacement {
     QRect Outer;
     int FontSize;
 };
-TPlacement PlaceWindow(
-    QRect workArea, QMargins frame, int fontSize, bool carryBoxes, TDecimals decimals = {});
+TPlacement PlaceWindow(QRect workArea, QMargins frame, int fontSize, bool carryBoxes, TDecimals decimals = {},
+    const TDivisionForm &divisionForm = {});
 
 } // namespace sheet
