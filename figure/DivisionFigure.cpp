@@ -261,7 +261,11 @@ void TDivisionFigure::movePoint(int from, int to)
     const int F = FStyle.FontSize;
     const RowEdges edges = DivisionRowEdges(F, DividendRow);
     TMovedPoint moved {PointRect(FWidth, F, from, edges.Top, edges.Bottom),
-        PointRect(FWidth, F, to, edges.Top, edges.Bottom)};
+        PointRect(FWidth, F, to, edges.Top, edges.Bottom), {}};
+    // Through the old full stop, which sits on the digits' baseline at the column line.
+    const int x = (moved.Old.Left + moved.Old.Right) / 2;
+    const int base = moved.Old.Top + TCanvas::PixelHeight(F);
+    moved.Strike = {x - F / 5, base + F / 8, x + F / 5, base - F / 3};
     // The small point on the digits' baseline, as the full stops are.
     moved.New.Top += TCanvas::PixelHeight(F) - TCanvas::PixelHeight(DivisionAnswerFontSize(F));
     FMoved.push_back(moved);
@@ -295,13 +299,9 @@ void TDivisionFigure::Draw(TCanvas &canvas, QColor background) const
         canvas.DrawTextA(QStringLiteral("."), -1, point, DT_CENTER);
     if (!FMoved.empty()) {
         const int F = FStyle.FontSize;
-        const int height = TCanvas::PixelHeight(F);
         for (const TMovedPoint &moved : FMoved) {
-            // Through the old point's full stop, which sits on the digits' baseline.
-            const int x = (moved.Old.Left + moved.Old.Right) / 2;
-            const int base = moved.Old.Top + height;
-            canvas.MoveToEx(x - F / 6, base);
-            canvas.LineTo(x + F / 6, base - F / 3);
+            canvas.MoveToEx(moved.Strike.X1, moved.Strike.Y1);
+            canvas.LineTo(moved.Strike.X2, moved.Strike.Y2);
         }
         canvas.Font.Size = DivisionAnswerFontSize(F);
         for (const TMovedPoint &moved : FMoved)

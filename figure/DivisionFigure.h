@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Figure.h"
+#include "FigureGeometry.h"
 #include "LongDivision.h"
 #include "platform/Types.h"
 
@@ -128,10 +129,12 @@ QString WrittenNumber(long long digits, int places);
 QString DivisionAnswer(const TLongDivision &working);
 
 // Where a point is moved from and to: the old one struck through from
-// bottom left to top right, the new place marked with a small point.
+// bottom left to top right, the new place marked with a small point on the
+// digits' baseline.
 struct TMovedPoint {
     TRect Old;
     TRect New;
+    Stroke Strike;
 };
 
 // One division of up to four digits by up to two as a plain value: the
