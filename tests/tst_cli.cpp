@@ -81,6 +81,9 @@ QStringList optionValues()
         for (const QRegularExpressionMatch &match :
             QRegularExpression(QStringLiteral("<([^>]+)>")).globalMatch(help))
             found << match.captured(1).split(u'|');
+        // Those --help names by a word, such as RULE, and the values they stand for.
+        for (const TOption &option : OptionTable())
+            found << option.Names;
         return found;
     }();
     return values;
@@ -152,6 +155,8 @@ private slots:
     void eachFaceInThePdf();
     void codesGiveTheirSheets();
     void divisionSheetsAreListed();
+    void decimalDivisionsAreListed_data();
+    void decimalDivisionsAreListed();
     void pdfOntoWhatIsNotAFile_data();
     void pdfOntoWhatIsNotAFile();
     void lessonWithTooFewProblems();
@@ -227,6 +232,24 @@ void TstCli::badInvocations_data()
         << "--quotient-start" << QStringList();
     QTest::newRow("a list of no sheets") << QStringList {"--list", "--divide", "2/2", "--quotient-zero",
         "some"} << 2 << "--quotient-zero" << QStringList();
+    // The quotient's rule, and division's places.
+    QTest::newRow("a quotient rule without division")
+        << QStringList {"--pdf", "x.pdf", "--quotient", "exact"} << 2 << "--quotient" << QStringList();
+    QTest::newRow("rounding further than offered")
+        << QStringList {"--pdf", "x.pdf", "--divide", "2/1", "--quotient", "round:3"} << 2 << "--quotient"
+        << QStringList();
+    QTest::newRow("a remainder choice where the quotient leaves none")
+        << QStringList {"--pdf", "x.pdf", "--divide", "2/1", "--quotient", "exact", "--remainder", "some"}
+        << 2 << "--remainder" << QStringList();
+    QTest::newRow("a remainder choice where decimals divide on")
+        << QStringList {"--pdf", "x.pdf", "--divide", "3/1", "--decimals", "1,0", "--remainder", "none"} << 2
+        << "--remainder" << QStringList();
+    QTest::newRow("a working no figure holds")
+        << QStringList {"--pdf", "x.pdf", "--divide", "4/1", "--decimals", "0,2", "--quotient", "round:2"}
+        << 2 << "--quotient" << QStringList();
+    QTest::newRow("division places past two")
+        << QStringList {"--pdf", "x.pdf", "--divide", "2/1", "--decimals", "3,0"} << 2 << "--decimals"
+        << QStringList();
     // Given twice, an option would print a sheet nobody asked for.
     QTest::newRow("two PDF files") << QStringList {"--pdf", "a.pdf", "--pdf", "b.pdf"} << 2 << "--pdf"
                                    << QStringList();
@@ -671,6 +694,119 @@ void TstCli::divisionSheetsAreListed()
     QVERIFY(!problems.contains(QStringLiteral("25")));
     QVERIFY(answers.contains(QStringLiteral("25")));
     QVERIFY(QFile::remove(pdf));
+}
+
+namespace {
+
+// A number as --list writes it, as an exact fraction: its digits over a power of ten.
+struct TExact {
+    long long Digits = 0;
+    int Places = 0;
+};
+
+TExact exactOf(const QString &written)
+{
+    const qsizetype point = written.indexOf(u'.');
+    TExact exact;
+    exact.Places = point < 0 ? 0 : static_cast<int>(written.size() - point - 1);
+    exact.Digits = QString(written).remove(u'.').toLongLong();
+    return exact;
+}
+
+// The number scaled to that many places.
+long long scaled(const TExact &number, int places)
+{
+    long long value = number.Digits;
+    for (int p = number.Places; p < places; ++p)
+        value *= 10;
+    return value;
+}
+
+} // namespace
+
+void TstCli::decimalDivisionsAreListed_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("dividendPlaces");
+    QTest::addColumn<int>("divisorPlaces");
+    QTest::addColumn<QString>("rule");
+    QTest::newRow("a decimal by a whole number, divided on")
+        << QStringList {"--divide", "3/1", "--decimals", "1,0"} << 1 << 0 << "exact";
+    QTest::newRow("a decimal by a decimal, with a remainder") << QStringList {"--divide", "2/1", "--decimals",
+        "1,1", "--quotient", "remainder:0"} << 1 << 1 << "remainder:0";
+    QTest::newRow("a remainder in the hundredths") << QStringList {"--divide", "3/2", "--decimals", "2,1",
+        "--quotient", "remainder:1"} << 2 << 1 << "remainder:1";
+    QTest::newRow("a whole number divided on")
+        << QStringList {"--divide", "2/2", "--quotient", "exact"} << 0 << 0 << "exact";
+    QTest::newRow("rounded to the tenths") << QStringList {"--divide", "3/2", "--decimals", "1,1",
+        "--quotient", "round:1"} << 1 << 1 << "round:1";
+    QTest::newRow("rounded to two figures") << QStringList {"--divide", "2/1", "--decimals", "2,1",
+        "--quotient", "figures:2"} << 2 << 1 << "figures:2";
+}
+
+void TstCli::decimalDivisionsAreListed()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, dividendPlaces);
+    QFETCH(int, divisorPlaces);
+    QFETCH(QString, rule);
+    // Each line checked in exact integers: the places as asked, dividend =
+    // divisor × quotient + remainder with the remainder below the divisor's
+    // last step, or the rounded quotient within half its last place.
+    for (const QString &locale : {English, Japanese}) {
+        const Run run = quorvel(QStringList {QStringLiteral("--list")} + arguments, locale);
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(run.Err, QString());
+        const QStringList lines = run.Out.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.size() > 4);
+        const std::optional<sheetcode::TSheetId> id = sheetcode::Decode(lines.at(0));
+        QVERIFY2(id.has_value(), qPrintable(lines.at(0)));
+        const QString remainderWord = locale == Japanese ? QStringLiteral("あまり") : QStringLiteral("r");
+        const QRegularExpression line(
+            QStringLiteral("^([\\d.]+) ÷ ([\\d.]+) (=|≒) ([\\d.]+)(?: %1 ([\\d.]+))?$").arg(remainderWord));
+        for (const QString &text : lines.mid(1)) {
+            const QRegularExpressionMatch m = line.match(text);
+            QVERIFY2(m.hasMatch(), qPrintable(text));
+            const TExact dividend = exactOf(m.captured(1));
+            const TExact divisor = exactOf(m.captured(2));
+            const TExact answer = exactOf(m.captured(4));
+            QCOMPARE(dividend.Places, dividendPlaces);
+            QCOMPARE(divisor.Places, divisorPlaces);
+            // No number ends in a 0 after its point.
+            QVERIFY2(!(dividend.Places > 0 && m.captured(1).endsWith(u'0')), qPrintable(text));
+            QVERIFY2(!(divisor.Places > 0 && m.captured(2).endsWith(u'0')), qPrintable(text));
+            if (rule.startsWith(QStringLiteral("round")) || rule.startsWith(QStringLiteral("figures"))) {
+                QCOMPARE(m.captured(3), QStringLiteral("≒"));
+                // |answer - dividend / divisor| <= half a unit of the answer's last place, in integers.
+                const int places = std::max({answer.Places, dividend.Places, divisor.Places}) + 1;
+                const long long exactTimesDivisor = scaled(dividend, places + divisor.Places);
+                const long long roundedTimesDivisor = scaled(answer, places) * divisor.Digits;
+                long long half = divisor.Digits * 5;
+                for (int p = answer.Places + 1; p < places; ++p)
+                    half *= 10;
+                QVERIFY2(std::llabs(roundedTimesDivisor - exactTimesDivisor) <= half, qPrintable(text));
+                QVERIFY2(roundedTimesDivisor != exactTimesDivisor,
+                    qPrintable(text + QStringLiteral(" needs no rounding")));
+                if (rule == QStringLiteral("round:1"))
+                    QCOMPARE(answer.Places, 1);
+                continue;
+            }
+            QCOMPARE(m.captured(3), QStringLiteral("="));
+            const TExact remainder = exactOf(m.captured(5).isEmpty() ? QStringLiteral("0") : m.captured(5));
+            if (rule == QStringLiteral("exact"))
+                QVERIFY2(m.captured(5).isEmpty(), qPrintable(text));
+            else
+                QCOMPARE(answer.Places, rule.back().digitValue());
+            const int places = std::max({dividend.Places, answer.Places + divisor.Places, remainder.Places});
+            const long long product = answer.Digits * divisor.Digits;
+            QCOMPARE(scaled(dividend, places),
+                scaled({product, answer.Places + divisor.Places}, places) + scaled(remainder, places));
+            // The remainder is less than the divisor times one unit of the quotient's last place.
+            QVERIFY2(
+                scaled(remainder, places) < scaled({divisor.Digits, divisor.Places + answer.Places}, places),
+                qPrintable(text));
+        }
+    }
 }
 
 void TstCli::codesGiveTheirSheets()

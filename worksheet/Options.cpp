@@ -102,7 +102,8 @@ const std::vector<TOption> &OptionTable()
             QStringLiteral("decimals"), QStringLiteral("M,N"),
             QT_TRANSLATE_NOOP("quorvel",
                 "Decimals: M places in the multiplicand and N in the multiplier, 0 to 2 each and no more "
-                "than the factor has digits (1,0 for 2.3 x 7; 1,1 for 2.3 x 0.7); default 0,0."),
+                "than the factor has digits (1,0 for 2.3 x 7; 1,1 for 2.3 x 0.7); with --divide, M in the "
+                "dividend and N in the divisor (1,0 for 8.4 / 3; 2,1 for 0.84 / 0.3); default 0,0."),
             QT_TRANSLATE_NOOP("window", "小数(&E)")};
         // The whole numbers first, then by the kind of factor.
         decimals.Items = {

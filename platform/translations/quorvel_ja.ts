@@ -28,10 +28,6 @@
         <translation>かけられる数の一の位（340）か十の位（305。3けたのときだけ）を0にします。指定しなければ none です。</translation>
     </message>
     <message>
-        <source>Decimals: M places in the multiplicand and N in the multiplier, 0 to 2 each and no more than the factor has digits (1,0 for 2.3 x 7; 1,1 for 2.3 x 0.7); default 0,0.</source>
-        <translation>小数：かけられる数を小数第M位まで、かける数を小数第N位までにします。それぞれ0から2で、その数のけた数までです（2.3×7 なら 1,0、2.3×0.7 なら 1,1）。指定しなければ 0,0 です。</translation>
-    </message>
-    <message>
         <source>Small boxes in each figure for the carries.</source>
         <translation>筆算ごとに、くり上がりを書く小さな欄（補助数字の欄）を付けます。</translation>
     </message>
@@ -364,6 +360,18 @@
         <source>--%1 is for division sheets: it needs --divide</source>
         <translation>--%1 はわり算の紙のためのもので、--divide が必要です</translation>
     </message>
+    <message>
+        <source>With --divide, how far the quotient is worked: remainder:P (to the P-th decimal place, 0 to 2, with the remainder; default for whole numbers remainder:0); exact (on until it comes out, at most 2 places past the dividend; default with --decimals); round:P (rounded to P places, 0 to 2); figures:F (rounded to F significant figures, 1 to 3).</source>
+        <translation>--divide で、商をどこまで求めるかを、remainder:P（小数第P位まで求めてあまりを出す。Pは0から2で、整数では remainder:0 がふつう）、exact（わり切れるまでわり進む。わられる数の終わりから2けたまでで、--decimals ではこれがふつう）、round:P（小数第P位までの概数に四捨五入。Pは0から2）、figures:F（上からFけたの概数に四捨五入。Fは1から3）から選びます。</translation>
+    </message>
+    <message>
+        <source>%1 needs --quotient remainder:P, not %2</source>
+        <translation>%1 は --quotient remainder:P のときだけ使えます（%2 ではなく）</translation>
+    </message>
+    <message>
+        <source>Decimals: M places in the multiplicand and N in the multiplier, 0 to 2 each and no more than the factor has digits (1,0 for 2.3 x 7; 1,1 for 2.3 x 0.7); with --divide, M in the dividend and N in the divisor (1,0 for 8.4 / 3; 2,1 for 0.84 / 0.3); default 0,0.</source>
+        <translation>小数：かけられる数を小数第M位まで、かける数を小数第N位までにします。それぞれ0から2で、その数のけた数までです（2.3×7 なら 1,0、2.3×0.7 なら 1,1）。--divide では、わられる数をM位まで、わる数をN位までにします（8.4÷3 なら 1,0、0.84÷0.3 なら 2,1）。指定しなければ 0,0 です。</translation>
+    </message>
 </context>
 <context>
     <name>window</name>
@@ -550,6 +558,86 @@
     <message>
         <source>仮商の立て方</source>
         <translation>仮商の立て方</translation>
+    </message>
+    <message>
+        <source>小数÷整数 8.4÷3</source>
+        <translation>小数÷整数 8.4÷3</translation>
+    </message>
+    <message>
+        <source>小数÷整数 0.84÷3</source>
+        <translation>小数÷整数 0.84÷3</translation>
+    </message>
+    <message>
+        <source>整数÷小数 84÷0.3</source>
+        <translation>整数÷小数 84÷0.3</translation>
+    </message>
+    <message>
+        <source>整数÷小数 84÷0.03</source>
+        <translation>整数÷小数 84÷0.03</translation>
+    </message>
+    <message>
+        <source>小数÷小数 8.4÷0.3</source>
+        <translation>小数÷小数 8.4÷0.3</translation>
+    </message>
+    <message>
+        <source>小数÷小数 8.4÷0.03</source>
+        <translation>小数÷小数 8.4÷0.03</translation>
+    </message>
+    <message>
+        <source>小数÷小数 0.84÷0.3</source>
+        <translation>小数÷小数 0.84÷0.3</translation>
+    </message>
+    <message>
+        <source>小数÷小数 0.84÷0.03</source>
+        <translation>小数÷小数 0.84÷0.03</translation>
+    </message>
+    <message>
+        <source>指定なし（整数はあまり、小数はわり切れるまで）</source>
+        <translation>指定なし（整数はあまり、小数はわり切れるまで）</translation>
+    </message>
+    <message>
+        <source>あまりを出す（一の位まで）</source>
+        <translation>あまりを出す（一の位まで）</translation>
+    </message>
+    <message>
+        <source>あまりを出す（1/10の位まで）</source>
+        <translation>あまりを出す（1/10の位まで）</translation>
+    </message>
+    <message>
+        <source>あまりを出す（1/100の位まで）</source>
+        <translation>あまりを出す（1/100の位まで）</translation>
+    </message>
+    <message>
+        <source>わり切れるまで</source>
+        <translation>わり切れるまで</translation>
+    </message>
+    <message>
+        <source>四捨五入（一の位まで）</source>
+        <translation>四捨五入（一の位まで）</translation>
+    </message>
+    <message>
+        <source>四捨五入（1/10の位まで）</source>
+        <translation>四捨五入（1/10の位まで）</translation>
+    </message>
+    <message>
+        <source>四捨五入（1/100の位まで）</source>
+        <translation>四捨五入（1/100の位まで）</translation>
+    </message>
+    <message>
+        <source>四捨五入（上から1けた）</source>
+        <translation>四捨五入（上から1けた）</translation>
+    </message>
+    <message>
+        <source>四捨五入（上から2けた）</source>
+        <translation>四捨五入（上から2けた）</translation>
+    </message>
+    <message>
+        <source>四捨五入（上から3けた）</source>
+        <translation>四捨五入（上から3けた）</translation>
+    </message>
+    <message>
+        <source>商(&amp;U)</source>
+        <translation>商(&amp;U)</translation>
     </message>
 </context>
 </TS>
