@@ -217,8 +217,9 @@ TDivisionFigure::TDivisionFigure(TLongDivision working, const TStyle &style, con
         return;
 
     if (w.DivisorPlaces > 0) {
-        movePoint(divisorOnes + w.DivisorPlaces, divisorOnes);
-        movePoint(w.DividendPoint(), w.MovedPoint());
+        movePoint(divisorOnes + w.DivisorPlaces, divisorOnes, true);
+        // A whole dividend's point is not written: only its new place is marked.
+        movePoint(w.DividendPoint(), w.MovedPoint(), w.DividendPlaces > 0);
     }
     writeNumber(w.Quotient, w.Unworked, QuotientRow, w.QuotientColumn() - w.Unworked + 1, w.QuotientPlaces);
     for (int i = 0; i < static_cast<int>(w.Steps.size()); ++i) {
@@ -256,7 +257,7 @@ void TDivisionFigure::writeNumber(long long value, int lastPlace, int row, int m
     }
 }
 
-void TDivisionFigure::movePoint(int from, int to)
+void TDivisionFigure::movePoint(int from, int to, bool written)
 {
     const int F = FStyle.FontSize;
     const RowEdges edges = DivisionRowEdges(F, DividendRow);
@@ -265,7 +266,8 @@ void TDivisionFigure::movePoint(int from, int to)
     // Through the old full stop, which sits on the digits' baseline at the column line.
     const int x = (moved.Old.Left + moved.Old.Right) / 2;
     const int base = moved.Old.Top + TCanvas::PixelHeight(F);
-    moved.Strike = {x - F / 5, base + F / 8, x + F / 5, base - F / 3};
+    if (written)
+        moved.Strike = {x - F / 5, base + F / 8, x + F / 5, base - F / 3};
     // The small point on the digits' baseline, as the full stops are.
     moved.New.Top += TCanvas::PixelHeight(F) - TCanvas::PixelHeight(DivisionAnswerFontSize(F));
     FMoved.push_back(moved);
@@ -282,6 +284,10 @@ void TDivisionFigure::Draw(TCanvas &canvas, QColor background) const
 
     for (const TRect &cell : FCells)
         canvas.Rectangle(cell.Left, cell.Top, cell.Right, cell.Bottom);
+    // Digits and points over the cells without boxes of their own, so that
+    // every outline stays whole, under the zeros an answer adds as under the
+    // digits a problem gives.
+    canvas.Brush.Color = Qt::transparent;
     for (const TDigit &digit : FDigits)
         canvas.DrawTextA(writtenDigit(digit.Digit), -1, digit.Text, DT_CENTER);
 
@@ -300,6 +306,8 @@ void TDivisionFigure::Draw(TCanvas &canvas, QColor background) const
     if (!FMoved.empty()) {
         const int F = FStyle.FontSize;
         for (const TMovedPoint &moved : FMoved) {
+            if (!moved.Struck())
+                continue;
             canvas.MoveToEx(moved.Strike.X1, moved.Strike.Y1);
             canvas.LineTo(moved.Strike.X2, moved.Strike.Y2);
         }
@@ -309,6 +317,9 @@ void TDivisionFigure::Draw(TCanvas &canvas, QColor background) const
         canvas.Font.Size = F;
     }
     if (!FAnswer.isEmpty()) {
+        // On a line of its own: at the smallest sizes its box covers what
+        // the last working row's digits reach down into it.
+        canvas.Brush.Color = background;
         canvas.Font.Size = DivisionAnswerFontSize(FStyle.FontSize);
         canvas.DrawTextA(FAnswer, -1, FAnswerRect, 0);
     }

@@ -128,13 +128,14 @@ QString WrittenNumber(long long digits, int places);
 // remainder, "3.55" divided on, "≒ 2.7" rounded.
 QString DivisionAnswer(const TLongDivision &working);
 
-// Where a point is moved from and to: the old one struck through from
-// bottom left to top right, the new place marked with a small point on the
-// digits' baseline.
+// Where a point is moved from and to: the old one, where it is written,
+// struck through from bottom left to top right, the new place marked with a
+// small point on the digits' baseline.
 struct TMovedPoint {
     TRect Old;
     TRect New;
-    Stroke Strike;
+    Stroke Strike {0, 0, 0, 0}; // none for a whole number's point, which is not written
+    bool Struck() const { return Strike.X1 != Strike.X2; }
 };
 
 // One division of up to four digits by up to two as a plain value: the
@@ -199,7 +200,7 @@ private:
     // Writes value's digits ending at place lastPlace, at least minDigits of
     // them with zeros before, and its point when it has places.
     void writeNumber(long long value, int lastPlace, int row, int minDigits = 1, int places = 0);
-    void movePoint(int from, int to);
+    void movePoint(int from, int to, bool written);
 
     TStyle FStyle;
     TLongDivision FWorking;

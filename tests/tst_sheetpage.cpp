@@ -69,10 +69,12 @@ QList<QRect> headingRects(const TSheet &sheet)
 
 const QRect pageRect(QPoint(0, 0), sheetpage::Size);
 
-// A division sheet of the pattern printed as asked.
-TPrintedSheet divisionSheetOf(int pattern, bool cells, bool answers, EPrintSize size)
+// A division sheet of the pattern and form printed as asked.
+TPrintedSheet divisionSheetOf(int pattern, int form, bool cells, bool answers, EPrintSize size)
 {
-    TPrintedSheet sheet {SheetOf({sheetcode::DivisionVersion, pattern, 1234567}), {}};
+    const TDivisionForm f = TDivisionForm::FromIndex(form);
+    TPrintedSheet sheet {
+        SheetOf({sheetcode::DivisionVersion, pattern, 12345, 0, f.Places.Index(), f.Quotient.Index()}), {}};
     sheet.Print.Figures.FontSize = 30;
     sheet.Print.Figures.Cells = cells;
     sheet.Print.Answers = answers;
@@ -100,6 +102,8 @@ void blankProblemInk(QImage &page, const hissan::TDivisionFigure &figure, QPoint
     const int margin = 2 + int(scale);
     for (const auto &digit : figure.Written())
         blank.fillRect(onPage(digit.Text, corner, scale, margin), Qt::white);
+    for (const TRect &point : figure.Points())
+        blank.fillRect(onPage(point, corner, scale, margin), Qt::white);
     const hissan::TRoof &roof = figure.Roof();
     blank.fillRect(onPage({roof.Left, roof.Y, roof.Right, roof.Y + 1}, corner, scale, margin), Qt::white);
     int left = roof.Stroke.front().x(), right = left, top = roof.Stroke.front().y(), bottom = top;
@@ -487,17 +491,25 @@ void TstSheetPage::largePrintFillsItsPages()
 void TstSheetPage::divisionPagesHoldEachProblemOnce_data()
 {
     QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("form");
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("cells");
     QTest::addColumn<bool>("answers");
     const char *const sizes[] = {"normal", "large", "larger"};
+    // Every pattern of whole numbers, and forms whose longer working gives fewer, smaller figures.
+    std::vector<std::tuple<int, TDivisionForm, const char *>> kinds;
     for (int p = 0; p < DivisionPatternCount; ++p)
+        kinds.emplace_back(p, TDivisionForm {}, "");
+    kinds.emplace_back(0, TDivisionForm {{1, 1}, {hissan::EQuotient::Remainder, 1}}, " 1,1 remainder:1");
+    kinds.emplace_back(5, TDivisionForm {{0, 2}, {hissan::EQuotient::Exact, 0}}, " 0,2 exact");
+    kinds.emplace_back(3, TDivisionForm {{2, 1}, {hissan::EQuotient::Figures, 3}}, " 2,1 figures:3");
+    for (const auto &[p, form, name] : kinds)
         for (int size = 0; size < PrintSizeCount; ++size)
             for (const bool cells : {true, false})
                 for (const bool answers : {true, false})
-                    QTest::addRow("%s, %s%s%s", qPrintable(DivisionPatterns()[size_t(p)].Name), sizes[size],
-                        cells ? ", cells" : "", answers ? ", answers" : "")
-                        << p << size << cells << answers;
+                    QTest::addRow("%s%s, %s%s%s", qPrintable(DivisionPatterns()[size_t(p)].Name), name,
+                        sizes[size], cells ? ", cells" : "", answers ? ", answers" : "")
+                        << p << form.Index() << size << cells << answers;
 }
 
 // A division sheet at every print size: its figures all of one size, the
@@ -510,11 +522,13 @@ void TstSheetPage::divisionPagesHoldEachProblemOnce_data()
 void TstSheetPage::divisionPagesHoldEachProblemOnce()
 {
     QFETCH(int, pattern);
+    QFETCH(int, form);
     QFETCH(int, size);
     QFETCH(bool, cells);
     QFETCH(bool, answers);
 
-    const TPrintedSheet sheet = divisionSheetOf(pattern, cells, answers, EPrintSize(size));
+    const TPrintedSheet sheet = divisionSheetOf(pattern, form, cells, answers, EPrintSize(size));
+    QCOMPARE(sheet.DivisionForm().Index(), form);
     QCOMPARE(sheet.Operation, EOperation::Divide);
     QCOMPARE(sheet.ProblemCount(), sheet.Count());
     const QSize largest = sheet::LargestFigure(sheet, sheet.Print.Figures.FontSize);
