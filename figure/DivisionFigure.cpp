@@ -267,7 +267,7 @@ void TDivisionFigure::movePoint(int from, int to, bool written)
     const int x = (moved.Old.Left + moved.Old.Right) / 2;
     const int base = moved.Old.Top + TCanvas::PixelHeight(F);
     if (written)
-        moved.Strike = {x - F / 5, base + F / 8, x + F / 5, base - F / 3};
+        moved.Strike = {x - F / 5, base - F / 20, x + F / 5, base - F * 9 / 20};
     // The small point on the digits' baseline, as the full stops are.
     moved.New.Top += TCanvas::PixelHeight(F) - TCanvas::PixelHeight(DivisionAnswerFontSize(F));
     FMoved.push_back(moved);
