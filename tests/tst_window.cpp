@@ -137,6 +137,7 @@ private slots:
     void divisionSheetsFromThePanel();
     void divisionFormFromThePanel_data();
     void divisionFormFromThePanel();
+    void divisionShortfallCountsTheFormsProblems();
     void printSizeLeavesTheScreenSheetAlone();
     void faceChangesTheSheetsTextsOnly();
     void newSheetWorksOutEachFigureOnce_data();
@@ -1531,6 +1532,33 @@ void TstWindow::divisionFormFromThePanel()
     for (QWidget *control : formControls)
         QVERIFY2(!control->isVisible(), qPrintable(control->objectName()));
     checkSheetMatchesTable();
+}
+
+// Fewer problems of a form fit its lesson than its grid has places: the
+// window says how many of that form, not of the whole numbers.
+void TstWindow::divisionShortfallCountsTheFormsProblems()
+{
+    TOptions options = m_form->Model().Options();
+    options.Operation = EOperation::Divide;
+    options.Division = 0;
+    // 84 ÷ 0.3 worked to the hundredths, dividing exactly, the quotient
+    // from the top place with no 0 in it: 6 problems, of 92 in whole numbers.
+    options.DivisionDecimals = {0, 1};
+    options.Quotient = hissan::TQuotientRule {hissan::EQuotient::Remainder, 2}.Index() + 1;
+    options.Remainder = ERemainder::None;
+    options.QuotientStart = EQuotientStart::Top;
+    options.QuotientZero = EQuotientZero::None;
+    m_form->ShowOptions(options);
+    QCOMPARE(m_form->Model().Options(), options);
+
+    const TSheet &sheet = m_form->Sheet();
+    QCOMPARE(sheet.ProblemCount(), 6);
+    QCOMPARE(sheet.Shortfall, sheet.Count() - 6);
+    QTRY_COMPARE(divisionFigureProblem(*m_form), QString());
+    QVERIFY(!m_form->DivisionFigure(7));
+    QTRY_VERIFY(m_form->LabelShortfall->isVisible());
+    QVERIFY2(m_form->LabelShortfall->text().contains(QStringLiteral("合う問題は6問")),
+        qPrintable(m_form->LabelShortfall->text()));
 }
 
 void TstWindow::widenedPanelShowsEveryChoice_data()
