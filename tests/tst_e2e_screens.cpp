@@ -7,7 +7,6 @@
 // designed window fits, it opens exactly as designed. Division sheets too.
 #include "sheet_invariants.h"
 
-#include "figure/WarizanSeki.h"
 #include "worksheet/SheetLayout.h"
 #include "window/UnitQuorvel.h"
 
@@ -24,43 +23,6 @@
 namespace {
 
 const QRect DesignedFrame(QPoint(sheet::DesignedLeft, sheet::DesignedTop), sheet::DesignedOuterSize);
-
-// What is wrong with the division sheet on the window: a figure of its own
-// for each problem, each wholly inside the window, clear of the buttons and
-// of the other figures.
-QString divisionFigureProblem(const TFormQuorvel &form)
-{
-    const QList<TWarizanSeki *> figures
-        = form.findChildren<TWarizanSeki *>(QString(), Qt::FindDirectChildrenOnly);
-    if (figures.size() != form.Sheet().ProblemCount())
-        return QStringLiteral("%1 figures for %2 problems")
-            .arg(figures.size())
-            .arg(form.Sheet().ProblemCount());
-    const auto text = [](const QRect &r) {
-        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    };
-    for (int k = 1; k <= form.Sheet().ProblemCount(); ++k) {
-        const TWarizanSeki *figure = form.DivisionFigure(k);
-        if (!figure)
-            return QStringLiteral("figure %1 missing").arg(k);
-        const QRect box = figure->geometry();
-        if (!form.rect().contains(box))
-            return QStringLiteral("figure %1 at %2 leaves the window %3")
-                .arg(k)
-                .arg(text(box), text(form.rect()));
-        for (const QWidget *button : {static_cast<const QWidget *>(form.ButtonPrintOut),
-                 static_cast<const QWidget *>(form.ButtonPrinterSetup),
-                 static_cast<const QWidget *>(form.ButtonKoushin)}) {
-            if (button->isVisible() && button->geometry().intersects(box))
-                return QStringLiteral("figure %1 at %2 under %3").arg(k).arg(text(box), button->objectName());
-        }
-        for (int other = 1; other < k; ++other) {
-            if (form.DivisionFigure(other)->geometry().intersects(box))
-                return QStringLiteral("figure %1 at %2 over figure %3").arg(k).arg(text(box)).arg(other);
-        }
-    }
-    return {};
-}
 
 } // namespace
 
@@ -244,8 +206,19 @@ void TstE2eScreens::everyChoiceStaysOnTheScreen()
 void TstE2eScreens::everyDivisionPatternFits_data()
 {
     QTest::addColumn<int>("pattern");
+    QTest::addColumn<TDecimals>("places");
+    QTest::addColumn<int>("quotient"); // TOptions::Quotient
     for (int p = 0; p < DivisionPatternCount; ++p)
-        QTest::addRow("%s", qPrintable(DivisionPatterns()[size_t(p)].Name)) << p;
+        QTest::addRow("%s", qPrintable(DivisionPatterns()[size_t(p)].Name)) << p << TDecimals {} << 0;
+    // Decimals, whose longer workings take grids and figures of their own.
+    const auto rule = [](hissan::EQuotient kind, int places) {
+        return hissan::TQuotientRule {kind, places}.Index() + 1;
+    };
+    QTest::newRow("2/1, places 1,1, remainder:1")
+        << 0 << TDecimals {1, 1} << rule(hissan::EQuotient::Remainder, 1);
+    QTest::newRow("4/2, places 0,2, exact") << 5 << TDecimals {0, 2} << rule(hissan::EQuotient::Exact, 0);
+    QTest::newRow("2/2, figures:3") << 3 << TDecimals {} << rule(hissan::EQuotient::Figures, 3);
+    QTest::newRow("3/2, places 2,2, round:2") << 4 << TDecimals {2, 2} << rule(hissan::EQuotient::Round, 2);
 }
 
 // A division sheet of every pattern, as opened and with the window made as
@@ -253,13 +226,18 @@ void TstE2eScreens::everyDivisionPatternFits_data()
 void TstE2eScreens::everyDivisionPatternFits()
 {
     QFETCH(int, pattern);
+    QFETCH(TDecimals, places);
+    QFETCH(int, quotient);
     start();
     TOptions options = m_form->Model().Options();
     options.Operation = EOperation::Divide;
     options.Division = pattern;
+    options.DivisionDecimals = places;
+    options.Quotient = quotient;
     m_form->ShowOptions(options);
     QCOMPARE(m_form->Sheet().Operation, EOperation::Divide);
     QCOMPARE(m_form->Sheet().Pattern, pattern);
+    QCOMPARE(m_form->Sheet().DivisionForm(), DivisionFormOf(options));
     QCOMPARE(m_form->LabelHyoudai->text(), DivisionPatterns()[size_t(pattern)].Title);
     QTRY_COMPARE(divisionFigureProblem(*m_form), QString());
     m_form->resize(300, 200);

@@ -617,10 +617,11 @@ void TstLayout::sheetPagesHoldWholeFiguresInOrder()
 
 namespace {
 
-// A division sheet of the pattern, its problems drawn from a fixed seed.
-TSheet divisionSheet(int pattern)
+// A division sheet of the pattern and form, its problems drawn from a fixed seed.
+TSheet divisionSheet(int pattern, const TDivisionForm &form = {})
 {
-    return SheetOf({sheetcode::DivisionVersion, pattern, 1234567});
+    return SheetOf(
+        {sheetcode::DivisionVersion, pattern, 1234567, 0, form.Places.Index(), form.Quotient.Index()});
 }
 
 } // namespace
@@ -628,32 +629,46 @@ TSheet divisionSheet(int pattern)
 void TstLayout::divisionGridStandsInTheWindow_data()
 {
     QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("form"); // TDivisionForm::Index()
     QTest::addColumn<QSize>("outer");
     QTest::addColumn<QMargins>("frame");
     QTest::addColumn<int>("fontSize");
 
     const QMargins openbox(1, 23, 1, 5);
-    const struct {
-        const char *Name;
-        QSize Outer;
-        QMargins Frame;
-        int FontSize;
-    } windows[] = {
-        {"designed, openbox", sheet::DesignedOuterSize, openbox, 30},
-        {"designed, no frame", sheet::DesignedOuterSize, QMargins(), 30},
-        {"designed, thick frame", sheet::DesignedOuterSize, QMargins(8, 40, 8, 8), 30},
-        // Where the window opens on small screens, at the figure size it gets there.
-        {"1024 x 600", sheet::PlaceWindow(QRect(0, 0, 1024, 600), openbox, 30, false).Outer.size(), openbox,
-            sheet::PlaceWindow(QRect(0, 0, 1024, 600), openbox, 30, false).FontSize},
-        {"1280 x 720", sheet::PlaceWindow(QRect(0, 0, 1280, 720), openbox, 30, false).Outer.size(), openbox,
-            sheet::PlaceWindow(QRect(0, 0, 1280, 720), openbox, 30, false).FontSize},
-        // As small as a person can make the window.
-        {"smallest", sheet::MinimumClientSize(30, openbox).grownBy(openbox), openbox, 30},
+    // The windows a sheet of the form can be on: where the window opens and
+    // how small it can be made follow the form.
+    const auto addRows = [&](int p, const TDivisionForm &form, const char *formName) {
+        const sheet::TPlacement small
+            = sheet::PlaceWindow(QRect(0, 0, 1024, 600), openbox, 30, false, {}, form);
+        const sheet::TPlacement laptop
+            = sheet::PlaceWindow(QRect(0, 0, 1280, 720), openbox, 30, false, {}, form);
+        const struct {
+            const char *Name;
+            QSize Outer;
+            QMargins Frame;
+            int FontSize;
+        } windows[] = {
+            {"designed, openbox", sheet::DesignedOuterSize, openbox, 30},
+            {"designed, no frame", sheet::DesignedOuterSize, QMargins(), 30},
+            {"designed, thick frame", sheet::DesignedOuterSize, QMargins(8, 40, 8, 8), 30},
+            // Where the window opens on small screens, at the figure size it gets there.
+            {"1024 x 600", small.Outer.size(), openbox, small.FontSize},
+            {"1280 x 720", laptop.Outer.size(), openbox, laptop.FontSize},
+            // As small as a person can make the window.
+            {"smallest", sheet::MinimumClientSize(30, openbox, false, {}, form).grownBy(openbox), openbox,
+                30},
+        };
+        for (const auto &window : windows)
+            QTest::addRow("%s%s, %s", qPrintable(DivisionPatterns()[size_t(p)].Name), formName, window.Name)
+                << p << form.Index() << window.Outer << window.Frame << window.FontSize;
     };
     for (int p = 0; p < DivisionPatternCount; ++p)
-        for (const auto &window : windows)
-            QTest::addRow("%s, %s", qPrintable(DivisionPatterns()[size_t(p)].Name), window.Name)
-                << p << window.Outer << window.Frame << window.FontSize;
+        addRows(p, {}, "");
+    // Decimals and quotients worked past the ones: longer workings, on grids of their own.
+    addRows(0, {{1, 1}, {hissan::EQuotient::Remainder, 1}}, ", places 1,1, remainder:1");
+    addRows(5, {{0, 2}, {hissan::EQuotient::Exact, 0}}, ", places 0,2, exact");
+    addRows(3, {{}, {hissan::EQuotient::Figures, 3}}, ", figures:3");
+    addRows(4, {{2, 2}, {hissan::EQuotient::Round, 2}}, ", places 2,2, round:2");
 }
 
 // A division sheet on the window, as the window lays it out: every figure,
@@ -662,12 +677,15 @@ void TstLayout::divisionGridStandsInTheWindow_data()
 void TstLayout::divisionGridStandsInTheWindow()
 {
     QFETCH(int, pattern);
+    QFETCH(int, form);
     QFETCH(QSize, outer);
     QFETCH(QMargins, frame);
     QFETCH(int, fontSize);
 
-    const TSheet sheet = divisionSheet(pattern);
+    const TSheet sheet = divisionSheet(pattern, TDivisionForm::FromIndex(form));
     QCOMPARE(sheet.Operation, EOperation::Divide);
+    QCOMPARE(sheet.DivisionForm().Index(), form);
+    QCOMPARE(sheet.ProblemCount(), sheet.Count());
     const QSize figure = sheet::LargestFigure(sheet, fontSize);
     QVERIFY(!figure.isEmpty());
     const QSize cell = sheet::CellSize(outer, sheet.GridCols(), sheet.GridRows());

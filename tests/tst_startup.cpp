@@ -150,19 +150,27 @@ void TstStartup::widenedPanelIsRemembered()
     QVERIFY(!m_form->ComboBoxFace->isVisible());
 }
 
-// わり算 with its pattern and lesson comes back at the next start; かけ算
-// then keeps them for when わり算 is chosen again.
+// わり算 with its pattern, form and lesson comes back at the next start;
+// かけ算 then keeps them for when わり算 is chosen again.
 void TstStartup::divisionIsRememberedAcrossRuns()
 {
     start();
     m_form->ComboBoxOperation->setCurrentIndex(int(EOperation::Divide));
     m_form->ComboBoxOperationChange(m_form->ComboBoxOperation);
     m_form->SelectPattern(3);
+    // A remainder in the tenths of a dividend with one place: 9.7 ÷ 12 = 0.8 あまり 0.1.
+    const TDecimals places {1, 0};
+    const int quotient = hissan::TQuotientRule {hissan::EQuotient::Remainder, 1}.Index() + 1;
+    m_form->ComboBoxDivisionDecimals->setCurrentIndex(
+        m_form->ComboBoxDivisionDecimals->findData(places.Index()));
+    m_form->ComboBoxDivisionFormChange(m_form->ComboBoxDivisionDecimals);
+    m_form->ComboBoxQuotient->setCurrentIndex(m_form->ComboBoxQuotient->findData(quotient));
+    m_form->ComboBoxDivisionFormChange(m_form->ComboBoxQuotient);
     m_form->ComboBoxRemainder->setCurrentIndex(int(ERemainder::Some));
     m_form->ComboBoxDivisionLessonChange(m_form->ComboBoxRemainder);
     QTRY_VERIFY(QFile::exists(settingsFile()));
 
-    const auto checkDivision = [this] {
+    const auto checkDivision = [this, places, quotient] {
         QCOMPARE(m_form->ComboBoxOperation->currentIndex(), int(EOperation::Divide));
         QCOMPARE(m_form->RadioGroupDangumi->Items().size(), DivisionPatternCount);
         QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 3);
@@ -170,6 +178,9 @@ void TstStartup::divisionIsRememberedAcrossRuns()
         QCOMPARE(m_form->SheetId().Version, sheetcode::DivisionVersion);
         QCOMPARE(m_form->Sheet().DivisionLesson.Remainder, ERemainder::Some);
         QCOMPARE(m_form->ComboBoxRemainder->currentIndex(), int(ERemainder::Some));
+        QCOMPARE(m_form->ComboBoxDivisionDecimals->currentData().toInt(), places.Index());
+        QCOMPARE(m_form->ComboBoxQuotient->currentData().toInt(), quotient);
+        QCOMPARE(m_form->Sheet().DivisionForm(), (TDivisionForm {places, {hissan::EQuotient::Remainder, 1}}));
         QVERIFY(m_form->DivisionFigure(1));
         QVERIFY(!m_form->Figure(1));
         for (const TProblem &problem : m_form->Sheet().Problems)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window's handlers, driven as a person would: clicks and double clicks at
 // places of the window, the keyboard's accelerators, arrow keys and Tab.
+#include "checked.h"
 #include "digit_sources.h"
 #include "faces.h"
 #include "modals.h"
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -110,6 +112,8 @@ private slots:
     void fontSizeKeepsTheProblems();
     void accelerators_data();
     void accelerators();
+    void acceleratorsAreOneEach_data();
+    void acceleratorsAreOneEach();
     void patternAcceleratorFocusesTheChoice();
     void arrowKeysChangeThePattern();
     void clickingTheSelectedItemDoesNothing_data();
@@ -131,6 +135,9 @@ private slots:
     void choicesThatMakeNoSheetAreDisabled();
     void decimalsChoiceMovesThePoints();
     void divisionSheetsFromThePanel();
+    void divisionFormFromThePanel_data();
+    void divisionFormFromThePanel();
+    void divisionShortfallCountsTheFormsProblems();
     void printSizeLeavesTheScreenSheetAlone();
     void faceChangesTheSheetsTextsOnly();
     void newSheetWorksOutEachFigureOnce_data();
@@ -139,6 +146,8 @@ private slots:
     void firstStartShowsTheDesignedPanel();
     void widenedPanelShowsEveryChoice_data();
     void widenedPanelShowsEveryChoice();
+    void panelControlsStandApart_data();
+    void panelControlsStandApart();
     void nothingOfAFigureShowsAroundThePanel_data();
     void nothingOfAFigureShowsAroundThePanel();
     void savedNoteGoesWithAChange_data();
@@ -496,6 +505,60 @@ void TstWindow::accelerators()
         QCOMPARE(f->ShowRuledLine(), cellsTicked);
 }
 
+void TstWindow::acceleratorsAreOneEach_data()
+{
+    QTest::addColumn<EOperation>("operation");
+    QTest::addColumn<bool>("wide");
+
+    QTest::newRow("かけ算") << EOperation::Multiply << false;
+    QTest::newRow("かけ算, panel widened") << EOperation::Multiply << true;
+    QTest::newRow("わり算") << EOperation::Divide << false;
+    QTest::newRow("わり算, panel widened") << EOperation::Divide << true;
+}
+
+// Every key with Alt does one thing: no two controls that show and can be
+// used have the same one, nor one of them and a key that widens the panel.
+// A key shared is no key: Qt gives it to neither at the first press.
+void TstWindow::acceleratorsAreOneEach()
+{
+    QFETCH(EOperation, operation);
+    QFETCH(bool, wide);
+
+    if (operation == EOperation::Divide) {
+        m_form->ComboBoxOperation->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(m_form->ComboBoxOperation, Qt::Key_Down);
+        QCOMPARE(m_form->Sheet().Operation, EOperation::Divide);
+    }
+    if (wide != m_form->ComboBoxOperation->isVisible())
+        click(m_form->ButtonWidePanel);
+    QCOMPARE(m_form->GroupBoxStart->geometry(), wide ? sheet::WideSettingsPanel : sheet::SettingsPanel);
+
+    QMap<QKeySequence, QStringList> owners;
+    for (const QWidget *control : m_form->findChildren<QWidget *>()) {
+        if (!control->isVisible() || !control->isEnabled())
+            continue;
+        QString text;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+            text = button->text();
+        else if (const auto *label = qobject_cast<const QLabel *>(control); label && label->buddy())
+            text = label->text();
+        else if (const auto *group = qobject_cast<const QGroupBox *>(control))
+            text = group->title();
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            owners[key] << control->objectName();
+    }
+    for (const QShortcut *shortcut : m_form->findChildren<QShortcut *>()) {
+        if (shortcut->isEnabled())
+            owners[shortcut->key()] << QStringLiteral("a key that widens the panel");
+    }
+    QVERIFY(owners.size() >= 12);
+    for (auto owner = owners.cbegin(); owner != owners.cend(); ++owner)
+        QVERIFY2(owner.value().size() == 1,
+            qPrintable(
+                owner.key().toString() + QStringLiteral(": ") + owner.value().join(QStringLiteral(", "))));
+}
+
 void TstWindow::patternAcceleratorFocusesTheChoice()
 {
     clickItem(3);
@@ -623,21 +686,29 @@ void TstWindow::choicesShowWhole()
 
 void TstWindow::tabOrder_data()
 {
+    QTest::addColumn<EOperation>("operation");
     QTest::addColumn<int>("item");
     QTest::addColumn<bool>("wide");
 
-    QTest::newRow("item 0 selected") << 0 << false;
-    QTest::newRow("item 5 selected") << 5 << false;
-    QTest::newRow("item 14 selected") << 14 << false;
-    QTest::newRow("item 0 selected, panel widened") << 0 << true;
-    QTest::newRow("item 14 selected, panel widened") << 14 << true;
+    QTest::newRow("item 0 selected") << EOperation::Multiply << 0 << false;
+    QTest::newRow("item 5 selected") << EOperation::Multiply << 5 << false;
+    QTest::newRow("item 14 selected") << EOperation::Multiply << 14 << false;
+    QTest::newRow("item 0 selected, panel widened") << EOperation::Multiply << 0 << true;
+    QTest::newRow("item 14 selected, panel widened") << EOperation::Multiply << 14 << true;
+    QTest::newRow("わり算, item 3 selected, panel widened") << EOperation::Divide << 3 << true;
 }
 
 void TstWindow::tabOrder()
 {
+    QFETCH(EOperation, operation);
     QFETCH(int, item);
     QFETCH(bool, wide);
 
+    if (operation == EOperation::Divide) {
+        m_form->ComboBoxOperation->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(m_form->ComboBoxOperation, Qt::Key_Down);
+        QCOMPARE(m_form->Sheet().Operation, EOperation::Divide);
+    }
     if (item != 0)
         clickItem(item);
     if (wide)
@@ -659,12 +730,20 @@ void TstWindow::tabOrder()
         QStringLiteral("ButtonPreview"),
         QStringLiteral("ButtonWidePanel"),
     };
-    // The choices beyond the designed panel only while it is widened.
-    if (wide) {
+    // The choices beyond the designed panel only while it is widened, the
+    // sheet's operation's own; division's carry boxes are there, disabled.
+    if (wide && operation == EOperation::Multiply) {
         expected << QStringLiteral("ComboBoxOperation") << QStringLiteral("ComboBoxCarries")
                  << QStringLiteral("ComboBoxMultiplicandZero") << QStringLiteral("ComboBoxDecimals")
                  << QStringLiteral("ComboBoxPrintSize") << QStringLiteral("ComboBoxFace")
                  << QStringLiteral("CheckBoxCarryBoxes") << QStringLiteral("CheckBoxScore");
+    } else if (wide) {
+        expected << QStringLiteral("ComboBoxOperation") << QStringLiteral("ComboBoxRemainder")
+                 << QStringLiteral("ComboBoxQuotientStart") << QStringLiteral("ComboBoxQuotientZero")
+                 << QStringLiteral("ComboBoxCorrections") << QStringLiteral("ComboBoxEstimate")
+                 << QStringLiteral("ComboBoxDivisionDecimals") << QStringLiteral("ComboBoxQuotient")
+                 << QStringLiteral("ComboBoxPrintSize") << QStringLiteral("ComboBoxFace")
+                 << QStringLiteral("CheckBoxScore");
     }
     expected << QStringLiteral("ButtonRadioGroupBoxStartClose") << QStringLiteral("ButtonKoushin")
              << QStringLiteral("ButtonPrintOut");
@@ -1016,7 +1095,7 @@ void TstWindow::decimalsChoiceMovesThePoints()
     QCOMPARE(box->parentWidget(), m_form->GroupBoxStart);
     QCOMPARE(box->geometry(), QRect(376, 177, 153, 24));
     QCOMPARE(m_form->LabelDecimals->geometry(), QRect(376, 160, 153, 15));
-    QCOMPARE(m_form->LabelPdfSaved->geometry(), QRect(536, 164, 153, 176));
+    QCOMPARE(m_form->LabelPdfSaved->geometry(), QRect(536, 213, 153, 85));
     QCOMPARE(box->count(), DecimalsCount);
     QCOMPARE(box->currentText(), QStringLiteral("なし"));
     QCOMPARE(m_form->SheetId().Version, sheetcode::PlainVersion);
@@ -1213,7 +1292,8 @@ void TstWindow::firstStartShowsTheDesignedPanel()
 {
     QCOMPARE(m_form->GroupBoxStart->geometry(), sheet::SettingsPanel);
     for (QWidget *choice : std::initializer_list<QWidget *> {m_form->ComboBoxCarries, m_form->CheckBoxScore,
-             m_form->ComboBoxDecimals, m_form->ComboBoxPrintSize, m_form->ComboBoxFace})
+             m_form->ComboBoxDecimals, m_form->ComboBoxPrintSize, m_form->ComboBoxFace,
+             m_form->ComboBoxDivisionDecimals, m_form->ComboBoxQuotient})
         QVERIFY2(!choice->isVisible(), qPrintable(choice->objectName()));
 
     THissanSeki *fourth = m_form->Figure(4);
@@ -1329,6 +1409,158 @@ void TstWindow::divisionSheetsFromThePanel()
     checkSheetMatchesTable();
 }
 
+void TstWindow::divisionFormFromThePanel_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<TDecimals>("places");
+    QTest::addColumn<int>("quotient"); // the 商 list's item, TOptions::Quotient
+    QTest::addColumn<int>("rule"); // hissan::TQuotientRule::Index() of the problems
+    QTest::addColumn<bool>("remainders"); // あまり's なし and あり can be chosen
+
+    QTest::newRow("2/1, 8.4÷3, a remainder in the tenths") << 0 << TDecimals {1, 0} << 2 << 1 << true;
+    QTest::newRow("4/2, 84÷0.03, until it divides") << 5 << TDecimals {0, 2} << 4 << 3 << false;
+    QTest::newRow("2/2, 0.84÷0.3, three figures") << 3 << TDecimals {2, 1} << 10 << 9 << false;
+    QTest::newRow("3/1, whole numbers rounded to the ones") << 1 << TDecimals {} << 5 << 4 << false;
+    QTest::newRow("2/1, 8.4÷0.3, the places' own rule") << 0 << TDecimals {1, 1} << 0 << 3 << false;
+}
+
+// 小数 and 商 in the widened panel, for division only: chosen by their keys,
+// they make a sheet of that form, its figures inside the window and apart,
+// whose code brings it back; the remainder's choices go with a rule that
+// stops with one. かけ算 hides them again.
+void TstWindow::divisionFormFromThePanel()
+{
+    QFETCH(int, pattern);
+    QFETCH(TDecimals, places);
+    QFETCH(int, quotient);
+    QFETCH(int, rule);
+    QFETCH(bool, remainders);
+
+    m_form->SetDigitSource(std::make_unique<TSeededDigitSource>());
+    m_source = nullptr;
+    const QList<QWidget *> formControls {m_form->LabelDivisionDecimals, m_form->ComboBoxDivisionDecimals,
+        m_form->LabelQuotient, m_form->ComboBoxQuotient};
+    QTest::keyClick(m_form.get(), Qt::Key_J, Qt::AltModifier);
+    for (QWidget *control : formControls)
+        QVERIFY2(!control->isVisible(), qPrintable(control->objectName()));
+    QTest::keyClick(m_form->ComboBoxOperation, Qt::Key_Down);
+    QCOMPARE(m_form->Sheet().Operation, EOperation::Divide);
+    for (QWidget *control : formControls)
+        QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+    if (pattern != 0)
+        clickItem(pattern);
+
+    // Each list by its key, the panel narrowed first: the key widens it.
+    // Down steps through the items that can be chosen.
+    const auto choose = [this](Qt::Key key, QComboBox *box, int value) {
+        click(m_form->ButtonWidePanel);
+        QVERIFY(!box->isVisible());
+        QTest::keyClick(m_form.get(), key, Qt::AltModifier);
+        QVERIFY(box->isVisible());
+        QCOMPARE(focusName(), box->objectName());
+        for (int i = 0; i < box->count() && box->currentData().toInt() != value; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->currentData().toInt(), value);
+    };
+    CHECKED(choose(Qt::Key_E, m_form->ComboBoxDivisionDecimals, places.Index()));
+    CHECKED(choose(Qt::Key_R, m_form->ComboBoxQuotient, quotient));
+    QCOMPARE(m_form->LabelHyoudai->text(), DivisionPatterns()[size_t(pattern)].Title);
+
+    // The problems are written with those places and worked by that rule.
+    const TSheet &sheet = m_form->Sheet();
+    QCOMPARE(sheet.Pattern, pattern);
+    QVERIFY(sheet.ProblemCount() > 0);
+    QCOMPARE(sheet.ProblemCount(), sheet.GridCols() * sheet.GridRows());
+    for (const TProblem &problem : sheet.Problems) {
+        QCOMPARE(problem.FirstPlaces, places.Multiplicand);
+        QCOMPARE(problem.SecondPlaces, places.Multiplier);
+        QCOMPARE(problem.Quotient.Index(), rule);
+    }
+    for (int k = 1; k <= sheet.ProblemCount(); ++k) {
+        const hissan::TLongDivision &working = m_form->DivisionFigure(k)->Figure().Working();
+        QCOMPARE(working.DividendPlaces, places.Multiplicand);
+        QCOMPARE(working.DivisorPlaces, places.Multiplier);
+        QCOMPARE(working.Rule.Index(), rule);
+    }
+    QTRY_COMPARE(divisionFigureProblem(*m_form), QString());
+    // The window can be made as small as the sheets of this form allow, and no smaller.
+    QCOMPARE(m_form->minimumSize(),
+        sheet::MinimumClientSize(sheet::DesignedFontSize, m_form->windowHandle()->frameMargins(), false, {},
+            sheet.DivisionForm()));
+    m_form->resize(300, 200);
+    QTRY_COMPARE(m_form->size(), m_form->minimumSize());
+    QTRY_COMPARE(divisionFigureProblem(*m_form), QString());
+
+    // The remainder's choices, where the rule stops short of one.
+    const auto *remainder = qobject_cast<QStandardItemModel *>(m_form->ComboBoxRemainder->model());
+    for (const ERemainder choice : {ERemainder::None, ERemainder::Some}) {
+        const QStandardItem *item = remainder->item(m_form->ComboBoxRemainder->findData(int(choice)));
+        QCOMPARE(item->isEnabled(), remainders);
+        QVERIFY2(
+            remainders ? item->toolTip().isEmpty() : item->toolTip().contains(QStringLiteral("あまりを出す")),
+            qPrintable(item->toolTip()));
+    }
+
+    // The code brings the sheet back, its form and all.
+    const QString code = m_form->EditSheetCode->text();
+    const sheetcode::TSheetId id = m_form->SheetId();
+    const std::vector<TProblem> shown = sheet.Problems;
+    for (QComboBox *box : {m_form->ComboBoxDivisionDecimals, m_form->ComboBoxQuotient}) {
+        box->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(box, Qt::Key_Home);
+    }
+    QVERIFY(m_form->Sheet().Problems != shown);
+    m_form->EditCode->setFocus(Qt::OtherFocusReason);
+    typeInto(m_form->EditCode, code);
+    click(m_form->ButtonFromCode);
+    QCOMPARE(m_form->SheetId(), id);
+    QCOMPARE(m_form->EditSheetCode->text(), code);
+    QVERIFY(m_form->Sheet().Problems == shown);
+    QCOMPARE(m_form->ComboBoxDivisionDecimals->currentData().toInt(), places.Index());
+    // 指定なし where the chosen rule is the places' own.
+    const int shownRule = m_form->ComboBoxQuotient->currentData().toInt();
+    QVERIFY2(
+        shownRule == quotient || (shownRule == 0 && TDivisionForm::DefaultQuotient(places).Index() == rule),
+        qPrintable(m_form->ComboBoxQuotient->currentText()));
+    QTRY_COMPARE(divisionFigureProblem(*m_form), QString());
+
+    // かけ算: its own places, and no division form.
+    m_form->ComboBoxOperation->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(m_form->ComboBoxOperation, Qt::Key_Up);
+    QCOMPARE(m_form->Sheet().Operation, EOperation::Multiply);
+    QVERIFY(m_form->ComboBoxDecimals->isVisible());
+    for (QWidget *control : formControls)
+        QVERIFY2(!control->isVisible(), qPrintable(control->objectName()));
+    checkSheetMatchesTable();
+}
+
+// Fewer problems of a form fit its lesson than its grid has places: the
+// window says how many of that form, not of the whole numbers.
+void TstWindow::divisionShortfallCountsTheFormsProblems()
+{
+    TOptions options = m_form->Model().Options();
+    options.Operation = EOperation::Divide;
+    options.Division = 0;
+    // 84 ÷ 0.3 worked to the hundredths, dividing exactly, the quotient
+    // from the top place with no 0 in it: 6 problems, of 92 in whole numbers.
+    options.DivisionDecimals = {0, 1};
+    options.Quotient = hissan::TQuotientRule {hissan::EQuotient::Remainder, 2}.Index() + 1;
+    options.Remainder = ERemainder::None;
+    options.QuotientStart = EQuotientStart::Top;
+    options.QuotientZero = EQuotientZero::None;
+    m_form->ShowOptions(options);
+    QCOMPARE(m_form->Model().Options(), options);
+
+    const TSheet &sheet = m_form->Sheet();
+    QCOMPARE(sheet.ProblemCount(), 6);
+    QCOMPARE(sheet.Shortfall, sheet.Count() - 6);
+    QTRY_COMPARE(divisionFigureProblem(*m_form), QString());
+    QVERIFY(!m_form->DivisionFigure(7));
+    QTRY_VERIFY(m_form->LabelShortfall->isVisible());
+    QVERIFY2(m_form->LabelShortfall->text().contains(QStringLiteral("合う問題は6問")),
+        qPrintable(m_form->LabelShortfall->text()));
+}
+
 void TstWindow::widenedPanelShowsEveryChoice_data()
 {
     QTest::addColumn<QString>("name");
@@ -1360,6 +1592,65 @@ void TstWindow::widenedPanelShowsEveryChoice()
     click(m_form->ButtonWidePanel);
     QCOMPARE(m_form->GroupBoxStart->geometry(), sheet::SettingsPanel);
     QVERIFY(!choice->isVisible());
+}
+
+void TstWindow::panelControlsStandApart_data()
+{
+    QTest::addColumn<EOperation>("operation");
+    QTest::addColumn<bool>("note");
+
+    QTest::newRow("かけ算") << EOperation::Multiply << false;
+    QTest::newRow("かけ算, a saved file's note") << EOperation::Multiply << true;
+    QTest::newRow("わり算") << EOperation::Divide << false;
+    QTest::newRow("わり算, a saved file's note") << EOperation::Divide << true;
+}
+
+// The widened panel, for either operation and with its note: every control
+// shown beyond the designed panel stands inside the panel, clear of every
+// other control.
+void TstWindow::panelControlsStandApart()
+{
+    QFETCH(EOperation, operation);
+    QFETCH(bool, note);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (note)
+        QVERIFY(m_form->SavePdf(folder.filePath(QStringLiteral("a.pdf"))));
+    if (operation == EOperation::Divide) {
+        m_form->ComboBoxOperation->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(m_form->ComboBoxOperation, Qt::Key_Down);
+        QCOMPARE(m_form->Sheet().Operation, EOperation::Divide);
+        // Another sheet: the note on the last one goes; a new one comes.
+        if (note)
+            QVERIFY(m_form->SavePdf(folder.filePath(QStringLiteral("b.pdf"))));
+    }
+    if (!m_form->ComboBoxOperation->isVisible())
+        click(m_form->ButtonWidePanel);
+    QCOMPARE(m_form->GroupBoxStart->geometry(), sheet::WideSettingsPanel);
+    QCOMPARE(m_form->LabelPdfSaved->isVisible(), note);
+
+    QList<QWidget *> shown;
+    for (QWidget *control :
+        m_form->GroupBoxStart->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible())
+            shown << control;
+    }
+    QVERIFY(shown.contains(m_form->ComboBoxPrintSize));
+    QCOMPARE(shown.contains(m_form->ComboBoxQuotient), operation == EOperation::Divide);
+    const QRect panel = m_form->GroupBoxStart->rect();
+    int beyond = 0;
+    for (const QWidget *control : std::as_const(shown)) {
+        const QRect box = control->geometry();
+        if (box.right() < sheet::SettingsPanel.width())
+            continue;
+        ++beyond;
+        QVERIFY2(panel.contains(box), qPrintable(control->objectName()));
+        for (const QWidget *other : std::as_const(shown))
+            QVERIFY2(other == control || !box.intersects(other->geometry()),
+                qPrintable(control->objectName() + QStringLiteral(" over ") + other->objectName()));
+    }
+    QVERIFY(beyond >= 10);
 }
 
 void TstWindow::nothingOfAFigureShowsAroundThePanel_data()

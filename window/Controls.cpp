@@ -23,6 +23,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace {
@@ -109,9 +111,18 @@ const TControl Controls[] = {
     {"CheckBoxCarryBoxes", nullptr, true, {536, 114, 153, 17},
         "くり上がりの数を書く小さな欄を、筆算ごとにつけます（かけ算）。"},
     {"CheckBoxScore", nullptr, true, {536, 138, 153, 17}, "問題の紙の見出しに、点数を書く欄をつけます。"},
+    // Below them, division's decimal places.
+    {"LabelDivisionDecimals", nullptr, true, {536, 164, 153, 15}, ""},
+    {"ComboBoxDivisionDecimals", "", true, {536, 181, 153, 24},
+        "わられる数やわる数を小数にします。数字は同じで、小数点の位置だけが変わります。"},
     // Below them, where the last PDF file went, until the next save or
     // sheet; or that a face chosen before is no longer installed.
-    {"LabelPdfSaved", "", true, {536, 164, 153, 176}, ""},
+    {"LabelPdfSaved", "", true, {536, 213, 153, 85}, ""},
+    // Under the third and fourth columns, how far a division is worked: its
+    // items are sentences, too long for one column.
+    {"LabelQuotient", nullptr, true, {376, 303, 313, 15}, ""},
+    {"ComboBoxQuotient", "", true, {376, 320, 313, 24},
+        "商をどこまで求めるか（あまりを出す、わり切れるまで、四捨五入）を選びます。"},
 };
 
 // The controls whose words are an option's: its label, and a list's items.
@@ -132,6 +143,8 @@ const std::pair<const char *, EOption> OptionWords[] = {
     {"CheckBoxCarryBoxes", EOption::CarryBoxes},
     {"CheckBoxScore", EOption::Score},
     {"LabelDecimals", EOption::Decimals},
+    {"LabelDivisionDecimals", EOption::DivisionDecimals},
+    {"LabelQuotient", EOption::Quotient},
     {"LabelPrintSize", EOption::Size},
     {"LabelFace", EOption::Face},
 };
@@ -296,6 +309,9 @@ void TFormQuorvel::createControls()
     std::tie(LabelMultiplicandZero, ComboBoxMultiplicandZero)
         = list("LabelMultiplicandZero", "ComboBoxMultiplicandZero", EOption::MultiplicandZero);
     std::tie(LabelDecimals, ComboBoxDecimals) = list("LabelDecimals", "ComboBoxDecimals", EOption::Decimals);
+    std::tie(LabelDivisionDecimals, ComboBoxDivisionDecimals)
+        = list("LabelDivisionDecimals", "ComboBoxDivisionDecimals", EOption::DivisionDecimals);
+    std::tie(LabelQuotient, ComboBoxQuotient) = list("LabelQuotient", "ComboBoxQuotient", EOption::Quotient);
     CheckBoxCarryBoxes = make<QCheckBox>(this, panel, "CheckBoxCarryBoxes");
     CheckBoxScore = make<QCheckBox>(this, panel, "CheckBoxScore");
     std::tie(LabelPrintSize, ComboBoxPrintSize) = list("LabelPrintSize", "ComboBoxPrintSize", EOption::Size);
@@ -322,23 +338,31 @@ void TFormQuorvel::createControls()
     LabelPdfSaved->hide();
 
     // The controls beyond the designed panel show while it is widened. Their
-    // keys work while it is not: they widen it first.
+    // keys work while it is not: they widen it first. The two operations'
+    // choices of one kind share a key, one shortcut for both: two would
+    // leave the key to neither.
+    std::map<QKeySequence, QList<QWidget *>> keys;
     for (const TControl &control : Controls) {
         if (!control.InPanel || control.Geometry.right() < sheet::SettingsPanel.width())
             continue;
         auto *widget = GroupBoxStart->findChild<QWidget *>(QLatin1String(control.Name));
         m_widePanelOnly << widget;
         const QKeySequence key = QKeySequence::mnemonic(textOf(control));
-        if (key.isEmpty())
-            continue;
+        if (!key.isEmpty())
+            keys[key] << widget;
+    }
+    for (const auto &[key, widgets] : keys) {
         auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this, [this, widget] {
+        connect(shortcut, &QShortcut::activated, this, [this, widgets = widgets] {
             if (!GroupBoxStart->isVisible())
                 return;
             showPanelWidth(true);
             // The other operation's choices are not there to go to.
-            if (!widget->isVisible())
+            const auto shown
+                = std::find_if(widgets.begin(), widgets.end(), [](QWidget *w) { return w->isVisible(); });
+            if (shown == widgets.end())
                 return;
+            QWidget *widget = *shown;
             auto *label = qobject_cast<QLabel *>(widget);
             QWidget *target = label && label->buddy() ? label->buddy() : widget;
             target->setFocus(Qt::ShortcutFocusReason);
@@ -361,7 +385,8 @@ void TFormQuorvel::createControls()
         {EOption::QuotientStart, ComboBoxQuotientStart}, {EOption::QuotientZero, ComboBoxQuotientZero},
         {EOption::Corrections, ComboBoxCorrections}, {EOption::Estimate, ComboBoxEstimate},
         {EOption::Carries, ComboBoxCarries}, {EOption::MultiplicandZero, ComboBoxMultiplicandZero},
-        {EOption::Decimals, ComboBoxDecimals}, {EOption::CarryBoxes, CheckBoxCarryBoxes},
+        {EOption::Decimals, ComboBoxDecimals}, {EOption::DivisionDecimals, ComboBoxDivisionDecimals},
+        {EOption::Quotient, ComboBoxQuotient}, {EOption::CarryBoxes, CheckBoxCarryBoxes},
         {EOption::Score, CheckBoxScore}, {EOption::Cells, CheckBoxRuledLine},
         {EOption::Answers, CheckBoxPrintAnswer}, {EOption::PrintCode, CheckBoxPrintCode},
         {EOption::Sheets, SpinEditSheets}, {EOption::Size, ComboBoxPrintSize}, {EOption::Face, ComboBoxFace}};
@@ -373,12 +398,12 @@ void TFormQuorvel::createControls()
     setTabOrder(CheckBoxPrintAnswer, SpinEditFontSize);
     // The pattern list's items come between the font size and the code (showOperation).
     QWidget *previous = EditSheetCode;
-    for (QWidget *next :
-        std::initializer_list<QWidget *> {CheckBoxPrintCode, EditCode, ButtonFromCode, SpinEditSheets,
-            ButtonSavePdf, ButtonPreview, ButtonWidePanel, ComboBoxOperation, ComboBoxCarries,
-            ComboBoxMultiplicandZero, ComboBoxDecimals, ComboBoxRemainder, ComboBoxQuotientStart,
-            ComboBoxQuotientZero, ComboBoxCorrections, ComboBoxEstimate, ComboBoxPrintSize, ComboBoxFace,
-            CheckBoxCarryBoxes, CheckBoxScore, ButtonRadioGroupBoxStartClose, ButtonKoushin, ButtonStart}) {
+    for (QWidget *next : std::initializer_list<QWidget *> {CheckBoxPrintCode, EditCode, ButtonFromCode,
+             SpinEditSheets, ButtonSavePdf, ButtonPreview, ButtonWidePanel, ComboBoxOperation,
+             ComboBoxCarries, ComboBoxMultiplicandZero, ComboBoxDecimals, ComboBoxRemainder,
+             ComboBoxQuotientStart, ComboBoxQuotientZero, ComboBoxCorrections, ComboBoxEstimate,
+             ComboBoxDivisionDecimals, ComboBoxQuotient, ComboBoxPrintSize, ComboBoxFace, CheckBoxCarryBoxes,
+             CheckBoxScore, ButtonRadioGroupBoxStartClose, ButtonKoushin, ButtonStart}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -441,6 +466,8 @@ void TFormQuorvel::connectControls()
     on(CheckBoxCarryBoxes, &QCheckBox::clicked, &TFormQuorvel::CheckBoxCarryBoxesClick);
     on(CheckBoxScore, &QCheckBox::clicked, &TFormQuorvel::CheckBoxScoreClick);
     on(ComboBoxDecimals, &QComboBox::activated, &TFormQuorvel::ComboBoxDecimalsChange);
+    for (QComboBox *choice : {ComboBoxDivisionDecimals, ComboBoxQuotient})
+        on(choice, &QComboBox::activated, &TFormQuorvel::ComboBoxDivisionFormChange);
     on(ComboBoxPrintSize, &QComboBox::activated, &TFormQuorvel::ComboBoxPrintSizeChange);
     on(ComboBoxFace, &QComboBox::activated, &TFormQuorvel::ComboBoxFaceChange);
 }

@@ -203,7 +203,8 @@ QString unworkableHint(EUnworkable why)
     case EUnworkable::QuotientZeroWithoutDigits:
         return QStringLiteral("この型の商は1けたなので、とちゅうに0はたちません。");
     case EUnworkable::RemainderWithoutRemainder:
-        return QStringLiteral("あまりを出すとき（商の「あまりを出す」）だけ選べます。");
+        // Said alike on the remainder's items and on the quotient's rules that take them away.
+        return QStringLiteral("あまりの「なし」「あり」は、商が「あまりを出す」のときだけ選べます。");
     }
     return {};
 }
@@ -520,6 +521,12 @@ void TFormQuorvel::ComboBoxDecimalsChange(QObject *)
     changeOptions({EOption::Decimals});
 }
 
+void TFormQuorvel::ComboBoxDivisionFormChange(QObject *)
+{
+    // Another form is another sheet, with a code and a grid of its own.
+    changeOptions({EOption::DivisionDecimals, EOption::Quotient});
+}
+
 void TFormQuorvel::CheckBoxCarryBoxesClick(QObject *)
 {
     changeOptions({EOption::CarryBoxes});
@@ -569,11 +576,12 @@ void TFormQuorvel::showPanelWidth(bool wide)
 {
     m_panelWide = wide;
     GroupBoxStart->setGeometry(wide ? sheet::WideSettingsPanel : sheet::SettingsPanel);
-    // The list opens as wide as its longest item: sized once the panel
-    // shows it, its list made only then.
-    if (wide && !m_decimalsListSized) {
-        m_decimalsListSized = true;
-        ComboBoxDecimals->view()->setMinimumWidth(ComboBoxDecimals->view()->sizeHintForColumn(0) + 8);
+    // The places' lists open as wide as their longest items: sized once the
+    // panel shows them, their lists made only then.
+    if (wide && !m_placesListsSized) {
+        m_placesListsSized = true;
+        for (QComboBox *places : {ComboBoxDecimals, ComboBoxDivisionDecimals})
+            places->view()->setMinimumWidth(places->view()->sizeHintForColumn(0) + 8);
     }
     for (QWidget *control : std::as_const(m_widePanelOnly)) {
         // A note shows only while it has something to say.

@@ -120,6 +120,7 @@ public:
     void CheckBoxCarryBoxesClick(QObject *sender);
     void CheckBoxScoreClick(QObject *sender);
     void ComboBoxDecimalsChange(QObject *sender);
+    void ComboBoxDivisionFormChange(QObject *sender);
     void ComboBoxPrintSizeChange(QObject *sender);
     void ComboBoxFaceChange(QObject *sender);
 
@@ -193,6 +194,11 @@ public:
     QCheckBox *CheckBoxScore;
     QLabel *LabelDecimals;
     QComboBox *ComboBoxDecimals;
+    // A division sheet's form: the places of its numbers, and how far it is worked.
+    QLabel *LabelDivisionDecimals;
+    QComboBox *ComboBoxDivisionDecimals;
+    QLabel *LabelQuotient;
+    QComboBox *ComboBoxQuotient;
     QLabel *LabelPrintSize;
     QComboBox *ComboBoxPrintSize;
     QLabel *LabelFace;
@@ -293,7 +299,7 @@ private:
     std::optional<quint64> m_lastPrintPress;
     QString m_lastPdfFolder;
     bool m_panelWide = false;
-    bool m_decimalsListSized = false;
+    bool m_placesListsSized = false;
     // The panel's controls beyond its designed width, and the keys that
     // widen it to them.
     QList<QWidget *> m_widePanelOnly;

@@ -165,7 +165,7 @@ const std::vector<TOption> &OptionTable()
                 "to 2, with the remainder; default for whole numbers remainder:0); exact (on until it comes "
                 "out, at most 2 places past the dividend; default with --decimals); round:P (rounded to P "
                 "places, 0 to 2); figures:F (rounded to F significant figures, 1 to 3)."),
-            QT_TRANSLATE_NOOP("window", "商(&U)"));
+            QT_TRANSLATE_NOOP("window", "商(&R)"));
         quotient.ValueName = QStringLiteral("RULE");
 
         // Typed by the pattern's name after --divide, which makes a division

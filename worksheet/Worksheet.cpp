@@ -116,7 +116,8 @@ void TWorksheet::drawSheet(const sheetcode::TSheetId &kind)
 int TWorksheet::FittingCount() const
 {
     if (m_sheet.Operation == EOperation::Divide)
-        return static_cast<int>(LessonDivisions(m_sheet.Pattern, m_sheet.DivisionLesson).size());
+        return static_cast<int>(
+            LessonDivisions(m_sheet.Pattern, m_sheet.DivisionLesson, m_sheet.DivisionForm()).size());
     if (m_sheet.Lesson.IsPlain()) {
         const std::array<bool, 6> &drawn = m_sheet.Layout().Drawn;
         int count = 1;

@@ -7,6 +7,7 @@
 #include "problems.h"
 
 #include "figure/HissanSeki.h"
+#include "figure/WarizanSeki.h"
 #include "platform/RadioGroup.h"
 #include "platform/StringGrid.h"
 #include "worksheet/Patterns.h"
@@ -177,6 +178,43 @@ inline QString figurePlacementProblem(const TFormQuorvel &form)
         for (const THissanSeki *other : figures)
             if (other != f && other->geometry().intersects(f->geometry()))
                 return f->Name() + QStringLiteral(" overlaps ") + other->Name();
+    }
+    return {};
+}
+
+// What is wrong with the division sheet on the window: a figure of its own
+// for each problem, each wholly inside the window, clear of the buttons and
+// of the other figures.
+inline QString divisionFigureProblem(const TFormQuorvel &form)
+{
+    const QList<TWarizanSeki *> figures
+        = form.findChildren<TWarizanSeki *>(QString(), Qt::FindDirectChildrenOnly);
+    if (figures.size() != form.Sheet().ProblemCount())
+        return QStringLiteral("%1 figures for %2 problems")
+            .arg(figures.size())
+            .arg(form.Sheet().ProblemCount());
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    for (int k = 1; k <= form.Sheet().ProblemCount(); ++k) {
+        const TWarizanSeki *figure = form.DivisionFigure(k);
+        if (!figure)
+            return QStringLiteral("figure %1 missing").arg(k);
+        const QRect box = figure->geometry();
+        if (!form.rect().contains(box))
+            return QStringLiteral("figure %1 at %2 leaves the window %3")
+                .arg(k)
+                .arg(text(box), text(form.rect()));
+        for (const QWidget *button : {static_cast<const QWidget *>(form.ButtonPrintOut),
+                 static_cast<const QWidget *>(form.ButtonPrinterSetup),
+                 static_cast<const QWidget *>(form.ButtonKoushin)}) {
+            if (button->isVisible() && button->geometry().intersects(box))
+                return QStringLiteral("figure %1 at %2 under %3").arg(k).arg(text(box), button->objectName());
+        }
+        for (int other = 1; other < k; ++other) {
+            if (form.DivisionFigure(other)->geometry().intersects(box))
+                return QStringLiteral("figure %1 at %2 over figure %3").arg(k).arg(text(box)).arg(other);
+        }
     }
     return {};
 }
