@@ -636,8 +636,8 @@
         <translation>四捨五入（上から3けた）</translation>
     </message>
     <message>
-        <source>商(&amp;U)</source>
-        <translation>商(&amp;U)</translation>
+        <source>商(&amp;R)</source>
+        <translation>商(&amp;R)</translation>
     </message>
 </context>
 </TS>
