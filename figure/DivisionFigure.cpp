@@ -295,6 +295,9 @@ void TDivisionFigure::Draw(TCanvas &canvas, QColor background) const
         canvas.MoveToEx(rule.Left, rule.Y);
         canvas.LineTo(rule.Right, rule.Y);
     }
+    // Points stand on the lines between cells: drawn without a box of their
+    // own, the digits beside them and the cells' outlines keep their pixels.
+    canvas.Brush.Color = Qt::transparent;
     for (const TRect &point : FPoints)
         canvas.DrawTextA(QStringLiteral("."), -1, point, DT_CENTER);
     if (!FMoved.empty()) {
@@ -308,6 +311,7 @@ void TDivisionFigure::Draw(TCanvas &canvas, QColor background) const
             canvas.DrawTextA(QStringLiteral("."), -1, moved.New, DT_CENTER);
         canvas.Font.Size = F;
     }
+    canvas.Brush.Color = background;
     if (!FAnswer.isEmpty()) {
         canvas.Font.Size = DivisionAnswerFontSize(FStyle.FontSize);
         canvas.DrawTextA(FAnswer, -1, FAnswerRect, 0);
