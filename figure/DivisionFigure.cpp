@@ -262,10 +262,13 @@ void TDivisionFigure::movePoint(int from, int to)
     const RowEdges edges = DivisionRowEdges(F, DividendRow);
     TMovedPoint moved {PointRect(FWidth, F, from, edges.Top, edges.Bottom),
         PointRect(FWidth, F, to, edges.Top, edges.Bottom), {}};
-    // Through the old full stop, which sits on the digits' baseline at the column line.
-    const int x = (moved.Old.Left + moved.Old.Right) / 2;
-    const int base = moved.Old.Top + TCanvas::PixelHeight(F);
-    moved.Strike = {x - F / 5, base + F / 8, x + F / 5, base - F / 3};
+    // Through the old full stop's ink: a pixel left of the line its advance
+    // is centred on, its middle a tenth of the size above the digits'
+    // baseline, which lies seven eighths of the text's height down (the
+    // faces' ascent).
+    const int x = (moved.Old.Left + moved.Old.Right) / 2 - 1;
+    const int dot = moved.Old.Top + TCanvas::PixelHeight(F) * 7 / 8 - F / 10;
+    moved.Strike = {x - F / 5, dot + F / 4, x + F / 5, dot - F / 4};
     // The small point on the digits' baseline, as the full stops are.
     moved.New.Top += TCanvas::PixelHeight(F) - TCanvas::PixelHeight(DivisionAnswerFontSize(F));
     FMoved.push_back(moved);
