@@ -269,8 +269,9 @@ void TDivisionFigure::movePoint(int from, int to)
     const int x = (moved.Old.Left + moved.Old.Right) / 2 - 1;
     const int dot = moved.Old.Top + TCanvas::PixelHeight(F) * 7 / 8 - F / 10;
     moved.Strike = {x - F / 5, dot + F / 4, x + F / 5, dot - F / 4};
-    // The small point on the digits' baseline, as the full stops are.
-    moved.New.Top += TCanvas::PixelHeight(F) - TCanvas::PixelHeight(DivisionAnswerFontSize(F));
+    // The small point on the digits' baseline, as the full stops are: its
+    // text's top lower by the difference of the two sizes' ascents.
+    moved.New.Top += (TCanvas::PixelHeight(F) - TCanvas::PixelHeight(DivisionAnswerFontSize(F))) * 7 / 8;
     FMoved.push_back(moved);
 }
 
