@@ -208,7 +208,9 @@ TDivisionFigure::TDivisionFigure(TLongDivision working, const TStyle &style, con
     for (int z = given; z < w.Added; ++z)
         dividend *= 10;
     writeNumber(dividend, given, DividendRow, dividendColumns - given, 0);
-    if (w.DividendPlaces > 0)
+    // Its own point; a whole dividend's too where the answers write zeros
+    // after it, which are its decimals: 6 divided on is 6.00, 12 moved a place 12.0.
+    if (w.DividendPlaces > 0 || given < w.Added)
         FPoints.push_back(PointRect(FWidth, F, w.DividendPoint(), DivisionRowEdges(F, DividendRow).Top,
             DivisionRowEdges(F, DividendRow).Bottom));
     FRoof = DivisionRoof(FWidth, F, dividendColumns);
