@@ -3,8 +3,6 @@
 // quotient's rule worked against the fraction it stands for in exact
 // integer arithmetic, which problems a form takes, the room its sheets
 // keep, the sheets drawn and named by codes, and the answers' lines.
-#include "digit_sources.h"
-
 #include "figure/DivisionFigure.h"
 #include "figure/LongDivision.h"
 #include "worksheet/DigitSource.h"
@@ -15,6 +13,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <numeric>
 #include <set>
 #include <string>
@@ -35,7 +34,7 @@ long long pow10(int exponent)
     return power;
 }
 
-// digits with places as a pupil writes the number: "0.84", "7", "30.0".
+// A number's digits and places as a pupil writes it: "0.84", "7", "30.0".
 std::string written(long long digits, int places)
 {
     std::string text = std::to_string(digits);
