@@ -255,6 +255,73 @@ BENCHMARK(BM_NewSheet)
     ->Args({5, twoCorrections().Index()})
     ->Unit(benchmark::kMicrosecond);
 
+// A new sheet of 28 divisions of decimals: the problems of a form drawn
+// from a fresh seed, and each figure worked out in the room of the form's
+// sheets, moved points, added zeros and answers with them. A form few
+// problems fit (6% of 4/2's divided on) and a rare lesson (under 2%) take
+// more draws per problem.
+void BM_NewDecimalDivisionSheet(benchmark::State &state)
+{
+    const int pattern = static_cast<int>(state.range(0));
+    const TDivisionForm form = TDivisionForm::FromIndex(static_cast<int>(state.range(1)));
+    const TDivisionLesson lesson = TDivisionLesson::FromIndex(static_cast<int>(state.range(2)));
+    hissan::TStyle style;
+    style.Answers = true;
+    TSeededDigitSource source;
+    int figures = 0;
+    for (auto _ : state) {
+        source.Randomize();
+        const std::vector<TDivision> sheet = DrawDivisions(pattern, lesson, 28, source, form);
+        const hissan::TDivisionRoom room = DivisionRoom(pattern, form);
+        figures = static_cast<int>(sheet.size());
+        for (const TDivision division : sheet) {
+            const TProblem problem {EOperation::Divide, division.Dividend, division.Divisor,
+                form.Places.Multiplicand, form.Places.Multiplier, form.Quotient};
+            benchmark::DoNotOptimize(FigureOf(problem, style, room).Height());
+        }
+    }
+    state.counters["figures"] = figures;
+}
+constexpr int formIndex(TDecimals places, hissan::EQuotient kind, int rulePlaces = 0)
+{
+    return TDivisionForm {places, {kind, rulePlaces}}.Index();
+}
+BENCHMARK(BM_NewDecimalDivisionSheet)
+    ->ArgNames({"pattern", "form", "lesson"})
+    // 2.8 ÷ 8, divided on until it comes out.
+    ->Args({0, formIndex({1, 0}, hissan::EQuotient::Exact), 0})
+    // 7.4 ÷ 0.3 with the remainder, the problems that leave one.
+    ->Args({0, formIndex({1, 1}, hissan::EQuotient::Remainder), TDivisionLesson {ERemainder::Some}.Index()})
+    // 48.8 ÷ 7.9 to the tenths.
+    ->Args({4, formIndex({1, 1}, hissan::EQuotient::Round, 1), 0})
+    // 45.67 ÷ 5.6 to three figures.
+    ->Args({5, formIndex({2, 1}, hissan::EQuotient::Figures, 3), 0})
+    // 12.34 ÷ 5.6 divided on: few come out within two places.
+    ->Args({5, formIndex({2, 1}, hissan::EQuotient::Exact), 0})
+    // 845.6 ÷ 2.4 to the ones, two corrections and a 0 in the quotient.
+    ->Args({5, formIndex({1, 1}, hissan::EQuotient::Remainder), twoCorrections().Index()})
+    ->Unit(benchmark::kMicrosecond);
+
+// Every problem of 4/2 (810,000) sorted by a form and lesson: what the first
+// sheet of a form and lesson that draws keep missing works out once per run.
+void BM_FittingDivisionsOf4By2(benchmark::State &state)
+{
+    const TDivisionForm form = TDivisionForm::FromIndex(static_cast<int>(state.range(0)));
+    const TDivisionLesson lesson = TDivisionLesson::FromIndex(static_cast<int>(state.range(1)));
+    size_t fitting = 0;
+    for (auto _ : state) {
+        const std::vector<TDivision> problems = FittingDivisions(5, lesson, form);
+        fitting = problems.size();
+        benchmark::DoNotOptimize(problems.data());
+    }
+    state.counters["fitting"] = static_cast<double>(fitting);
+}
+BENCHMARK(BM_FittingDivisionsOf4By2)
+    ->ArgNames({"form", "lesson"})
+    ->Args({formIndex({2, 1}, hissan::EQuotient::Exact), 0})
+    ->Args({formIndex({1, 1}, hissan::EQuotient::Remainder), twoCorrections().Index()})
+    ->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

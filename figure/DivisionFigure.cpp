@@ -208,7 +208,11 @@ TDivisionFigure::TDivisionFigure(TLongDivision working, const TStyle &style, con
     for (int z = given; z < w.Added; ++z)
         dividend *= 10;
     writeNumber(dividend, given, DividendRow, dividendColumns - given, 0);
-    if (w.DividendPlaces > 0)
+    // Its own point; a whole dividend's too where the answers divide it on
+    // with zeros, which are its decimals: 6 ÷ 8 is worked as 6.00 ÷ 8. Where
+    // the divisor's point moves, the small mark at the moved place is the
+    // point the zeros follow (13 ÷ 0.8 as 130.00 ÷ 8).
+    if (w.DividendPlaces > 0 || (given < w.Added && w.DivisorPlaces == 0))
         FPoints.push_back(PointRect(FWidth, F, w.DividendPoint(), DivisionRowEdges(F, DividendRow).Top,
             DivisionRowEdges(F, DividendRow).Bottom));
     FRoof = DivisionRoof(FWidth, F, dividendColumns);
@@ -263,13 +267,17 @@ void TDivisionFigure::movePoint(int from, int to, bool written)
     const RowEdges edges = DivisionRowEdges(F, DividendRow);
     TMovedPoint moved {PointRect(FWidth, F, from, edges.Top, edges.Bottom),
         PointRect(FWidth, F, to, edges.Top, edges.Bottom), {}};
-    // Through the old full stop, which sits on the digits' baseline at the column line.
-    const int x = (moved.Old.Left + moved.Old.Right) / 2;
-    const int base = moved.Old.Top + TCanvas::PixelHeight(F);
+    // Through the old full stop's ink: a pixel left of the line its advance
+    // is centred on, its middle a tenth of the size above the digits'
+    // baseline, which lies seven eighths of the text's height down (the
+    // faces' ascent).
+    const int x = (moved.Old.Left + moved.Old.Right) / 2 - 1;
+    const int dot = moved.Old.Top + TCanvas::PixelHeight(F) * 7 / 8 - F / 10;
     if (written)
-        moved.Strike = {x - F / 5, base - F / 20, x + F / 5, base - F * 9 / 20};
-    // The small point on the digits' baseline, as the full stops are.
-    moved.New.Top += TCanvas::PixelHeight(F) - TCanvas::PixelHeight(DivisionAnswerFontSize(F));
+        moved.Strike = {x - F / 5, dot + F / 4, x + F / 5, dot - F / 4};
+    // The small point on the digits' baseline, as the full stops are: its
+    // text's top lower by the difference of the two sizes' ascents.
+    moved.New.Top += (TCanvas::PixelHeight(F) - TCanvas::PixelHeight(DivisionAnswerFontSize(F))) * 7 / 8;
     FMoved.push_back(moved);
 }
 
@@ -285,8 +293,8 @@ void TDivisionFigure::Draw(TCanvas &canvas, QColor background) const
     for (const TRect &cell : FCells)
         canvas.Rectangle(cell.Left, cell.Top, cell.Right, cell.Bottom);
     // Digits and points over the cells without boxes of their own, so that
-    // every outline stays whole, under the zeros an answer adds as under the
-    // digits a problem gives.
+    // every outline and the digits beside a point keep their pixels, under
+    // the zeros an answer adds as under the digits a problem gives.
     canvas.Brush.Color = Qt::transparent;
     for (const TDigit &digit : FDigits)
         canvas.DrawTextA(writtenDigit(digit.Digit), -1, digit.Text, DT_CENTER);
@@ -301,6 +309,7 @@ void TDivisionFigure::Draw(TCanvas &canvas, QColor background) const
         canvas.MoveToEx(rule.Left, rule.Y);
         canvas.LineTo(rule.Right, rule.Y);
     }
+    // Points stand on the lines between cells, drawn without boxes as the digits are.
     for (const TRect &point : FPoints)
         canvas.DrawTextA(QStringLiteral("."), -1, point, DT_CENTER);
     if (!FMoved.empty()) {

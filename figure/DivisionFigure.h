@@ -181,8 +181,9 @@ public:
     // The rules under the products; none without answers.
     const std::vector<TRule> &Rules() const { return FRules; }
     const TRoof &Roof() const { return FRoof; }
-    // The points written: the numbers' own, the quotient's and the
-    // remainder's, each a full stop in its rectangle (see PointRect).
+    // The points written: the numbers' own (a whole dividend's where the
+    // answers write zeros after it), the quotient's and the remainder's,
+    // each a full stop in its rectangle (see PointRect).
     const std::vector<TRect> &Points() const { return FPoints; }
     // The points moved, with answers and a divisor with places.
     const std::vector<TMovedPoint> &MovedPoints() const { return FMoved; }

@@ -55,6 +55,24 @@ Shot paint(const hissan::TDivisionFigure &figure, TCanvas::Target target = TCanv
     return {image, QPoint(margin, margin)};
 }
 
+// A quotient's rule by the name the command line gives it.
+hissan::TQuotientRule quotientRule(const QString &name)
+{
+    const QStringList names {"remainder:0", "remainder:1", "remainder:2", "exact", "round:0", "round:1",
+        "round:2", "figures:1", "figures:2", "figures:3"};
+    if (!names.contains(name))
+        qFatal("no quotient's rule %s", qPrintable(name));
+    return hissan::TQuotientRule::FromIndex(static_cast<int>(names.indexOf(name)));
+}
+
+// The figure of a problem written with places, worked as the rule says.
+hissan::TDivisionFigure decimalFigure(int dividend, int dividendPlaces, int divisor, int divisorPlaces,
+    const QString &rule, const hissan::TStyle &s)
+{
+    return hissan::TDivisionFigure(
+        hissan::WorkDivision(dividend, dividendPlaces, divisor, divisorPlaces, quotientRule(rule)), s);
+}
+
 // The part of a cell a digit shows in: inside its dotted outline.
 QRect inside(const TRect &text)
 {
@@ -77,14 +95,16 @@ public:
     }
 
     // The digit the cell whose text rectangle is `text` shows, a space when
-    // it shows nothing, '?' when it shows anything else.
-    QChar read(const Shot &shot, const TRect &text) const
+    // it shows nothing, '?' when it shows anything else; the pixels of
+    // `skip` (a point's ink reaching into the cell) are not looked at.
+    QChar read(const Shot &shot, const TRect &text, const QRegion &skip = {}) const
     {
         const QRect area = inside(text);
         auto matches = [&](const std::function<QRgb(int, int)> &expected) {
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x)
-                    if (shot.px(x, y) != expected(x - text.Left, y - text.Top))
+                    if (shot.px(x, y) != expected(x - text.Left, y - text.Top)
+                        && !skip.contains(QPoint(x, y)))
                         return false;
             return true;
         };
@@ -103,24 +123,52 @@ private:
     std::array<QImage, 10> m_digits;
 };
 
+// The pixels a text drawn alone in the rectangle touches, and a pixel around them.
+QRegion textPixels(
+    const hissan::TDivisionFigure &figure, const TRect &rect, const QString &text, int fontSize)
+{
+    const QImage alone = textAlone(QSize(figure.Width(), figure.Height()), rect, text, fontSize);
+    return QRegion(BoundsOtherThan(alone, white).adjusted(-1, -1, 1, 1));
+}
+
+// Every pixel the figure's points and the strokes through its moved ones
+// can touch, in figure coordinates.
+QRegion pointsInk(const hissan::TDivisionFigure &figure)
+{
+    const int F = figure.FontSize();
+    QRegion ink;
+    for (const TRect &point : figure.Points())
+        ink += textPixels(figure, point, QStringLiteral("."), F);
+    for (const hissan::TMovedPoint &moved : figure.MovedPoints()) {
+        ink += textPixels(figure, moved.New, QStringLiteral("."), hissan::DivisionAnswerFontSize(F));
+        const hissan::Stroke &s = moved.Strike;
+        const int steps = std::max(std::abs(s.X2 - s.X1), std::abs(s.Y2 - s.Y1));
+        for (int i = 0; i <= steps; ++i)
+            ink += QRect(s.X1 + (s.X2 - s.X1) * i / steps - 1, s.Y1 + (s.Y2 - s.Y1) * i / steps - 1, 3, 3);
+    }
+    return ink;
+}
+
 // Every cell of the figure as a line of text per row, as the layouts in
 // textbooks are written: the divisor, the roof's column (")" in the
-// dividend's row) and the dividend's columns, one character a column.
+// dividend's row) and the dividend's columns, one character a column, the
+// added zeros' and a 0 before a point's among them. Points are not read.
 QStringList readLayout(const Shot &shot, const hissan::TDivisionFigure &figure)
 {
-    const int dividendDigits = hissan::Digits(figure.Dividend());
-    const int columns = dividendDigits + 1 + hissan::Digits(figure.Divisor());
+    const int dividendColumns = figure.Working().DividendColumns();
+    const int columns = dividendColumns + 1 + figure.Working().DivisorColumns();
     const DigitReader reader(figure.FontSize());
+    const QRegion skip = pointsInk(figure);
     QStringList rows;
     for (int row = 0; row < hissan::AnswerRow(figure.WorkingRows()); ++row) {
         QString line;
         for (int place = columns - 1; place >= 0; --place) {
-            if (place == dividendDigits) {
+            if (place == dividendColumns) {
                 line += row == hissan::DividendRow ? u')' : u' ';
                 continue;
             }
             line += reader.read(
-                shot, hissan::DivisionDigitRect(figure.Width(), figure.FontSize(), place, row));
+                shot, hissan::DivisionDigitRect(figure.Width(), figure.FontSize(), place, row), skip);
         }
         rows << line;
     }
@@ -235,6 +283,12 @@ private slots:
     void paperCoversTheScreensPixels();
     void controlShowsItsFigure();
     void controlTakesANewFigure();
+    void decimalCellsShowTheWorkedLayout_data();
+    void decimalCellsShowTheWorkedLayout();
+    void decimalPointsStandInTheirColumns_data();
+    void decimalPointsStandInTheirColumns();
+    void decimalFiguresStayInside_data();
+    void decimalFiguresStayInside();
 };
 
 void TstDivisionFigure::cellsShowTheWorkedLayout_data()
@@ -425,12 +479,8 @@ void TstDivisionFigure::answerText()
     QFETCH(int, divisorPlaces);
     QFETCH(QString, rule);
     QFETCH(QString, text);
-    const QStringList names {"remainder:0", "remainder:1", "remainder:2", "exact", "round:0", "round:1",
-        "round:2", "figures:1", "figures:2", "figures:3"};
-    const hissan::TQuotientRule quotient
-        = hissan::TQuotientRule::FromIndex(static_cast<int>(names.indexOf(rule)));
     QCOMPARE(hissan::DivisionAnswer(
-                 hissan::WorkDivision(dividend, dividendPlaces, divisor, divisorPlaces, quotient)),
+                 hissan::WorkDivision(dividend, dividendPlaces, divisor, divisorPlaces, quotientRule(rule))),
         text);
 }
 
@@ -1019,6 +1069,431 @@ void TstDivisionFigure::controlTakesANewFigure()
     QCOMPARE(readLayout(shot, small), padded({"", "3)84"}, 4, 6));
     // What the bigger figure drew before is gone.
     QVERIFY(!HasInk(shot.image, QRect(origin.x() + small.Width(), 0, 400, 460)));
+}
+
+void TstDivisionFigure::decimalCellsShowTheWorkedLayout_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("dividend");
+    QTest::addColumn<int>("dividendPlaces");
+    QTest::addColumn<int>("divisor");
+    QTest::addColumn<int>("divisorPlaces");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<bool>("cells");
+    // The answer page's cells, and the dividend's row on the problem page.
+    QTest::addColumn<QStringList>("layout");
+    QTest::addColumn<QString>("given");
+
+    struct TBook {
+        const char *name;
+        int dividend;
+        int dividendPlaces;
+        int divisor;
+        int divisorPlaces;
+        const char *rule;
+        QStringList layout;
+        const char *given;
+    };
+    // Worked by hand: the points stand on the lines between the cells.
+    const TBook books[] = {
+        {"28.4 ÷ 8: a 0 written after 28.4", 284, 1, 8, 0, "exact",
+            {"   355", "8)2840", "  24  ", "   44 ", "   40 ", "    40", "    40", "     0"}, "8)284 "},
+        {"0.42 ÷ 6 = 0.07: the dividend's 0 and the quotient's", 42, 2, 6, 0, "exact",
+            {"  007", "6)042", "   42", "    0"}, "6)042"},
+        {"7.4 ÷ 0.3: the divisor's 0, the remainder's", 74, 1, 3, 1, "remainder:0",
+            {"   24", "03)74", "   6 ", "   14", "   12", "   02"}, "03)74"},
+        {"8.4 ÷ 0.12: the move adds a 0", 84, 1, 12, 2, "exact", {"     70", "012)840", "    84 ", "      0"},
+            "012)84 "},
+        {"6 ÷ 8 = 0.75: two zeros divided on", 6, 0, 8, 0, "exact",
+            {"  075", "8)600", "  56 ", "   40", "   40", "    0"}, "8)6  "},
+        {"59.4 ÷ 4: the 4 brought down into the remainder", 594, 1, 4, 0, "remainder:0",
+            {"  14 ", "4)594", "  4  ", "  19 ", "  16 ", "   34"}, "4)594"},
+        {"0.84 ÷ 0.3", 84, 2, 3, 1, "exact", {"    28", "03)084", "    6 ", "    24", "    24", "     0"},
+            "03)084"},
+        {"1 ÷ 8 worked to 0.125 for two figures", 1, 0, 8, 0, "figures:2",
+            {"  0125", "8)1000", "   8  ", "   20 ", "   16 ", "    40", "    40", "     0"}, "8)1   "},
+    };
+    for (const int fontSize : {16, 30, 40})
+        for (const TBook &book : books)
+            for (const bool cells : {true, false}) {
+                if (fontSize != 30 && !cells)
+                    continue;
+                QTest::addRow("%s at %d%s", book.name, fontSize, cells ? "" : ", no cells")
+                    << fontSize << book.dividend << book.dividendPlaces << book.divisor << book.divisorPlaces
+                    << QString::fromLatin1(book.rule) << cells << book.layout
+                    << QString::fromUtf8(book.given);
+            }
+}
+
+// Every cell of a division of decimals read from the pixels: the 0 before a
+// point, the zeros written after the dividend and each step's digits on the
+// answer page; on the problem page the dividend as given, the cells of the
+// zeros to come left empty, and nothing drawn outside the figure on either.
+void TstDivisionFigure::decimalCellsShowTheWorkedLayout()
+{
+    QFETCH(int, fontSize);
+    QFETCH(int, dividend);
+    QFETCH(int, dividendPlaces);
+    QFETCH(int, divisor);
+    QFETCH(int, divisorPlaces);
+    QFETCH(QString, rule);
+    QFETCH(bool, cells);
+    QFETCH(QStringList, layout);
+    QFETCH(QString, given);
+
+    const int F = fontSize;
+    const hissan::TDivisionFigure figure
+        = decimalFigure(dividend, dividendPlaces, divisor, divisorPlaces, rule, style(F, cells, true));
+    const hissan::TDivisionFigure problem
+        = decimalFigure(dividend, dividendPlaces, divisor, divisorPlaces, rule, style(F, cells, false));
+    const int columns = int(layout[hissan::DividendRow].size());
+    QCOMPARE(figure.WorkingRows(), int(layout.size()) - 2);
+    QCOMPARE(problem.WorkingRows(), figure.WorkingRows());
+    QCOMPARE(QSize(problem.Width(), problem.Height()), QSize(figure.Width(), figure.Height()));
+
+    const auto compare = [](const QStringList &seen, const QStringList &expected) {
+        return seen == expected
+            ? QString()
+            : QStringLiteral("\nseen:\n|%1|\nexpected:\n|%2|")
+                  .arg(seen.join(QStringLiteral("|\n|")), expected.join(QStringLiteral("|\n|")));
+    };
+    const Shot answers = paint(figure);
+    const QString answersWrong
+        = compare(readLayout(answers, figure), padded(layout, columns, int(layout.size())));
+    QVERIFY2(answersWrong.isEmpty(), qPrintable(answersWrong));
+    QVERIFY2(inkOutside(answers, figure).isEmpty(), qPrintable(inkOutside(answers, figure)));
+
+    QStringList blank = problemOnly(layout);
+    blank[hissan::DividendRow] = given;
+    const Shot shot = paint(problem);
+    const QString problemWrong
+        = compare(readLayout(shot, problem), padded(blank, columns, int(layout.size())));
+    QVERIFY2(problemWrong.isEmpty(), qPrintable(problemWrong));
+    QVERIFY2(inkOutside(shot, problem).isEmpty(), qPrintable(inkOutside(shot, problem)));
+
+    if (!cells)
+        return;
+    // A point stands on the line between two cells: above its ink the line stays dotted.
+    for (const TRect &point : figure.Points()) {
+        const int x = point.Left + F / 2 - 1;
+        int row = 0;
+        while (hissan::DivisionRowEdges(F, row).Top < point.Top)
+            ++row;
+        const hissan::RowEdges edges = hissan::DivisionRowEdges(F, row);
+        QVERIFY2(dottedProblem(answers, {x, edges.Top}, {0, 1}, (edges.Bottom - edges.Top) / 2).isEmpty(),
+            qPrintable(QStringLiteral("the line at x = %1 over the point in row %2").arg(x).arg(row)));
+    }
+    // The cells a pupil writes the added zeros in stand ready on the problem page.
+    const hissan::RowEdges edges = hissan::DivisionRowEdges(F, hissan::DividendRow);
+    for (int place = 0; place < figure.Working().Added; ++place) {
+        const int left = problem.Width() - (place + 1) * F - 11;
+        const int side = edges.Bottom - 2 - edges.Top;
+        for (const int x : {left, left + F})
+            QVERIFY2(dottedProblem(shot, {x, edges.Top}, {0, 1}, side).isEmpty(),
+                qPrintable(QStringLiteral("the cell of added zero %1").arg(place + 1)));
+    }
+}
+
+void TstDivisionFigure::decimalPointsStandInTheirColumns_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("dividend");
+    QTest::addColumn<int>("dividendPlaces");
+    QTest::addColumn<int>("divisor");
+    QTest::addColumn<int>("divisorPlaces");
+    QTest::addColumn<QString>("rule");
+    // Each full stop on the answer page as its row and the column it stands
+    // after, counted from the dividend's last written column; the divisor's
+    // columns follow the dividend's and the roof's.
+    QTest::addColumn<QList<QList<int>>>("points");
+    // Each point moved, in the dividend's row: the column it stood after, and the one it is moved to.
+    QTest::addColumn<QList<QList<int>>>("moved");
+    // The rows of the quotient's point and the remainder's, -1 for none.
+    QTest::addColumn<int>("quotientPoint");
+    QTest::addColumn<int>("remainderPoint");
+
+    using Columns = QList<QList<int>>;
+    for (const int F : {12, 16, 24, 30, 40, 72}) {
+        // 0.3 over columns 4 and 3, 7.4 over 1 and 0; the remainder 0.2 on row 5.
+        QTest::addRow("7.4 ÷ 0.3 = 24 r 0.2 at %d", F)
+            << F << 74 << 1 << 3 << 1 << "remainder:0" << Columns {{1, 4}, {1, 1}, {5, 1}}
+            << Columns {{4, 3}, {1, 0}} << -1 << 5;
+        // 0.3 over columns 5 and 4, 0.84 over 2 to 0: 8.4, over it 2.8.
+        QTest::addRow("0.84 ÷ 0.3 = 2.8 at %d", F)
+            << F << 84 << 2 << 3 << 1 << "exact" << Columns {{1, 5}, {1, 2}, {0, 1}}
+            << Columns {{5, 4}, {2, 1}} << 0 << -1;
+        // 0.12 over columns 6 to 4, 8.40 over 2 to 0: 12 and 840.
+        QTest::addRow("8.4 ÷ 0.12 = 70 at %d", F)
+            << F << 84 << 1 << 12 << 2 << "exact" << Columns {{1, 6}, {1, 2}} << Columns {{6, 4}, {2, 0}}
+            << -1 << -1;
+        QTest::addRow("28.4 ÷ 8 = 3.55 at %d", F)
+            << F << 284 << 1 << 8 << 0 << "exact" << Columns {{1, 2}, {0, 2}} << Columns {} << 0 << -1;
+        QTest::addRow("59.4 ÷ 4 = 14 r 3.4 at %d", F)
+            << F << 594 << 1 << 4 << 0 << "remainder:0" << Columns {{1, 1}, {5, 1}} << Columns {} << -1 << 5;
+        QTest::addRow("59.4 ÷ 4 = 14.8 r 0.2 at %d", F)
+            << F << 594 << 1 << 4 << 0 << "remainder:1" << Columns {{1, 1}, {0, 1}, {7, 1}} << Columns {} << 0
+            << 7;
+        QTest::addRow("0.42 ÷ 6 = 0.07 at %d", F)
+            << F << 42 << 2 << 6 << 0 << "exact" << Columns {{1, 2}, {0, 2}} << Columns {} << 0 << -1;
+        // 6 divided on is 6.00: its point written after the 6, the quotient's over it.
+        QTest::addRow("6 ÷ 8 = 0.75 at %d", F)
+            << F << 6 << 0 << 8 << 0 << "exact" << Columns {{1, 2}, {0, 2}} << Columns {} << 0 << -1;
+        // 12 moved a place is 120: a whole number's point is not written, only its new place marked.
+        QTest::addRow("12 ÷ 0.8 = 15 at %d", F)
+            << F << 12 << 0 << 8 << 1 << "exact" << Columns {{1, 5}} << Columns {{5, 4}, {1, 0}} << -1 << -1;
+        // 85 moved a place is 850: the remainder 1.0 under where its point would stand.
+        QTest::addRow("85 ÷ 3.5 = 24 r 1 at %d", F)
+            << F << 85 << 0 << 35 << 1 << "remainder:0" << Columns {{1, 5}, {5, 1}}
+            << Columns {{5, 4}, {1, 0}} << -1 << 5;
+    }
+}
+
+// Each point where a pupil writes it, read from the pixels without cells:
+// a full stop on the digits' baseline centred on the line after its column;
+// a moved one struck through from bottom left to top right, with a small
+// point on the baseline at its new place; the quotient's over the moved
+// dividend's and the remainder's under the dividend's own. The problem page
+// has the given numbers' points alone.
+void TstDivisionFigure::decimalPointsStandInTheirColumns()
+{
+    QFETCH(int, fontSize);
+    QFETCH(int, dividend);
+    QFETCH(int, dividendPlaces);
+    QFETCH(int, divisor);
+    QFETCH(int, divisorPlaces);
+    QFETCH(QString, rule);
+    QFETCH(QList<QList<int>>, points);
+    QFETCH(QList<QList<int>>, moved);
+    QFETCH(int, quotientPoint);
+    QFETCH(int, remainderPoint);
+
+    const int F = fontSize;
+    const hissan::TDivisionFigure figure
+        = decimalFigure(dividend, dividendPlaces, divisor, divisorPlaces, rule, style(F, false, true));
+    const hissan::TDivisionFigure problem
+        = decimalFigure(dividend, dividendPlaces, divisor, divisorPlaces, rule, style(F, false, false));
+    const int width = figure.Width();
+    const QSize size(width, figure.Height());
+    // A full stop's rectangle: as wide as a cell, centred on the line after the column.
+    const auto stopRect = [&](int row, int column) {
+        const hissan::RowEdges edges = hissan::DivisionRowEdges(F, row);
+        const int line = width - column * F - 10;
+        return TRect {line - F / 2, edges.Top, line - F / 2 + F, edges.Bottom};
+    };
+    const auto rects = [](const std::vector<TRect> &list) {
+        std::set<std::array<int, 4>> out;
+        for (const TRect &r : list)
+            out.insert({r.Left, r.Top, r.Right, r.Bottom});
+        return out;
+    };
+    std::vector<TRect> expected;
+    std::vector<TRect> given;
+    for (const QList<int> &p : points) {
+        expected.push_back(stopRect(p[0], p[1]));
+        // The problem page's: the dividend's own and the divisor's, as given.
+        const bool own = p[0] == hissan::DividendRow
+            && (p[1] > figure.Working().DividendColumns() ? divisorPlaces > 0 : dividendPlaces > 0);
+        if (own)
+            given.push_back(stopRect(p[0], p[1]));
+    }
+    QVERIFY(rects(figure.Points()) == rects(expected));
+    QVERIFY(rects(problem.Points()) == rects(given));
+    QCOMPARE(int(figure.MovedPoints().size()), int(moved.size()));
+    QVERIFY(problem.MovedPoints().empty());
+
+    // The ink a full stop drawn alone leaves there is all in the figure.
+    const Shot shot = paint(figure);
+    const Shot blank = paint(problem);
+    const auto isInk = [](QRgb pixel) { return qGray(pixel) < 128; };
+    const auto stopInk = [&](const TRect &rect, int pointSize) {
+        const QImage alone = textAlone(size, rect, QStringLiteral("."), pointSize);
+        std::vector<QPoint> ink;
+        for (int y = 0; y < alone.height(); ++y)
+            for (int x = 0; x < alone.width(); ++x)
+                if (isInk(alone.pixel(x, y)))
+                    ink.emplace_back(x, y);
+        return ink;
+    };
+    const auto inkedIn = [&](const Shot &in, const std::vector<QPoint> &ink) {
+        return std::all_of(ink.begin(), ink.end(), [&](QPoint p) { return isInk(in.px(p)); });
+    };
+    const auto blankIn = [&](const Shot &in, const std::vector<QPoint> &ink) {
+        return std::none_of(ink.begin(), ink.end(), [&](QPoint p) { return isInk(in.px(p)); });
+    };
+    const auto bounds = [](const std::vector<QPoint> &ink) {
+        QRect box;
+        for (const QPoint p : ink)
+            box |= QRect(p, QSize(1, 1));
+        return box;
+    };
+    for (const QList<int> &p : points) {
+        const std::vector<QPoint> ink = stopInk(stopRect(p[0], p[1]), F);
+        QVERIFY(!ink.empty());
+        const QString where = QStringLiteral("the point after column %1 of row %2").arg(p[1]).arg(p[0]);
+        QVERIFY2(inkedIn(shot, ink), qPrintable(where));
+        // Within a quarter cell of the line, between the digits, its bottom
+        // on the baseline of the row's digits.
+        const int line = width - p[1] * F - 10;
+        QVERIFY2(
+            bounds(ink).left() >= line - F / 4 && bounds(ink).right() <= line + F / 4, qPrintable(where));
+        const TRect digit = hissan::DivisionDigitRect(width, F, p[1], p[0]);
+        const QRect digitInk = InkBounds(textAlone(size, digit, QStringLiteral("1"), F), toQRect(digit));
+        QVERIFY2(std::abs(bounds(ink).bottom() - digitInk.bottom()) <= 1,
+            qPrintable(where + QStringLiteral(" off the baseline")));
+        if (p[0] != hissan::DividendRow)
+            QVERIFY2(blankIn(blank, ink), qPrintable(where + QStringLiteral(" on the problem page")));
+    }
+
+    const hissan::RowEdges dividendRow = hissan::DivisionRowEdges(F, hissan::DividendRow);
+    QRect movedDividendPoint;
+    for (int i = 0; i < int(moved.size()); ++i) {
+        const hissan::TMovedPoint &m = figure.MovedPoints()[size_t(i)];
+        const QString where = QStringLiteral("the point moved from after column %1").arg(moved[i][0]);
+        const TRect from = stopRect(hissan::DividendRow, moved[i][0]);
+        const TRect to = stopRect(hissan::DividendRow, moved[i][1]);
+        QCOMPARE(m.Old, from);
+        QCOMPARE(m.New.Left, to.Left);
+        QCOMPARE(m.New.Right, to.Right);
+        QCOMPARE(m.New.Bottom, int(dividendRow.Bottom));
+        QVERIFY(m.New.Top > dividendRow.Top);
+
+        // A whole number's point is not written: there is nothing to strike.
+        const bool written = points.contains(QList<int> {hissan::DividendRow, moved[i][0]});
+        QCOMPARE(m.Struck(), written);
+        if (written) {
+            // The stroke: up to the right, across the old full stop's ink.
+            const hissan::Stroke &s = m.Strike;
+            QVERIFY2(s.X1 < s.X2 && s.Y1 > s.Y2, qPrintable(where));
+            const double length = std::hypot(s.X2 - s.X1, s.Y2 - s.Y1);
+            const auto offStroke = [&](QPoint p) {
+                const double along
+                    = double(p.x() - s.X1) * (s.X2 - s.X1) + double(p.y() - s.Y1) * (s.Y2 - s.Y1);
+                const double across
+                    = std::abs(double(s.X2 - s.X1) * (s.Y1 - p.y()) - double(s.X1 - p.x()) * (s.Y2 - s.Y1));
+                return along < 0 || along > length * length ? length : across / length;
+            };
+            const std::vector<QPoint> old = stopInk(from, F);
+            const QPoint nearest = *std::min_element(
+                old.begin(), old.end(), [&](QPoint a, QPoint b) { return offStroke(a) < offStroke(b); });
+            QVERIFY2(offStroke(nearest) <= 1,
+                qPrintable(where
+                    + QStringLiteral(
+                        " is not struck: the stroke from (%1,%2) to (%3,%4) passes %5 pixels from its ink")
+                          .arg(s.X1)
+                          .arg(s.Y1)
+                          .arg(s.X2)
+                          .arg(s.Y2)
+                          .arg(offStroke(nearest))));
+            for (int k = 0; k <= 4; ++k) {
+                const QPoint along(s.X1 + (s.X2 - s.X1) * k / 4, s.Y1 + (s.Y2 - s.Y1) * k / 4);
+                QVERIFY2(HasInk(shot.image, QRect(along - QPoint(1, 1), QSize(3, 3)).translated(shot.origin)),
+                    qPrintable(
+                        where + QStringLiteral(": no stroke at (%1,%2)").arg(along.x()).arg(along.y())));
+            }
+            // Only the answers strike it: its lower end is blank on the problem page.
+            QVERIFY2(!HasInk(blank.image, QRect(s.X1 - 1, s.Y1 - 1, 3, 3).translated(blank.origin)),
+                qPrintable(where));
+        }
+
+        // The small point: smaller than a full stop, as far across, on the same baseline.
+        const std::vector<QPoint> small = stopInk(m.New, hissan::DivisionAnswerFontSize(F));
+        const std::vector<QPoint> full = stopInk(to, F);
+        QVERIFY(!small.empty() && small.size() < full.size());
+        QVERIFY2(inkedIn(shot, small), qPrintable(where + QStringLiteral(": no point at its new place")));
+        QVERIFY2(
+            blankIn(blank, small), qPrintable(where + QStringLiteral(": a new point on the problem page")));
+        QVERIFY2(std::abs(bounds(small).bottom() - bounds(full).bottom()) <= 1, qPrintable(where));
+        QVERIFY2(std::abs(bounds(small).center().x() - bounds(full).center().x()) <= 1, qPrintable(where));
+        if (moved[i][0] <= figure.Working().DividendColumns())
+            movedDividendPoint = bounds(small);
+    }
+
+    // The quotient's point straight over where the dividend's point now stands.
+    if (quotientPoint >= 0) {
+        const auto over = std::find_if(
+            points.begin(), points.end(), [&](const QList<int> &p) { return p[0] == quotientPoint; });
+        QVERIFY(over != points.end());
+        const QRect quotient = bounds(stopInk(stopRect(quotientPoint, (*over)[1]), F));
+        const QRect under = movedDividendPoint.isEmpty()
+            ? bounds(stopInk(stopRect(hissan::DividendRow, figure.Working().DividendPoint()), F))
+            : movedDividendPoint;
+        QVERIFY2(std::abs(quotient.center().x() - under.center().x()) <= 1,
+            qPrintable(QStringLiteral("the quotient's point at x = %1, the dividend's at %2")
+                           .arg(quotient.center().x())
+                           .arg(under.center().x())));
+    }
+    // The remainder's point straight under the dividend's own, as wide.
+    if (remainderPoint >= 0) {
+        const auto under = std::find_if(
+            points.begin(), points.end(), [&](const QList<int> &p) { return p[0] == remainderPoint; });
+        QVERIFY(under != points.end());
+        QCOMPARE((*under)[1], figure.Working().DividendPoint());
+        const QRect remainder = bounds(stopInk(stopRect(remainderPoint, (*under)[1]), F));
+        const QRect own = bounds(stopInk(stopRect(hissan::DividendRow, figure.Working().DividendPoint()), F));
+        QCOMPARE(remainder.left(), own.left());
+        QCOMPARE(remainder.right(), own.right());
+    }
+
+    for (const Shot *page : {&shot, &blank})
+        QVERIFY2(inkOutside(*page, figure).isEmpty(), qPrintable(inkOutside(*page, figure)));
+}
+
+void TstDivisionFigure::decimalFiguresStayInside_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("dividend");
+    QTest::addColumn<int>("dividendPlaces");
+    QTest::addColumn<int>("divisor");
+    QTest::addColumn<int>("divisorPlaces");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<bool>("cells");
+    struct TProblem {
+        const char *name;
+        int dividend;
+        int dividendPlaces;
+        int divisor;
+        int divisorPlaces;
+        const char *rule;
+    };
+    // The widest and tallest: a point moved to the dividend's last line, a
+    // divisor of three columns, seven dividend columns and the longest answers.
+    const TProblem problems[] = {
+        {"8.4 ÷ 0.12", 84, 1, 12, 2, "exact"},
+        {"0.11 ÷ 99 to three figures", 11, 2, 99, 0, "figures:3"},
+        {"10.01 ÷ 0.03 to the hundredths", 1001, 2, 3, 2, "remainder:2"},
+        {"99.99 ÷ 0.09", 9999, 2, 9, 2, "round:2"},
+        {"0.1 ÷ 0.7", 1, 1, 7, 1, "exact"},
+    };
+    for (const int fontSize : {8, 12, 16, 24, 30, 40, 72, 100})
+        for (const TProblem &p : problems)
+            for (const bool cells : {true, false})
+                QTest::addRow("%s at %d%s", p.name, fontSize, cells ? "" : ", no cells")
+                    << fontSize << p.dividend << p.dividendPlaces << p.divisor << p.divisorPlaces
+                    << QString::fromLatin1(p.rule) << cells;
+}
+
+// Nothing of a division of decimals is drawn outside its figure at any size,
+// on screen or paper, on the answer page or the problem page.
+void TstDivisionFigure::decimalFiguresStayInside()
+{
+    QFETCH(int, fontSize);
+    QFETCH(int, dividend);
+    QFETCH(int, dividendPlaces);
+    QFETCH(int, divisor);
+    QFETCH(int, divisorPlaces);
+    QFETCH(QString, rule);
+    QFETCH(bool, cells);
+
+    for (const bool answers : {true, false}) {
+        const hissan::TDivisionFigure figure = decimalFigure(
+            dividend, dividendPlaces, divisor, divisorPlaces, rule, style(fontSize, cells, answers));
+        QCOMPARE(QSize(figure.Width(), figure.Height()),
+            hissan::DivisionFigureSize(fontSize, hissan::RoomOf(figure.Working())));
+        for (const TCanvas::Target target : {TCanvas::Target::Screen, TCanvas::Target::Paper}) {
+            const Shot shot = paint(figure, target);
+            QVERIFY2(inkOutside(shot, figure).isEmpty(), qPrintable(inkOutside(shot, figure)));
+        }
+    }
 }
 
 QTEST_MAIN(TstDivisionFigure)

@@ -100,13 +100,22 @@ hissan::TDivisionRoom DivisionRoom(int pattern, const TDivisionForm &form)
     const int columns = std::min(hissan::MaxDividendColumns, std::max(p.DividendDigits, m + 1) + added);
     int quotientDigits
         = std::max(1, std::min(columns, p.DividendDigits + added - leastUnworked) - p.DivisorDigits + 1);
-    if (rule.Kind == hissan::EQuotient::Figures)
-        quotientDigits = std::min(quotientDigits, rule.Places + 1);
+    // A rounded answer's figures before the point: 999 to two figures is 1000.
+    int roundedDigits = 1;
+    if (rule.Kind == hissan::EQuotient::Figures) {
+        // Worked one figure past those kept, or to the ones where the
+        // largest quotient has more figures before its point than that.
+        const int largest
+            = (tenTo(p.DividendDigits) - 1) * tenTo(n) / (std::max(2, tenTo(p.DivisorDigits - 1)) * tenTo(m));
+        quotientDigits = std::min(quotientDigits, std::max(rule.Places + 1, hissan::Digits(largest)));
+        const int unit = tenTo(std::max(0, hissan::Digits(largest) - rule.Places));
+        roundedDigits = hissan::Digits((largest + unit / 2) / unit * unit);
+    }
     const int rows = std::min(hissan::MaxWorkingRows, 2 * quotientDigits);
     // The longest answer: every quotient digit written, with a 0 before its
     // point; a remainder as long as the divisor and the digits left
     // unworked, or its places and a 0.
-    const int quotientWritten = std::max(quotientDigits, mostPlaces + 1);
+    const int quotientWritten = std::max({quotientDigits, mostPlaces + 1, roundedDigits});
     int quarters = 3 * quotientWritten + (mostPlaces > 0 ? 2 : 0);
     if (rule.Kind == hissan::EQuotient::Remainder) {
         const int remainderPlaces = m + added;
