@@ -25,6 +25,8 @@ declare -A cases=(
     [divide_3_1]="--divide 3/1"
     [divide_4_2]="--divide 4/2"
     [divide_4_2_two_corrections]="--divide 4/2 --corrections 2 --quotient-zero some"
+    [divide_2_1_decimals_1_1]="--divide 2/1 --decimals 1,1 --quotient remainder:1"
+    [divide_4_2_decimals_2_1_exact]="--divide 4/2 --decimals 2,1 --quotient exact"
 )
 declare -A times=()
 for round in $(seq 0 "$rounds"); do
@@ -37,7 +39,7 @@ for round in $(seq 0 "$rounds"); do
     done
 done
 for name in plain decimals whole_28 decimals_28 carries_none carries_add_zero_tens divide_3_1 divide_4_2 \
-    divide_4_2_two_corrections; do
+    divide_4_2_two_corrections divide_2_1_decimals_1_1 divide_4_2_decimals_2_1_exact; do
     # shellcheck disable=SC2086
     median=$(printf '%s\n' ${times[$name]} | sort -n | awk '{a[NR] = $1} END {printf "%.1f", a[int((NR + 1) / 2)] / 1000}')
     printf '%-24s median %7s ms over %d runs\n' "$name" "$median" "$rounds"
