@@ -148,7 +148,7 @@ QString DivisionAnswer(const TLongDivision &working)
 {
     if (working.Rule.Rounds())
         return QStringLiteral("≒ ") + WrittenNumber(working.Rounded, working.RoundedPlaces);
-    const QString quotient = WrittenNumber(working.Quotient, working.QuotientPlaces);
+    QString quotient = WrittenNumber(working.Quotient, working.QuotientPlaces);
     if (working.Remainder == 0)
         return quotient;
     QString remainder = WrittenNumber(working.Remainder, working.RemainderPlaces);

@@ -498,6 +498,7 @@ void TstSheetPage::divisionPagesHoldEachProblemOnce_data()
     const char *const sizes[] = {"normal", "large", "larger"};
     // Every pattern of whole numbers, and forms whose longer working gives fewer, smaller figures.
     std::vector<std::tuple<int, TDivisionForm, const char *>> kinds;
+    kinds.reserve(DivisionPatternCount + 3);
     for (int p = 0; p < DivisionPatternCount; ++p)
         kinds.emplace_back(p, TDivisionForm {}, "");
     kinds.emplace_back(0, TDivisionForm {{1, 1}, {hissan::EQuotient::Remainder, 1}}, " 1,1 remainder:1");

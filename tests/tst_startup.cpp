@@ -170,7 +170,7 @@ void TstStartup::divisionIsRememberedAcrossRuns()
     m_form->ComboBoxDivisionLessonChange(m_form->ComboBoxRemainder);
     QTRY_VERIFY(QFile::exists(settingsFile()));
 
-    const auto checkDivision = [this, places, quotient] {
+    const auto checkDivision = [this, places] {
         QCOMPARE(m_form->ComboBoxOperation->currentIndex(), int(EOperation::Divide));
         QCOMPARE(m_form->RadioGroupDangumi->Items().size(), DivisionPatternCount);
         QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 3);

@@ -44,7 +44,7 @@ int checkValue(const QString &data)
 QString Encode(const TSheetId &id)
 {
     uint64_t seed = id.Seed;
-    uint64_t pattern = static_cast<uint64_t>(id.Pattern);
+    auto pattern = static_cast<uint64_t>(id.Pattern);
     const TDivisionForm form = id.DivisionForm();
     if (id.Version == DivisionVersion && !form.IsWhole()) {
         const uint64_t share = (static_cast<uint64_t>(id.Pattern) * (DivisionFormCount - 1)
