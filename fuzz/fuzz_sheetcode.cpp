@@ -23,20 +23,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!again || !(*again == *id))
         std::abort();
     if (id->Version == sheetcode::DivisionVersion) {
-        if (id->Pattern < 0 || id->Pattern >= DivisionPatternCount || id->Seed >= sheetcode::DivisionSeedCount
-            || !DivisionLessonExists(
-                DivisionPatterns()[static_cast<size_t>(id->Pattern)], TDivisionLesson::FromIndex(id->Lesson)))
-            std::abort();
-        // Every place filled, or as many as fit the lesson, each a division
-        // that fits it and none twice.
-        const TSheet sheet = SheetOf(*id);
         const TDivisionLesson lesson = TDivisionLesson::FromIndex(id->Lesson);
-        if (sheet.Operation != EOperation::Divide || sheet.ProblemCount() > sheet.Count()
-            || (sheet.ProblemCount() < sheet.Count() && lesson.IsPlain()))
+        const TDivisionForm form = id->DivisionForm();
+        if (id->Pattern < 0 || id->Pattern >= DivisionPatternCount || id->Seed >= sheetcode::SeedsOf(*id)
+            || !DivisionLessonExists(DivisionPatterns()[static_cast<size_t>(id->Pattern)], lesson, form))
+            std::abort();
+        // Every place filled, or all the problems that fit where fewer do,
+        // each a division of the form that fits the lesson and none twice.
+        const TSheet sheet = SheetOf(*id);
+        if (sheet.Operation != EOperation::Divide || sheet.DivisionForm() != form
+            || sheet.ProblemCount() > sheet.Count()
+            || (sheet.ProblemCount() < sheet.Count()
+                && static_cast<int>(LessonDivisions(id->Pattern, lesson, form).size())
+                    != sheet.ProblemCount()))
             std::abort();
         for (size_t k = 0; k < sheet.Problems.size(); ++k) {
             const TProblem &problem = sheet.Problems[k];
-            if (!Fits(problem.First, problem.Second, lesson)
+            if (!Fits(problem.First, problem.Second, lesson, form)
+                || problem.FirstPlaces != form.Places.Multiplicand
+                || problem.SecondPlaces != form.Places.Multiplier || problem.Quotient != form.Quotient
                 || std::find(sheet.Problems.begin(), sheet.Problems.begin() + static_cast<std::ptrdiff_t>(k),
                        problem)
                     != sheet.Problems.begin() + static_cast<std::ptrdiff_t>(k))

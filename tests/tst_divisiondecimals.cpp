@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <future>
 #include <numeric>
 #include <set>
 #include <string>
@@ -442,10 +443,10 @@ void TstDivisionDecimals::everyProblemOfEveryForm()
     const TProblemRange r = rangeOf(pattern);
     const int m = places.Multiplicand;
     const int n = places.Multiplier;
-    for (int index = 0; index < hissan::QuotientRuleCount; ++index) {
+    // The rules checked side by side, each on a thread of its own: the
+    // first fault of each and how many problems the form takes.
+    const auto check = [&](int index) -> std::pair<QString, int> {
         const TDivisionForm form {places, TQuotientRule::FromIndex(index)};
-        if (form.IsWhole())
-            continue;
         const hissan::TDivisionRoom room = DivisionRoom(pattern, form);
         const bool remainders = form.Quotient.Kind == EQuotient::Remainder;
         int fitting = 0;
@@ -462,34 +463,49 @@ void TstDivisionDecimals::everyProblemOfEveryForm()
                 const hissan::TLongDivision w = WorkOf(dividend, divisor, form);
                 const QString wrong = mismatch(w, e, m, n);
                 if (!wrong.isEmpty())
-                    QFAIL(qPrintable(name() + wrong));
+                    return {name() + wrong, fitting};
                 if (Fits(dividend, divisor, {}, form) != e.Fits)
-                    QFAIL(
-                        qPrintable(name() + (e.Fits ? QStringLiteral("left out") : QStringLiteral("taken"))));
+                    return {
+                        name() + (e.Fits ? QStringLiteral("left out") : QStringLiteral("taken")), fitting};
                 // With a remainder, the remainder's choice takes the problems with one or without.
                 if (remainders
                     && (Fits(dividend, divisor, {ERemainder::Some}, form) != (e.Fits && e.Remainder != 0)
                         || Fits(dividend, divisor, {ERemainder::None}, form) != (e.Fits && e.Remainder == 0)))
-                    QFAIL(qPrintable(name() + QStringLiteral("the remainder's choice")));
+                    return {name() + QStringLiteral("the remainder's choice"), fitting};
                 if (!e.Fits)
                     continue;
                 ++fitting;
                 const hissan::TDivisionRoom own = hissan::RoomOf(w);
                 if (own.DividendColumns > room.DividendColumns || own.DivisorColumns > room.DivisorColumns
                     || own.WorkingRows > room.WorkingRows || own.AnswerQuarters > room.AnswerQuarters)
-                    QFAIL(qPrintable(name()
-                        + QStringLiteral("needs %1 columns, %2 divisor columns, %3 rows, %4 quarters; "
-                                         "the sheet keeps %5, %6, %7, %8")
-                              .arg(own.DividendColumns)
-                              .arg(own.DivisorColumns)
-                              .arg(own.WorkingRows)
-                              .arg(own.AnswerQuarters)
-                              .arg(room.DividendColumns)
-                              .arg(room.DivisorColumns)
-                              .arg(room.WorkingRows)
-                              .arg(room.AnswerQuarters)));
+                    return {name()
+                            + QStringLiteral("needs %1 columns, %2 divisor columns, %3 rows, %4 quarters; "
+                                             "the sheet keeps %5, %6, %7, %8")
+                                  .arg(own.DividendColumns)
+                                  .arg(own.DivisorColumns)
+                                  .arg(own.WorkingRows)
+                                  .arg(own.AnswerQuarters)
+                                  .arg(room.DividendColumns)
+                                  .arg(room.DivisorColumns)
+                                  .arg(room.WorkingRows)
+                                  .arg(room.AnswerQuarters),
+                        fitting};
             }
         }
+        return {QString(), fitting};
+    };
+    std::vector<std::future<std::pair<QString, int>>> results;
+    for (int index = 0; index < hissan::QuotientRuleCount; ++index)
+        if (!TDivisionForm {places, TQuotientRule::FromIndex(index)}.IsWhole())
+            results.push_back(std::async(std::launch::async, check, index));
+    for (int index = 0, next = 0; index < hissan::QuotientRuleCount; ++index) {
+        const TDivisionForm form {places, TQuotientRule::FromIndex(index)};
+        if (form.IsWhole())
+            continue;
+        const hissan::TDivisionRoom room = DivisionRoom(pattern, form);
+        const auto [fault, fitting] = results[static_cast<size_t>(next++)].get();
+        if (!fault.isEmpty())
+            QFAIL(qPrintable(fault));
         // Whether a sheet of the form has problems at all, as the options ask
         // it; a sample without one leaves it open.
         if (pattern != SampledPattern || fitting > 0)
