@@ -78,11 +78,6 @@ QSize DivisionFigureSize(int fontSize, const TDivisionRoom &room)
     return {width, std::max(0, DivisionRowEdges(fontSize, AnswerRow(rows)).Bottom - 1)};
 }
 
-QSize DivisionFigureSize(int fontSize, int dividendDigits, int divisorDigits, int workingRows)
-{
-    return DivisionFigureSize(fontSize, WholeDivisionRoom(dividendDigits, divisorDigits, workingRows));
-}
-
 TRect DivisionDigitRect(int width, int fontSize, int place, int row)
 {
     const RowEdges edges = DivisionRowEdges(fontSize, row);
@@ -144,6 +139,18 @@ QString WrittenNumber(long long digits, int places)
     return text;
 }
 
+QString PlainNumber(long long digits, int places)
+{
+    QString text = WrittenNumber(digits, places);
+    if (places <= 0)
+        return text;
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
 QString DivisionAnswer(const TLongDivision &working)
 {
     if (working.Rule.Rounds())
@@ -151,14 +158,8 @@ QString DivisionAnswer(const TLongDivision &working)
     QString quotient = WrittenNumber(working.Quotient, working.QuotientPlaces);
     if (working.Remainder == 0)
         return quotient;
-    QString remainder = WrittenNumber(working.Remainder, working.RemainderPlaces);
-    if (working.RemainderPlaces > 0) {
-        while (remainder.endsWith(u'0'))
-            remainder.chop(1);
-        if (remainder.endsWith(u'.'))
-            remainder.chop(1);
-    }
-    return QStringLiteral("%1 あまり %2").arg(quotient, remainder);
+    return QStringLiteral("%1 あまり %2")
+        .arg(quotient, PlainNumber(working.Remainder, working.RemainderPlaces));
 }
 
 TDivisionFigure::TDivisionFigure()

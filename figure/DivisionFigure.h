@@ -81,7 +81,6 @@ int AnswerQuarters(const QString &answer);
 // row per line and the answer's line. The room is clamped to the most a
 // figure keeps.
 QSize DivisionFigureSize(int fontSize, const TDivisionRoom &room);
-QSize DivisionFigureSize(int fontSize, int dividendDigits, int divisorDigits, int workingRows);
 
 // The text rectangle of the digit at place of row, and its dotted cell.
 TRect DivisionDigitRect(int width, int fontSize, int place, int row);
@@ -122,6 +121,9 @@ int DivisionAnswerFontSize(int fontSize);
 // A number of that many decimal places as written, a 0 before the point
 // when it is below 1 and every decimal kept: 0.07, 14.0.
 QString WrittenNumber(long long digits, int places);
+// The same with the zeros at the end of its decimals left off, as a result
+// is read out: 0.2 for 0.20, 12 for 12.0.
+QString PlainNumber(long long digits, int places);
 
 // The answer as textbooks write it: "352 あまり 8" (the remainder's zeros
 // at the end of its decimals left off: "24 あまり 0.2"), "103" with no

@@ -797,7 +797,8 @@ void TstDivisionFigure::sizes()
     const hissan::TDivisionFigure figure(dividend, divisor, style(fontSize, true, true));
     QCOMPARE(QSize(figure.Width(), figure.Height()), QSize(width, height));
     const int rows = hissan::WorkLongDivision(dividend, divisor).WorkingRows();
-    QCOMPARE(hissan::DivisionFigureSize(fontSize, hissan::Digits(dividend), hissan::Digits(divisor), rows),
+    QCOMPARE(hissan::DivisionFigureSize(fontSize,
+                 hissan::WholeDivisionRoom(hissan::Digits(dividend), hissan::Digits(divisor), rows)),
         QSize(width, height));
     TWarizanSeki control(nullptr, figure);
     QCOMPARE(control.geometry().size(), QSize(width, height));
@@ -815,7 +816,7 @@ void TstDivisionFigure::sizes()
 void TstDivisionFigure::sheetRoomKeepsEveryFigureAlike()
 {
     const int F = 24;
-    const QSize size = hissan::DivisionFigureSize(F, 3, 1, 6);
+    const QSize size = hissan::DivisionFigureSize(F, hissan::WholeDivisionRoom(3, 1, 6));
     const QImage reference = paint(hissan::TDivisionFigure(936, 4, style(F, true, false), 6)).image;
     // The quotient's row above the roof, and everything under the dividend's row.
     const int roof = hissan::DivisionRowEdges(F, hissan::DividendRow).Top - 1;
@@ -863,8 +864,9 @@ void TstDivisionFigure::figuresOfEverySizeStayInside()
     QVERIFY(figure.Dividend() >= 0 && figure.Dividend() <= hissan::MaxDividend);
     QVERIFY(figure.Divisor() >= 1 && figure.Divisor() <= hissan::MaxDivisor);
     QCOMPARE(QSize(figure.Width(), figure.Height()),
-        hissan::DivisionFigureSize(fontSize, hissan::Digits(figure.Dividend()),
-            hissan::Digits(figure.Divisor()), figure.WorkingRows()));
+        hissan::DivisionFigureSize(fontSize,
+            hissan::WholeDivisionRoom(
+                hissan::Digits(figure.Dividend()), hissan::Digits(figure.Divisor()), figure.WorkingRows())));
     for (const TCanvas::Target target : {TCanvas::Target::Screen, TCanvas::Target::Paper}) {
         const Shot shot = paint(figure, target);
         QVERIFY2(inkOutside(shot, figure).isEmpty(), qPrintable(inkOutside(shot, figure)));
@@ -905,7 +907,8 @@ void TstDivisionFigure::everySmallProblemIsLaidOutRight()
     };
     const int low = dividendDigits == 1 ? 0 : pow10(dividendDigits - 1);
     const int divisorLow = pow10(divisorDigits - 1);
-    const QSize size = hissan::DivisionFigureSize(F, dividendDigits, divisorDigits, 2 * dividendDigits);
+    const QSize size = hissan::DivisionFigureSize(
+        F, hissan::WholeDivisionRoom(dividendDigits, divisorDigits, 2 * dividendDigits));
     for (int dividend = low; dividend < pow10(dividendDigits); dividend += stride) {
         for (int divisor = divisorLow; divisor < divisorLow * 10; ++divisor) {
             const hissan::TDivisionFigure figure(dividend, divisor, style(F, true, true), 2 * dividendDigits);

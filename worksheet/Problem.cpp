@@ -32,30 +32,10 @@ hissan::TAnyFigure FigureOf(
     return hissan::TFigure(problem.First, problem.Second, problem.FirstPlaces, problem.SecondPlaces, style);
 }
 
-namespace {
-
-// A number of that many decimal places as it is written: 2.35, 0.06; a
-// product's zeros at the end of its decimals struck off, 12.0 written 12.
-QString written(long long digits, int places)
-{
-    QString text = QString::number(digits);
-    if (places <= 0)
-        return text;
-    text = text.rightJustified(places + 1, u'0');
-    text.insert(text.size() - places, u'.');
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    return text;
-}
-
-} // namespace
-
 QString AnswerLine(const TProblem &problem)
 {
-    const QString first = written(problem.First, problem.FirstPlaces);
-    const QString second = written(problem.Second, problem.SecondPlaces);
+    const QString first = hissan::PlainNumber(problem.First, problem.FirstPlaces);
+    const QString second = hissan::PlainNumber(problem.Second, problem.SecondPlaces);
     if (problem.Operation == EOperation::Divide) {
         const hissan::TLongDivision working = WorkingOf(problem);
         if (working.Rule.Rounds())
@@ -65,10 +45,10 @@ QString AnswerLine(const TProblem &problem)
         const QString answer = working.Remainder == 0
             ? quotient
             : TWords::tr("%1 r %2", "a quotient and its remainder")
-                  .arg(quotient, written(working.Remainder, working.RemainderPlaces));
+                  .arg(quotient, hissan::PlainNumber(working.Remainder, working.RemainderPlaces));
         return QStringLiteral("%1 ÷ %2 = %3").arg(first, second, answer);
     }
     const long long product = static_cast<long long>(problem.First) * problem.Second;
     return QStringLiteral("%1 × %2 = %3")
-        .arg(first, second, written(product, problem.FirstPlaces + problem.SecondPlaces));
+        .arg(first, second, hissan::PlainNumber(product, problem.FirstPlaces + problem.SecondPlaces));
 }
