@@ -86,6 +86,8 @@ QString unworkableDivisionLine(const TOptions &options, EUnworkable why)
 // name them; empty when they make one.
 QString unworkableLine(const TOptions &options)
 {
+    if (const std::optional<TKind> kind = KindWithoutProblem(options))
+        return TWords::tr("no problem of pattern %1 fits the choices given for it").arg(kind->Name());
     const EUnworkable why = Unworkable(options);
     if (why != EUnworkable::None && options.Operation == EOperation::Divide)
         return unworkableDivisionLine(options, why);
@@ -101,6 +103,7 @@ QString unworkableLine(const TOptions &options)
     case EUnworkable::StartWithoutDigits:
     case EUnworkable::QuotientZeroWithoutDigits:
     case EUnworkable::RemainderWithoutRemainder:
+    case EUnworkable::KindWithoutProblem:
         return {};
     case EUnworkable::CarriesWithoutRows:
         return TWords::tr(
@@ -304,9 +307,48 @@ TRequest ParseRequest(const QStringList &arguments)
         request.Mode = TRequest::EMode::List;
     }
     request.List = parser.isSet(list);
+    // --pattern and --divide take lists of kinds, and may be given together:
+    // a sheet of the kinds in turn.
+    std::vector<TKind> kinds;
+    bool inList = false;
+    for (const auto &[option, flag] : typed) {
+        if ((option->Id != EOption::Pattern && option->Id != EOption::Division) || !parser.isSet(flag))
+            continue;
+        const QStringList kindNames = parser.value(flag).split(u',');
+        inList = inList || kindNames.size() > 1;
+        for (const QString &name : kindNames) {
+            TOptions one;
+            const QString why = TakeTypedValue(*option, one, name.trimmed());
+            if (!why.isEmpty())
+                return usageError(why);
+            const TKind kind = option->Id == EOption::Pattern ? TKind {EOperation::Multiply, one.Pattern}
+                                                              : TKind {EOperation::Divide, one.Division};
+            if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end())
+                return usageError(TWords::tr("--%1 %2 names pattern %3 twice")
+                                      .arg(option->Flag, parser.value(flag), kind.Name()));
+            kinds.push_back(kind);
+        }
+    }
+    const bool mixed = inList || kinds.size() > 1;
+    if (mixed && kinds.size() > static_cast<size_t>(MaxMixedKinds))
+        return usageError(TWords::tr("--pattern and --divide mix at most %1 patterns on a sheet, not %2")
+                              .arg(MaxMixedKinds)
+                              .arg(kinds.size()));
+    if (mixed && kinds.size() > 1) {
+        request.Options.Mix = kinds;
+        request.Given << EOption::Mix;
+    }
     for (const auto &[option, flag] : typed) {
         if (!parser.isSet(flag))
             continue;
+        if (mixed && (option->Id == EOption::Pattern || option->Id == EOption::Division)) {
+            // One kind in a list is a sheet of that kind alone.
+            if (kinds.size() == 1) {
+                TakeTypedValue(*option, request.Options, kinds.front().Name());
+                request.Given << option->Id;
+            }
+            continue;
+        }
         if (option->Id == EOption::Printer && request.Mode != TRequest::EMode::Print)
             return usageError(TWords::tr("--printer needs --print"));
         const QString why = TakeTypedValue(*option, request.Options, parser.value(flag));
@@ -314,21 +356,39 @@ TRequest ParseRequest(const QStringList &arguments)
             return usageError(why);
         request.Given << option->Id;
     }
-    // --decimals gives the places of whichever operation the sheet has.
+    // --decimals gives the places of whichever operations the sheet has.
     const EOperation operation = request.Options.Operation;
-    if (operation == EOperation::Divide && request.Given.contains(EOption::Decimals)) {
-        request.Options.DivisionDecimals = std::exchange(request.Options.Decimals, TDecimals {});
-        request.Given.replace(request.Given.indexOf(EOption::Decimals), EOption::DivisionDecimals);
+    const std::vector<TKind> &mix = request.Options.Mix;
+    const auto has
+        = [&mix, operation](EOperation op) { return mix.empty() ? operation == op : HasOperation(mix, op); };
+    if (has(EOperation::Divide) && request.Given.contains(EOption::Decimals)) {
+        request.Options.DivisionDecimals = request.Options.Decimals;
+        request.Given << EOption::DivisionDecimals;
+        if (!has(EOperation::Multiply)) {
+            request.Options.Decimals = {};
+            request.Given.removeAll(EOption::Decimals);
+        }
     }
     // Each choice is for the sheets of one operation, or of both.
     for (const EOption id : std::as_const(request.Given)) {
         const TOption &option = Option(id);
-        if (!option.Only || *option.Only == operation)
+        if (!option.Only || has(*option.Only))
             continue;
         if (operation == EOperation::Divide)
             return usageError(
                 TWords::tr("--%1 is for multiplication sheets, not with --divide").arg(option.Flag));
         return usageError(TWords::tr("--%1 is for division sheets: it needs --divide").arg(option.Flag));
+    }
+    // A diagnostic sheet's problems are its own.
+    if (request.Options.Diagnostic != EDiagnostic::None) {
+        for (const EOption id : std::as_const(request.Given)) {
+            if (ChoosesProblems(id) && id != EOption::Diagnostic && id != EOption::HelpFade)
+                return usageError(
+                    TWords::tr("--diagnostic chooses its own problems, not with --%1")
+                        .arg(id == EOption::Mix || id == EOption::DivisionDecimals
+                                ? Option(id == EOption::Mix ? EOption::Pattern : EOption::Decimals).Flag
+                                : Option(id).Flag));
+        }
     }
     for (const QString &text : parser.values(code)) {
         QString why;

@@ -212,8 +212,26 @@ void TstCli::badInvocations_data()
         << QStringList {"--pdf", "x.pdf", "--multiplicand-zero", "ones", "--decimals", "1,1"} << 2
         << "--decimals" << QStringList();
     // Division's choices, and each operation's with the other's sheets.
-    QTest::newRow("a pattern with division") << QStringList {"--pdf", "x.pdf", "--divide", "3/1", "--pattern",
-        "2"} << 2 << "--pattern" << QStringList();
+    // Review sheets: kinds in turn, a diagnostic sheet.
+    QTest::newRow("a pattern twice in a list")
+        << QStringList {"--pdf", "x.pdf", "--pattern", "5,7,5"} << 2 << "--pattern 5,7,5" << QStringList();
+    QTest::newRow("five patterns mixed") << QStringList {"--pdf", "x.pdf", "--pattern", "1,2,3", "--divide",
+        "2/1,3/1"} << 2 << "--pattern" << QStringList();
+    QTest::newRow("an unknown pattern in a list")
+        << QStringList {"--pdf", "x.pdf", "--divide", "2/1,5/1"} << 2 << "5/1" << QStringList();
+    QTest::newRow("a mixed kind no problem fits") << QStringList {"--pdf", "x.pdf", "--pattern", "10",
+        "--divide", "2/1", "--carries", "add", "--multiplicand-zero", "ones"}
+                                                  << 2 << " 10 " << QStringList();
+    QTest::newRow("a division choice for multiplications mixed")
+        << QStringList {"--pdf", "x.pdf", "--pattern", "1,7", "--remainder", "none"} << 2 << "--remainder"
+        << QStringList();
+    QTest::newRow("a diagnostic sheet with a pattern")
+        << QStringList {"--pdf", "x.pdf", "--diagnostic", "multiply", "--pattern", "3"} << 2 << "--pattern"
+        << QStringList();
+    QTest::newRow("an unknown diagnostic")
+        << QStringList {"--pdf", "x.pdf", "--diagnostic", "add"} << 2 << "--diagnostic" << QStringList();
+    QTest::newRow("a mistyped review code") << QStringList {"--pdf", "x.pdf", "--code", "DKNS-76BY-ZG48"} << 2
+                                            << "DKNS-76BY-ZG48" << QStringList();
     QTest::newRow("carries with division") << QStringList {"--pdf", "x.pdf", "--divide", "2/1", "--carries",
         "none"} << 2 << "--carries" << QStringList();
     QTest::newRow("a remainder without division")

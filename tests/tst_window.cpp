@@ -897,7 +897,7 @@ void TstWindow::invalidCodeChangesNothing_data()
     QTest::newRow("neighbours swapped") << "E35T-Z2QX"
                                         << "打ち間違い";
     QTest::newRow("too short") << "3E5T-Z2Q"
-                               << "番号は8文字です";
+                               << "番号は8文字か12文字です";
     QTest::newRow("a zero") << "3E0T-Z2QX"
                             << "「0」は番号に使われない文字です。";
     QTest::newRow("a full-width zero") << "３Ｅ０Ｔ－Ｚ２ＱＸ"

@@ -142,7 +142,7 @@ void TstWords::codeErrorsSaidAlike_data()
     QTest::newRow("a zero") << "3E0T-Z2QX"
                             << "「0」は番号に使われない文字です。";
     QTest::newRow("too short") << "3E5T-Z2Q"
-                               << "番号は8文字です（いまは7文字）。";
+                               << "番号は8文字か12文字です。7文字ではありません。";
     QTest::newRow("one character mistyped") << "3E5T-Z2QY"
                                             << "番号が正しくありません。打ち間違いがないか確かめてください。";
     QTest::newRow("another version") << sheetcode::Encode({4, PatternCount - 1, sheetcode::SeedCount - 1})

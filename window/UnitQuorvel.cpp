@@ -205,6 +205,8 @@ QString unworkableHint(EUnworkable why)
     case EUnworkable::RemainderWithoutRemainder:
         // Said alike on the remainder's items and on the quotient's rules that take them away.
         return QStringLiteral("あまりの「なし」「あり」は、商が「あまりを出す」のときだけ選べます。");
+    case EUnworkable::KindWithoutProblem:
+        return QStringLiteral("まとめる型のどれかに、合う問題がひとつもありません。");
     }
     return {};
 }
@@ -312,7 +314,7 @@ void TFormQuorvel::layOutSheet()
             StringGrid1->SetCell(k, row, QString());
     }
     for (int k = 0; k < sheet.ProblemCount(); ++k) {
-        if (sheet.Operation == EOperation::Multiply)
+        if (sheet.Operation == EOperation::Multiply && sheet.Mix.empty())
             m_builder.Take(DigitsOf(sheet.Problems[static_cast<size_t>(k)]));
         createAtCell(k % m_builder.GridCols + 1, k / m_builder.GridCols + 1);
     }
@@ -383,7 +385,7 @@ void TFormQuorvel::Sakusei(QObject *)
 {
     const int count = m_model.Sheet().ProblemCount();
     // A division's numbers do not fit the builder's digits: its figures are the sheet's own.
-    const bool multiply = m_model.Sheet().Operation == EOperation::Multiply;
+    const bool multiply = m_model.Sheet().Operation == EOperation::Multiply && m_model.Sheet().Mix.empty();
     for (int k = 1; k <= count; ++k) {
         if (multiply) {
             readFactor(StringGrid1->Cell(k, 1), m_builder.Upper1, m_builder.Upper10, m_builder.Upper100);
@@ -409,10 +411,16 @@ void TFormQuorvel::CreateComponent(
     const QString name = figureName((row - 1) * m_builder.GridCols + col);
     if (findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
         return;
-    const hissan::TStyle style {
-        static_cast<uint8_t>(screenFontSize()), ruledLine, answer, m_model.Options().CarryBoxes};
     const TSheet &sheet = m_model.Sheet();
     const int k = (row - 1) * m_builder.GridCols + col;
+    hissan::TStyle style {
+        static_cast<uint8_t>(screenFontSize()), ruledLine, answer, m_model.Options().CarryBoxes};
+    // The window shows the problem page: help fades down its rows.
+    if (sheet.Fade && !answer) {
+        const int count = sheet.ProblemCount();
+        style = FadedStyle(
+            style, row - 1, (count + m_builder.GridCols - 1) / m_builder.GridCols, col - 1, count);
+    }
     const auto place = [&](auto *figure) {
         figure->SetBounds(left, top, width, height);
         figure->SetParent(this);
@@ -421,9 +429,15 @@ void TFormQuorvel::CreateComponent(
         figure->SetHint(name);
         figure->SetShowHint(true);
     };
-    if (sheet.Operation == EOperation::Divide) {
-        if (k <= sheet.ProblemCount())
-            place(new TWarizanSeki(this, *FigureOf(sheet, k - 1, style).Division()));
+    // A division's and a review sheet's figures are the sheet's own, each of its problem's kind.
+    if (sheet.Operation == EOperation::Divide || !sheet.Mix.empty()) {
+        if (k > sheet.ProblemCount())
+            return;
+        const hissan::TAnyFigure figure = FigureOf(sheet, k - 1, style);
+        if (figure.Division())
+            place(new TWarizanSeki(this, *figure.Division()));
+        else
+            place(new THissanSeki(this, *figure.Multiplication()));
         return;
     }
     const TProblem problem = MultiplicationOf(m_builder.Digits(), sheet.Decimals);

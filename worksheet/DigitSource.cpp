@@ -28,6 +28,16 @@ void TSeededDigitSource::UseSeed(uint64_t seed)
 
 void TSeededDigitSource::Randomize()
 {
+    if (m_review) {
+        if (!m_seedGiven)
+            m_seed = FreshSeed(sheetcode::ReviewSeedCount);
+        m_seedGiven = false;
+        // The key is below 2^40 and the seed below 2^16: each sheet its own stream.
+        static_assert(sheetcode::ReviewSeedCount < (1U << 16), "a review seed takes 16 bits");
+        m_stream = TSplitMix64(
+            (static_cast<uint64_t>(sheetcode::ReviewVersion) << 56) ^ (*m_review << 16) ^ m_seed);
+        return;
+    }
     // A division's form: its places and quotient's rule, 0 for the whole numbers' sheets.
     const int form = m_division ? m_decimals * hissan::QuotientRuleCount + m_quotient : 0;
     if (!m_seedGiven) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // Where a sheet's random digits come from. The window starts it once per
 // sheet and then draws; tests put in a source with a known sequence.
@@ -30,6 +31,9 @@ public:
     // The quotient's rule of the division sheets to come
     // (hissan::TQuotientRule::Index()); with the places, part of it too.
     virtual void SetQuotient(int /*quotient*/) { }
+    // The review sheets to come (sheetcode::ReviewKey), or none: their kinds,
+    // choices and fading in place of the pattern, lesson and places.
+    virtual void SetReview(std::optional<uint64_t> /*key*/) { }
     // The next Randomize starts from this seed instead of a fresh one.
     virtual void UseSeed(uint64_t /*seed*/) { }
     // The seed the current sheet started from.
@@ -66,6 +70,7 @@ public:
     void SetLesson(int lesson) override { m_lesson = lesson; }
     void SetDecimals(int decimals) override { m_decimals = decimals; }
     void SetQuotient(int quotient) override { m_quotient = quotient; }
+    void SetReview(std::optional<uint64_t> key) override { m_review = key; }
     void UseSeed(uint64_t seed) override;
     uint64_t Seed() const override { return m_seed; }
 
@@ -78,6 +83,7 @@ private:
     int m_lesson = 0;
     int m_decimals = 0;
     int m_quotient = 0;
+    std::optional<uint64_t> m_review;
     uint64_t m_seed = 0;
     bool m_seedGiven = false;
     TSplitMix64 m_stream {0};

@@ -2,6 +2,7 @@
 #include "Options.h"
 
 #include "Patterns.h"
+#include "Sheet.h"
 #include "platform/Words.h"
 
 #include <QCoreApplication>
@@ -176,7 +177,8 @@ const std::vector<TOption> &OptionTable()
             QT_TRANSLATE_NOOP("quorvel",
                 "Division sheets of the pattern: the digits of the dividend and of the divisor, 2/1 (84 / "
                 "3), "
-                "3/1, 4/1, 2/2, 3/2 or 4/2 (8456 / 24)."),
+                "3/1, 4/1, 2/2, 3/2 or 4/2 (8456 / 24); a list such as 3/1,3/2, with --pattern's or alone, "
+                "makes a review sheet of up to 4 patterns in turn."),
             QT_TRANSLATE_NOOP("window", "筆算の型(&D)"), 0, DivisionPatternCount - 1};
         for (const TDivisionPattern &pattern : divisions)
             division.Names << pattern.Name;
@@ -191,6 +193,19 @@ const std::vector<TOption> &OptionTable()
             to.Operation = from.Operation;
         };
 
+        // Typed as lists after --pattern and --divide (see the command line).
+        TOption mix {EOption::Mix, TOption::EKind::Kinds, QStringLiteral("mix"), {}, QStringLiteral("KINDS"),
+            "", QT_TRANSLATE_NOOP("window", "まとめ(&W)")};
+        mix.Get = [](const TOptions &options) {
+            return options.Mix.size() < 2 ? 0 : static_cast<int>(KindListIndex(options.Mix)) + 1;
+        };
+        mix.Set = [](TOptions &options, int value) {
+            options.Mix = value <= 0
+                ? std::vector<TKind> {}
+                : KindListAt(static_cast<uint64_t>(value) - 1).value_or(std::vector<TKind> {});
+        };
+        keptIn(mix, &TOptions::Mix);
+
         TOption paper {EOption::Paper, TOption::EKind::Paper, QStringLiteral("paper"), {}, {}};
         paper.Paper = &TOptions::Paper;
         keptIn(paper, &TOptions::Paper);
@@ -199,8 +214,9 @@ const std::vector<TOption> &OptionTable()
             only(EOperation::Multiply,
                 numberOption(EOption::Pattern, "pattern", &TOptions::Pattern, 0, PatternCount - 1, 1,
                     "pattern",
-                    QT_TRANSLATE_NOOP(
-                        "quorvel", "The pattern, 1 (3 by 3 digits) to 15 (1 by 1 digit); default 1."),
+                    QT_TRANSLATE_NOOP("quorvel",
+                        "The pattern, 1 (3 by 3 digits) to 15 (1 by 1 digit); default 1. A list such as 1,5, "
+                        "with --divide's or alone, makes a review sheet of up to 4 patterns in turn."),
                     QT_TRANSLATE_NOOP("window", "筆算の型(&D)"))),
             only(EOperation::Divide, division),
             choiceOption(EOption::Operation, "operation", &TOptions::Operation,
@@ -285,6 +301,22 @@ const std::vector<TOption> &OptionTable()
                         "With --divide and a two-digit divisor, how the class rounds the divisor to guess: "
                         "nearest (to its nearest ten, 5 up; default); down (to its tens)."),
                     QT_TRANSLATE_NOOP("window", "仮商の立て方"))),
+            mix,
+            switchOption(EOption::HelpFade, "helpFade", &TOptions::HelpFade, "help-fade",
+                QT_TRANSLATE_NOOP("quorvel",
+                    "Help that fades: the figures of the first row with the cells and carry boxes chosen, "
+                    "the second row with the cells alone, the rest with none."),
+                QT_TRANSLATE_NOOP("window", "補助を減らす(&F)")),
+            choiceOption(EOption::Diagnostic, "diagnostic", &TOptions::Diagnostic,
+                {QStringLiteral("none"), QStringLiteral("multiply"), QStringLiteral("divide")},
+                {QT_TRANSLATE_NOOP("window", "なし"), QT_TRANSLATE_NOOP("window", "かけ算"),
+                    QT_TRANSLATE_NOOP("window", "わり算")},
+                "diagnostic",
+                QT_TRANSLATE_NOOP("quorvel",
+                    "A diagnostic sheet of one problem of each class of the unit, from the easiest, the "
+                    "class "
+                    "named on the answer page: multiply or divide; default none."),
+                QT_TRANSLATE_NOOP("window", "診断(&G)")),
             only(EOperation::Multiply,
                 switchOption(EOption::CarryBoxes, "carryBoxes", &TOptions::CarryBoxes, "carry-boxes",
                     QT_TRANSLATE_NOOP("quorvel", "Small boxes in each figure for the carries."),
@@ -379,6 +411,8 @@ QString StoredValue(const TOption &option, const TOptions &options)
         const TDecimals decimals = TDecimals::FromIndex(option.Get(options));
         return QStringLiteral("%1,%2").arg(decimals.Multiplicand).arg(decimals.Multiplier);
     }
+    case TOption::EKind::Kinds:
+        return KindListText(options.Mix);
     }
     return {};
 }
@@ -434,6 +468,17 @@ bool TakeStoredValue(const TOption &option, TOptions &options, const QString &te
         option.Set(options, decimals->Index());
         return true;
     }
+    case TOption::EKind::Kinds: {
+        if (text.isEmpty()) {
+            option.Set(options, 0);
+            return true;
+        }
+        const std::optional<std::vector<TKind>> kinds = KindListOf(text);
+        if (!kinds || kinds->size() < 2)
+            return false;
+        option.Set(options, static_cast<int>(KindListIndex(*kinds)) + 1);
+        return true;
+    }
     }
     return false;
 }
@@ -479,6 +524,7 @@ QString TakeTypedValue(const TOption &option, TOptions &options, const QString &
             return TWords::tr("--%1 must be one of %2, not \"%3\"")
                 .arg(option.Flag, japanese::UsableFaces().join(QStringLiteral(", ")), typed);
         return {};
+    case TOption::EKind::Kinds:
     case TOption::EKind::Paper:
         break;
     }
@@ -501,6 +547,9 @@ bool ChoosesProblems(EOption id)
     case EOption::Estimate:
     case EOption::DivisionDecimals:
     case EOption::Quotient:
+    case EOption::Mix:
+    case EOption::HelpFade:
+    case EOption::Diagnostic:
         return true;
     default:
         return false;
@@ -531,6 +580,32 @@ TDivisionForm DivisionFormOf(const TOptions &options)
 
 sheetcode::TSheetId KindOf(const TOptions &options)
 {
+    if (options.Diagnostic != EDiagnostic::None || options.Mix.size() >= 2 || options.HelpFade) {
+        sheetcode::TSheetId id;
+        id.Version = sheetcode::ReviewVersion;
+        id.Fade = options.HelpFade;
+        id.Diagnostic = options.Diagnostic;
+        if (id.Diagnostic != EDiagnostic::None)
+            return id;
+        const std::vector<TKind> kinds = options.Mix.size() >= 2
+            ? options.Mix
+            : std::vector<TKind> {{options.Operation,
+                options.Operation == EOperation::Divide ? options.Division : options.Pattern}};
+        for (const TKind kind : kinds)
+            id.Kinds.push_back(kind.Index());
+        // Only the choices of the operations the sheet has: the others stay at their first.
+        if (HasOperation(kinds, EOperation::Multiply)) {
+            id.Lesson = LessonOf(options).Index();
+            id.Decimals = options.Decimals.Index();
+        }
+        if (HasOperation(kinds, EOperation::Divide)) {
+            const TDivisionForm form = DivisionFormOf(options);
+            id.DivisionLesson = DivisionLessonOf(options).Index();
+            id.DivisionDecimals = form.Places.Index();
+            id.Quotient = form.Quotient.Index();
+        }
+        return id;
+    }
     if (options.Operation == EOperation::Divide) {
         const TDivisionForm form = DivisionFormOf(options);
         return {sheetcode::DivisionVersion, options.Division, 0, DivisionLessonOf(options).Index(),
@@ -541,16 +616,44 @@ sheetcode::TSheetId KindOf(const TOptions &options)
         options.Decimals.Index(), 0};
 }
 
+namespace {
+
+void setDivisionForm(TOptions &options, const TDivisionForm &form)
+{
+    options.DivisionDecimals = form.Places;
+    options.Quotient
+        = form.Quotient == TDivisionForm::DefaultQuotient(form.Places) ? 0 : form.Quotient.Index() + 1;
+}
+
+} // namespace
+
 void SetKind(TOptions &options, const sheetcode::TSheetId &id)
 {
+    options.Mix.clear();
+    options.HelpFade = id.Fade;
+    options.Diagnostic = id.Diagnostic;
+    if (id.Version == sheetcode::ReviewVersion) {
+        if (id.Diagnostic != EDiagnostic::None)
+            return;
+        std::vector<TKind> kinds;
+        for (const int kind : id.Kinds)
+            kinds.push_back(TKind::FromIndex(kind));
+        const TKind first = kinds.front();
+        options.Operation = first.Operation;
+        (first.Operation == EOperation::Divide ? options.Division : options.Pattern) = first.Pattern;
+        if (kinds.size() >= 2)
+            options.Mix = kinds;
+        SetLesson(options, TLesson::FromIndex(id.Lesson));
+        options.Decimals = TDecimals::FromIndex(id.Decimals);
+        SetDivisionLesson(options, TDivisionLesson::FromIndex(id.DivisionLesson));
+        setDivisionForm(options, id.DivisionForm());
+        return;
+    }
     if (id.Version == sheetcode::DivisionVersion) {
         options.Operation = EOperation::Divide;
         options.Division = id.Pattern;
         SetDivisionLesson(options, TDivisionLesson::FromIndex(id.Lesson));
-        const TDivisionForm form = id.DivisionForm();
-        options.DivisionDecimals = form.Places;
-        options.Quotient
-            = form.Quotient == TDivisionForm::DefaultQuotient(form.Places) ? 0 : form.Quotient.Index() + 1;
+        setDivisionForm(options, id.DivisionForm());
         return;
     }
     options.Operation = EOperation::Multiply;
@@ -591,8 +694,25 @@ EUnworkable unworkableDivision(const TOptions &options)
 
 } // namespace
 
+std::optional<TKind> KindWithoutProblem(const TOptions &options)
+{
+    if (options.Mix.size() < 2 || options.Diagnostic != EDiagnostic::None)
+        return std::nullopt;
+    const sheetcode::TSheetId id = KindOf(options);
+    for (const TKind kind : options.Mix) {
+        if (!ReviewKind(id, kind))
+            return kind;
+    }
+    return std::nullopt;
+}
+
 EUnworkable Unworkable(const TOptions &options)
 {
+    // A diagnostic sheet's problems are its own; a mixed sheet's kinds each take the choices they can.
+    if (options.Diagnostic != EDiagnostic::None)
+        return EUnworkable::None;
+    if (options.Mix.size() >= 2)
+        return KindWithoutProblem(options) ? EUnworkable::KindWithoutProblem : EUnworkable::None;
     if (options.Operation == EOperation::Divide)
         return unworkableDivision(options);
     const TPattern &pattern
@@ -622,6 +742,19 @@ EUnworkable Unworkable(const TOptions &options, EOption id, int value)
 
 TOptions Workable(TOptions options)
 {
+    if (options.Mix.size() == 1) {
+        const TKind kind = options.Mix.front();
+        options.Operation = kind.Operation;
+        (kind.Operation == EOperation::Divide ? options.Division : options.Pattern) = kind.Pattern;
+        options.Mix.clear();
+    }
+    // A mixed sheet's choices go back to their first, the rarest first, until every kind makes a sheet.
+    for (const EOption id : {EOption::Corrections, EOption::Estimate, EOption::QuotientZero,
+             EOption::QuotientStart, EOption::Remainder, EOption::Quotient, EOption::DivisionDecimals,
+             EOption::Carries, EOption::MultiplicandZero, EOption::Decimals}) {
+        if (KindWithoutProblem(options))
+            Option(id).Set(options, 0);
+    }
     options.Division = std::clamp(options.Division, 0, DivisionPatternCount - 1);
     // The choices that make no sheet go back to their first, the rarest first.
     for (const EOption id : {EOption::Corrections, EOption::Estimate, EOption::QuotientZero,

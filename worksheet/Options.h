@@ -5,6 +5,7 @@
 #include "Division.h"
 #include "Lesson.h"
 #include "Problem.h"
+#include "Review.h"
 #include "SheetCode.h"
 #include "figure/Figure.h"
 #include "platform/Japanese.h"
@@ -44,6 +45,10 @@ struct TOptions {
     // How far a division is worked: 0 as its places have it
     // (TDivisionForm::DefaultQuotient), else hissan::TQuotientRule::Index() + 1.
     int Quotient = 0;
+    // A review sheet's kinds, two or more in turn; empty: the operation's pattern alone.
+    std::vector<TKind> Mix;
+    bool HelpFade = false; // help that fades down the problem pages
+    EDiagnostic Diagnostic = EDiagnostic::None; // one problem of each class, in place of the kinds
     bool CarryBoxes = false; // small boxes in each figure for the carries
     bool Score = false; // a box for the score on the problem pages
     bool Cells = true; // dotted place-value cells in every figure
@@ -61,10 +66,11 @@ struct TOptions {
             && a.MultiplicandZero == b.MultiplicandZero && a.Decimals == b.Decimals
             && a.Division == b.Division && a.Remainder == b.Remainder && a.QuotientStart == b.QuotientStart
             && a.QuotientZero == b.QuotientZero && a.Corrections == b.Corrections && a.Estimate == b.Estimate
-            && a.DivisionDecimals == b.DivisionDecimals && a.Quotient == b.Quotient
-            && a.CarryBoxes == b.CarryBoxes && a.Score == b.Score && a.Cells == b.Cells
-            && a.Answers == b.Answers && a.PrintCode == b.PrintCode && a.Sheets == b.Sheets
-            && a.Size == b.Size && a.Face == b.Face && a.Printer == b.Printer && a.Paper == b.Paper;
+            && a.DivisionDecimals == b.DivisionDecimals && a.Quotient == b.Quotient && a.Mix == b.Mix
+            && a.HelpFade == b.HelpFade && a.Diagnostic == b.Diagnostic && a.CarryBoxes == b.CarryBoxes
+            && a.Score == b.Score && a.Cells == b.Cells && a.Answers == b.Answers
+            && a.PrintCode == b.PrintCode && a.Sheets == b.Sheets && a.Size == b.Size && a.Face == b.Face
+            && a.Printer == b.Printer && a.Paper == b.Paper;
     }
     friend bool operator!=(const TOptions &a, const TOptions &b) { return !(a == b); }
 };
@@ -101,6 +107,9 @@ enum class EOption {
     Estimate,
     DivisionDecimals,
     Quotient,
+    Mix,
+    HelpFade,
+    Diagnostic,
     CarryBoxes,
     Score,
     Cells,
@@ -125,6 +134,7 @@ struct TOption {
         Face, // one of the faces installed (japanese::UsableFaces), by its family's name
         Paper, // a paper size's id
         Places, // decimal places of both operands, typed as "1,0"
+        Kinds, // a list of kinds, typed as "1,5,3/1"; as a number, KindListIndex() + 1, 0 for none
     };
     // One of the window's items: its label, and the value it stands for (a
     // Choice's place, or TDecimals::Index()).
@@ -194,12 +204,16 @@ enum class EUnworkable {
     StartWithoutDigits, // a quotient starting one place on, where the divisor always goes into as many digits
     QuotientZeroWithoutDigits, // a 0 after the quotient's first digit, where it has only one
     RemainderWithoutRemainder, // a remainder chosen, where the quotient is worked on without one
+    KindWithoutProblem, // a mixed sheet's kind that no problem fits with the choices that apply to it
 };
 // Whether the option is one of those that choose the problems: the
 // operation, its pattern, its lesson's choices and the places.
 bool ChoosesProblems(EOption id);
-// The first reason, in that order.
+// The first reason, in that order; for a mixed sheet, whether each kind
+// makes a sheet with the choices that apply to it (ReviewKind).
 EUnworkable Unworkable(const TOptions &options);
+// A mixed sheet's first kind that makes no sheet with the options' choices.
+std::optional<TKind> KindWithoutProblem(const TOptions &options);
 // The same, were the option given that value (a Choice's place,
 // TDecimals::Index()) with the others as they are; None for an option
 // that does not choose the problems.

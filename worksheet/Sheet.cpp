@@ -2,36 +2,78 @@
 #include "Sheet.h"
 
 #include "DigitSource.h"
+#include "Options.h"
 #include "SheetLayout.h"
 
 #include <algorithm>
 #include <optional>
 
-const TPattern &TSheet::Layout() const
+const TPattern &TSheetKind::Layout() const
 {
     return Patterns()[static_cast<size_t>(std::clamp(Pattern, 0, PatternCount - 1))];
 }
 
-const TDivisionPattern &TSheet::DivisionLayout() const
+const TDivisionPattern &TSheetKind::DivisionLayout() const
 {
     return DivisionPatterns()[static_cast<size_t>(std::clamp(Pattern, 0, DivisionPatternCount - 1))];
 }
 
-QString TSheet::Title() const
+QString TSheetKind::OwnTitle() const
 {
     return Operation == EOperation::Divide ? DivisionLayout().Title : Layout().Title;
 }
 
-int TSheet::GridCols() const
+int TSheetKind::OwnGridCols() const
 {
     return Operation == EOperation::Divide ? sheet::DivisionGridCols(Pattern, DivisionForm())
                                            : Layout().GridCols;
 }
 
-int TSheet::GridRows() const
+int TSheetKind::OwnGridRows() const
 {
     return Operation == EOperation::Divide ? sheet::DivisionGridRows(Pattern, DivisionForm())
                                            : Layout().GridRows;
+}
+
+std::vector<TSheetKind> TSheet::Kinds() const
+{
+    return Mix.empty() ? std::vector<TSheetKind> {*this} : Mix;
+}
+
+const TSheetKind &TSheet::KindOf(int k) const
+{
+    if (Mix.empty())
+        return *this;
+    return Mix[static_cast<size_t>(std::max(0, k)) % Mix.size()];
+}
+
+QString TSheet::Title() const
+{
+    if (Diagnostic != EDiagnostic::None)
+        return Diagnostic == EDiagnostic::Divide ? QStringLiteral("わり算の診断")
+                                                 : QStringLiteral("かけ算の診断");
+    if (Mix.empty())
+        return OwnTitle();
+    std::vector<TKind> kinds;
+    for (const TSheetKind &kind : Mix)
+        kinds.push_back(kind.Kind());
+    return MixedTitle(kinds);
+}
+
+int TSheet::GridCols() const
+{
+    int cols = OwnGridCols();
+    for (const TSheetKind &kind : Mix)
+        cols = std::min(cols, kind.OwnGridCols());
+    return cols;
+}
+
+int TSheet::GridRows() const
+{
+    int rows = OwnGridRows();
+    for (const TSheetKind &kind : Mix)
+        rows = std::min(rows, kind.OwnGridRows());
+    return rows;
 }
 
 std::vector<TProblemDigits> DrawProblems(const TPattern &pattern, int count, TDigitSource &source)
@@ -130,10 +172,69 @@ std::vector<TProblemDigits> ProblemsOf(const sheetcode::TSheetId &id)
     return DigitsOf(SheetOf(id));
 }
 
+namespace {
+
+// count problems of the kind, drawn from the source.
+std::vector<TProblem> drawKind(const TSheetKind &kind, int count, TDigitSource &source)
+{
+    std::vector<TProblem> problems;
+    if (kind.Operation == EOperation::Divide) {
+        const TDivisionForm form = kind.DivisionForm();
+        for (const TDivision &division :
+            DrawDivisions(kind.Pattern, kind.DivisionLesson, count, source, form))
+            problems.push_back({EOperation::Divide, division.Dividend, division.Divisor,
+                form.Places.Multiplicand, form.Places.Multiplier, form.Quotient});
+        return problems;
+    }
+    for (const TProblemDigits &digits : DrawSheet(kind.Pattern, kind.Lesson, count, source))
+        problems.push_back(MultiplicationOf(digits, kind.Decimals));
+    return problems;
+}
+
+// A review sheet: its kinds take turns in reading order, each kind's
+// problems drawn one kind after another from the one source.
+void drawReview(TSheet &sheet, TDigitSource &source)
+{
+    sheet.Mix = ReviewKinds(sheet.Id).value_or(std::vector<TSheetKind> {});
+    if (sheet.Mix.empty())
+        return;
+    static_cast<TSheetKind &>(sheet) = sheet.Mix.front();
+    if (sheet.Mix.size() == 1)
+        sheet.Mix.clear();
+    const std::vector<TSheetKind> kinds = sheet.Kinds();
+    const int count = sheet.Count();
+    const auto turns = static_cast<int>(kinds.size());
+    std::vector<std::vector<TProblem>> drawn;
+    for (int i = 0; i < turns; ++i)
+        drawn.push_back(drawKind(kinds[static_cast<size_t>(i)], (count - i + turns - 1) / turns, source));
+    // The places stop at the first kind that has no problem left for its turn.
+    for (int k = 0; k < count; ++k) {
+        const std::vector<TProblem> &own = drawn[static_cast<size_t>(k % turns)];
+        const auto at = static_cast<size_t>(k / turns);
+        if (at >= own.size())
+            break;
+        sheet.Problems.push_back(own[at]);
+    }
+}
+
+} // namespace
+
 TSheet DrawSheet(sheetcode::TSheetId id, TDigitSource &source)
 {
     TSheet sheet;
+    if (id.Version == sheetcode::ReviewVersion) {
+        source.SetReview(sheetcode::ReviewKey(id));
+        source.Randomize();
+        id.Seed = source.Seed();
+        sheet.Id = id;
+        sheet.Fade = id.Fade;
+        sheet.Diagnostic = id.Diagnostic;
+        drawReview(sheet, source);
+        sheet.Shortfall = sheet.Count() - sheet.ProblemCount();
+        return sheet;
+    }
     sheet.Pattern = id.Pattern;
+    source.SetReview(std::nullopt);
     source.SetDivision(id.Version == sheetcode::DivisionVersion);
     source.SetPattern(id.Pattern);
     source.SetLesson(id.Lesson);
@@ -148,10 +249,7 @@ TSheet DrawSheet(sheetcode::TSheetId id, TDigitSource &source)
         const TDivisionForm form = id.DivisionForm();
         sheet.Decimals = form.Places;
         sheet.Quotient = form.Quotient;
-        for (const TDivision &division :
-            DrawDivisions(id.Pattern, sheet.DivisionLesson, sheet.Count(), source, form))
-            sheet.Problems.push_back({EOperation::Divide, division.Dividend, division.Divisor,
-                form.Places.Multiplicand, form.Places.Multiplier, form.Quotient});
+        sheet.Problems = drawKind(sheet, sheet.Count(), source);
         sheet.Shortfall = sheet.Count() - sheet.ProblemCount();
         return sheet;
     }
@@ -168,13 +266,62 @@ TSheet SheetOf(const sheetcode::TSheetId &id)
     return DrawSheet(id, source);
 }
 
+std::optional<TSheetKind> ReviewKind(const sheetcode::TSheetId &id, TKind kind)
+{
+    TOptions options;
+    options.Operation = kind.Operation;
+    (kind.Operation == EOperation::Divide ? options.Division : options.Pattern) = kind.Pattern;
+    SetLesson(options, TLesson::FromIndex(id.Lesson));
+    options.Decimals = TDecimals::FromIndex(id.Decimals);
+    SetDivisionLesson(options, TDivisionLesson::FromIndex(id.DivisionLesson));
+    const TDivisionForm form = id.DivisionForm();
+    options.DivisionDecimals = form.Places;
+    options.Quotient
+        = form.Quotient == TDivisionForm::DefaultQuotient(form.Places) ? 0 : form.Quotient.Index() + 1;
+    // A choice the kind cannot take at all is not for it; one it can take
+    // but no problem of it fits leaves the kind without a sheet.
+    if (Unworkable(options) == EUnworkable::NoProblem)
+        return std::nullopt;
+    options = Workable(options);
+    if (Unworkable(options) != EUnworkable::None)
+        return std::nullopt;
+    const sheetcode::TSheetId own = KindOf(options);
+    TSheetKind made;
+    made.Operation = kind.Operation;
+    made.Pattern = kind.Pattern;
+    if (kind.Operation == EOperation::Divide) {
+        made.DivisionLesson = TDivisionLesson::FromIndex(own.Lesson);
+        made.Decimals = own.DivisionForm().Places;
+        made.Quotient = own.DivisionForm().Quotient;
+    } else {
+        made.Lesson = TLesson::FromIndex(own.Lesson);
+        made.Decimals = TDecimals::FromIndex(own.Decimals);
+    }
+    return made;
+}
+
+std::optional<std::vector<TSheetKind>> ReviewKinds(const sheetcode::TSheetId &id)
+{
+    std::vector<TSheetKind> kinds;
+    for (const int index : id.Kinds) {
+        const std::optional<TSheetKind> kind = ReviewKind(id, TKind::FromIndex(index));
+        if (!kind)
+            return std::nullopt;
+        kinds.push_back(*kind);
+    }
+    if (kinds.empty())
+        return std::nullopt;
+    return kinds;
+}
+
 hissan::TAnyFigure FigureOf(const TSheet &sheet, int k, const hissan::TStyle &style)
 {
     const TProblem &problem = sheet.Problems.at(static_cast<size_t>(k));
-    const hissan::TDivisionRoom room = sheet.Operation == EOperation::Divide
-        ? DivisionRoom(sheet.Pattern, sheet.DivisionForm())
+    const TSheetKind &kind = sheet.KindOf(k);
+    const hissan::TDivisionRoom room = kind.Operation == EOperation::Divide
+        ? DivisionRoom(kind.Pattern, kind.DivisionForm())
         : hissan::TDivisionRoom {};
     hissan::TStyle sized = style;
-    sized.FontSize = static_cast<uint8_t>(sheet::FigureFontSize(sheet, style.FontSize));
+    sized.FontSize = static_cast<uint8_t>(sheet::FigureFontSize(kind, style.FontSize));
     return FigureOf(problem, sized, room);
 }

@@ -6,39 +6,65 @@
 #include "Lesson.h"
 #include "Patterns.h"
 #include "Problem.h"
+#include "Review.h"
 #include "SheetCode.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-// One sheet, as its code names it: its operation, pattern, lesson and
-// places, and its problems. How it is drawn (cells, carry boxes, face, size)
-// is the options'.
-struct TSheet {
-    sheetcode::TSheetId Id;
+// One kind of problem with the choices its problems are drawn with.
+struct TSheetKind {
     EOperation Operation = EOperation::Multiply;
-    int Pattern = 0; // into Patterns(), or DivisionPatterns() for a division sheet
+    int Pattern = 0; // into Patterns(), or DivisionPatterns() for division
     TLesson Lesson;
     TDivisionLesson DivisionLesson;
     TDecimals Decimals; // a multiplication's factors' places, or a division's dividend's and divisor's
-    hissan::TQuotientRule Quotient; // how far a division sheet's problems are worked
+    hissan::TQuotientRule Quotient; // how far a division's problems are worked
+
+    // A multiplication's pattern.
+    const TPattern &Layout() const;
+    // A division's pattern and form.
+    const TDivisionPattern &DivisionLayout() const;
+    TDivisionForm DivisionForm() const { return {Decimals, Quotient}; }
+    TKind Kind() const { return {Operation, Pattern}; }
+    // The pattern's title and grid, as a sheet of this kind alone has them.
+    QString OwnTitle() const;
+    int OwnGridCols() const;
+    int OwnGridRows() const;
+};
+
+// One sheet, as its code names it: its kind, or a review sheet's kinds, and
+// its problems. How it is drawn (cells, carry boxes, face, size) is the
+// options'.
+struct TSheet : TSheetKind {
+    sheetcode::TSheetId Id;
+    // A review sheet's kinds, problem k of the k % size()-th; empty when
+    // every problem is of the sheet's own kind. A diagnostic sheet has one
+    // for each of its problems.
+    std::vector<TSheetKind> Mix;
+    // Help that fades down its problem pages (FadedStyle).
+    bool Fade = false;
+    EDiagnostic Diagnostic = EDiagnostic::None;
     // Places left empty at the end because fewer different problems fit
     // the lesson than the grid has places.
     int Shortfall = 0;
     // The problems in reading order, from the grid's first place.
     std::vector<TProblem> Problems;
 
-    // A multiplication sheet's pattern.
-    const TPattern &Layout() const;
-    // A division sheet's pattern and form.
-    const TDivisionPattern &DivisionLayout() const;
-    TDivisionForm DivisionForm() const { return {Decimals, Quotient}; }
-    // The pattern's title, as the heading shows it, and its grid.
+    // The kinds of the sheet's problems: the Mix, or its own.
+    std::vector<TSheetKind> Kinds() const;
+    // The kind of problem k (from 0).
+    const TSheetKind &KindOf(int k) const;
+    // The heading: the pattern's title, the mixed kinds' (MixedTitle), or a
+    // diagnostic sheet's.
     QString Title() const;
+    // The grid: a sheet of one kind has its pattern's; a review sheet's
+    // holds its largest kind's figures, the fewest columns and rows of its kinds.
     int GridCols() const;
     int GridRows() const;
-    // How many places the sheet has: its pattern's grid.
+    // How many places the sheet has: its grid.
     int Count() const { return GridCols() * GridRows(); }
     // How many of them, from the first, hold a problem.
     int ProblemCount() const { return static_cast<int>(Problems.size()); }
@@ -88,7 +114,16 @@ TSheet DrawSheet(sheetcode::TSheetId id, TDigitSource &source);
 // The whole sheet a code names.
 TSheet SheetOf(const sheetcode::TSheetId &id);
 
+// The kinds of a review sheet's id, each with the choices that apply to it:
+// each lesson choice and the places go to the kinds they fit, and are put
+// back to their first for the others. Nothing when a kind makes no sheet
+// with the choices that fit it.
+std::optional<std::vector<TSheetKind>> ReviewKinds(const sheetcode::TSheetId &id);
+// The kind a review sheet's kind index makes with its id's choices:
+// nothing when no problem of it fits them.
+std::optional<TSheetKind> ReviewKind(const sheetcode::TSheetId &id, TKind kind);
+
 // Figure k (from 0) of the sheet, drawn as the style says at the sheet's
-// sheet::FigureFontSize. The figures of a division sheet all keep the room
+// sheet::FigureFontSize. The figures of a division kind all keep the room
 // its pattern's longest working needs.
 hissan::TAnyFigure FigureOf(const TSheet &sheet, int k, const hissan::TStyle &style);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SheetCode.h"
 
+#include "Sheet.h"
 #include "platform/Words.h"
 
 namespace sheetcode {
@@ -28,21 +29,136 @@ uint64_t unscramble(uint64_t value)
         static_cast<unsigned __int128>((value + Values - Offset) % Values) * MultiplierInverse % Values);
 }
 
-// Weights 1..8 are distinct and non-zero modulo the prime 31: a changed
-// character changes the sum, and so does a swap of two different neighbours.
+// A review sheet's values, scrambled as the others' are, modulo 31^11.
+constexpr uint64_t ReviewValues = 25408476896404831ULL; // 31^11
+constexpr uint64_t ReviewMultiplierInverse = 19257739118816268ULL;
+static_assert(
+    static_cast<unsigned __int128>(Multiplier) * ReviewMultiplierInverse % ReviewValues == 1, "an inverse");
+static_assert(ReviewSeedCount * ReviewKindCodes * DivisionChoices * MultiplicationChoices * 2 <= ReviewValues,
+    "31^11 values hold every review sheet");
+
+uint64_t scrambleReview(uint64_t value)
+{
+    return static_cast<uint64_t>(
+        (static_cast<unsigned __int128>(value) * Multiplier + Offset) % ReviewValues);
+}
+
+uint64_t unscrambleReview(uint64_t value)
+{
+    return static_cast<uint64_t>(
+        static_cast<unsigned __int128>((value + ReviewValues - Offset) % ReviewValues)
+        * ReviewMultiplierInverse % ReviewValues);
+}
+
+// Weights 1 to the code's length are distinct and non-zero modulo the prime
+// 31: a changed character changes the sum, and so does a swap of two
+// different neighbours.
 int checkValue(const QString &data)
 {
     int sum = 0;
     for (int i = 0; i < data.size(); ++i)
         sum += (i + 1) * static_cast<int>(Alphabet.indexOf(data.at(i)));
-    // The check character weighs 8: 8 x check == -sum (mod 31); 4 is 8's inverse.
-    return ((Base - sum % Base) % Base) * 4 % Base;
+    // The check character weighs n = data.size() + 1: n x check == -sum (mod 31).
+    const int weight = static_cast<int>(data.size()) + 1;
+    int inverse = 1;
+    while (weight * inverse % Base != 1)
+        ++inverse;
+    return ((Base - sum % Base) % Base) * inverse % Base;
+}
+
+// The value in its characters, and its check after them, in groups of four.
+QString written(uint64_t value, int length)
+{
+    QString data(length, QChar());
+    for (int i = length - 1; i >= 0; --i) {
+        data[i] = Alphabet.at(static_cast<int>(value % Base));
+        value /= Base;
+    }
+    const QString code = data + Alphabet.at(checkValue(data));
+    QStringList groups;
+    for (qsizetype at = 0; at < code.size(); at += 4)
+        groups << code.mid(at, 4);
+    return groups.join(u'-');
+}
+
+} // namespace
+
+uint64_t ReviewKey(const TSheetId &id)
+{
+    uint64_t kinds = 0;
+    if (id.Diagnostic != EDiagnostic::None)
+        kinds = KindListCount + static_cast<uint64_t>(id.Diagnostic) - 1;
+    else {
+        std::vector<TKind> list;
+        for (const int kind : id.Kinds)
+            list.push_back(TKind::FromIndex(kind));
+        kinds = KindListIndex(list);
+    }
+    const uint64_t division = static_cast<uint64_t>(TDivisionForm {TDecimals::FromIndex(id.DivisionDecimals),
+                                  hissan::TQuotientRule::FromIndex(id.Quotient)}
+                                                        .Index())
+        + DivisionFormCount * static_cast<uint64_t>(id.DivisionLesson);
+    const uint64_t multiplication
+        = static_cast<uint64_t>(id.Decimals) + DecimalsCount * static_cast<uint64_t>(id.Lesson);
+    return ((kinds * DivisionChoices + division) * MultiplicationChoices + multiplication) * 2
+        + (id.Fade ? 1 : 0);
+}
+
+namespace {
+
+// A review sheet's value: its kinds, then its division's choices, its
+// multiplication's, the fading and the seed, each below the next.
+uint64_t reviewValue(const TSheetId &id)
+{
+    return ReviewKey(id) * ReviewSeedCount + id.Seed;
+}
+
+std::optional<TSheetId> reviewId(uint64_t value)
+{
+    TSheetId id;
+    id.Version = ReviewVersion;
+    id.Seed = value % ReviewSeedCount;
+    value /= ReviewSeedCount;
+    id.Fade = value % 2 != 0;
+    value /= 2;
+    const uint64_t multiplication = value % MultiplicationChoices;
+    value /= MultiplicationChoices;
+    id.Decimals = static_cast<int>(multiplication % DecimalsCount);
+    id.Lesson = static_cast<int>(multiplication / DecimalsCount);
+    const uint64_t division = value % DivisionChoices;
+    value /= DivisionChoices;
+    const TDivisionForm form = TDivisionForm::FromIndex(static_cast<int>(division % DivisionFormCount));
+    id.DivisionDecimals = form.Places.Index();
+    id.Quotient = form.Quotient.Index();
+    id.DivisionLesson = static_cast<int>(division / DivisionFormCount);
+    if (value >= ReviewKindCodes)
+        return std::nullopt;
+    if (value >= KindListCount) {
+        id.Diagnostic = static_cast<EDiagnostic>(value - KindListCount + 1);
+        if (multiplication != 0 || division != 0)
+            return std::nullopt;
+    } else {
+        const std::optional<std::vector<TKind>> kinds = KindListAt(value);
+        if (!kinds || (kinds->size() < 2 && !id.Fade))
+            return std::nullopt;
+        for (const TKind kind : *kinds)
+            id.Kinds.push_back(kind.Index());
+        // The choices of an operation the sheet does not have stay at their first.
+        if ((multiplication != 0 && !HasOperation(*kinds, EOperation::Multiply))
+            || (division != 0 && !HasOperation(*kinds, EOperation::Divide)))
+            return std::nullopt;
+    }
+    if (!ReviewKinds(id))
+        return std::nullopt;
+    return id;
 }
 
 } // namespace
 
 QString Encode(const TSheetId &id)
 {
+    if (id.Version == ReviewVersion)
+        return written(scrambleReview(reviewValue(id)), ReviewDataLength);
     uint64_t seed = id.Seed;
     auto pattern = static_cast<uint64_t>(id.Pattern);
     const TDivisionForm form = id.DivisionForm();
@@ -60,15 +176,9 @@ QString Encode(const TSheetId &id)
         seed += static_cast<uint64_t>(id.Lesson * (DecimalsCount - 1) + id.Decimals - 1) * DecimalSeedCount;
     else if (id.Version == DivisionVersion)
         seed += static_cast<uint64_t>(id.Lesson) * DivisionSeedCount;
-    uint64_t value
-        = scramble((static_cast<uint64_t>(id.Version - 1) * PatternCount + pattern) * SeedCount + seed);
-    QString data(DataLength, QChar());
-    for (int i = DataLength - 1; i >= 0; --i) {
-        data[i] = Alphabet.at(static_cast<int>(value % Base));
-        value /= Base;
-    }
-    const QString code = data + Alphabet.at(checkValue(data));
-    return code.left(4) + u'-' + code.mid(4);
+    return written(
+        scramble((static_cast<uint64_t>(id.Version - 1) * PatternCount + pattern) * SeedCount + seed),
+        DataLength);
 }
 
 std::optional<TSheetId> Decode(const QString &text, QString *why)
@@ -96,10 +206,12 @@ std::optional<TSheetId> Decode(const QString &text, QString *why)
         if (!Alphabet.contains(c))
             return fail(TWords::tr("\"%1\" is not a character of codes.").arg(c));
     }
-    if (code.size() != DataLength + 1)
-        return fail(TWords::tr("A code has %1 characters, not %2.").arg(DataLength + 1).arg(code.size()));
+    if (code.size() != DataLength + 1 && code.size() != ReviewDataLength + 1)
+        return fail(TWords::tr("A code has %1 or %2 characters, not %3.")
+                        .arg(DataLength + 1)
+                        .arg(ReviewDataLength + 1)
+                        .arg(code.size()));
 
-    const QString data = code.left(DataLength);
     int sum = 0;
     for (int i = 0; i < code.size(); ++i)
         sum += (i + 1) * static_cast<int>(Alphabet.indexOf(code.at(i)));
@@ -107,8 +219,12 @@ std::optional<TSheetId> Decode(const QString &text, QString *why)
         return mistyped();
 
     uint64_t value = 0;
-    for (const QChar c : data)
+    for (const QChar c : code.left(code.size() - 1))
         value = value * Base + static_cast<uint64_t>(Alphabet.indexOf(c));
+    if (code.size() == ReviewDataLength + 1) {
+        const std::optional<TSheetId> id = reviewId(unscrambleReview(value));
+        return id ? id : mistyped();
+    }
     value = unscramble(value);
     const uint64_t sheet = value / SeedCount;
     if (sheet >= uint64_t {Versions} * PatternCount)

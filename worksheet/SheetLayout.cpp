@@ -243,17 +243,21 @@ int DivisionGridRows(int pattern, const TDivisionForm &form)
     return divisionGrid(pattern, form).Rows;
 }
 
-int FigureFontSize(const TSheet &sheet, int fontSize)
+int FigureFontSize(const TSheetKind &kind, int fontSize)
 {
-    return sheet.Operation == EOperation::Divide ? divisionFont(sheet.Pattern, sheet.DivisionForm(), fontSize)
-                                                 : fontSize;
+    return kind.Operation == EOperation::Divide ? divisionFont(kind.Pattern, kind.DivisionForm(), fontSize)
+                                                : fontSize;
 }
 
 QSize LargestFigure(const TSheet &sheet, int fontSize, bool carryBoxes)
 {
-    if (sheet.Operation == EOperation::Divide)
-        return largestDivision(sheet.Pattern, sheet.DivisionForm(), FigureFontSize(sheet, fontSize));
-    return LargestFigure(sheet.Layout(), fontSize, carryBoxes, sheet.Decimals);
+    QSize largest(0, 0);
+    for (const TSheetKind &kind : sheet.Kinds()) {
+        largest = largest.expandedTo(kind.Operation == EOperation::Divide
+                ? largestDivision(kind.Pattern, kind.DivisionForm(), FigureFontSize(kind, fontSize))
+                : LargestFigure(kind.Layout(), fontSize, carryBoxes, kind.Decimals));
+    }
+    return largest;
 }
 
 QSize MinimumClientSize(

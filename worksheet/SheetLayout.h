@@ -10,6 +10,7 @@
 #include <QSize>
 
 struct TSheet;
+struct TSheetKind;
 
 // Where the sheet's figures go for a window of a given size, as plain functions.
 namespace sheet {
@@ -53,13 +54,14 @@ QSize LargestFigure(const TPattern &pattern, int fontSize, bool carryBoxes = fal
 int DivisionGridCols(int pattern, const TDivisionForm &form);
 int DivisionGridRows(int pattern, const TDivisionForm &form);
 
-// The size a sheet's figures are drawn at where multiplication's are
+// The size a kind's figures are drawn at where multiplication's are
 // fontSize: a division pattern and form whose figures, as tall as its
 // longest working, would not stand on its grid in the designed window at
 // the designed size gets them smaller by as much, at every size.
-int FigureFontSize(const TSheet &sheet, int fontSize);
+int FigureFontSize(const TSheetKind &kind, int fontSize);
 constexpr int DesignedFontSize = 30;
-// The largest figure a problem of the sheet's kind can give, at its FigureFontSize.
+// The largest figure a problem of the sheet's kinds can give, each at its
+// FigureFontSize: the widest and the tallest.
 QSize LargestFigure(const TSheet &sheet, int fontSize, bool carryBoxes = false);
 
 // The smallest client area in which every pattern's figures, of either

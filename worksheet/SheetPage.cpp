@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <memory>
 
 namespace sheetpage {
@@ -109,8 +110,22 @@ void addPagesOf(std::vector<TPage> &pages, const TSheet &sheet, const TPrintOpti
         TPage page {sheet.Title(), print.Code ? sheetcode::Encode(sheet.Id) : QString(), print.Face,
             laid.Of > 1 ? QStringLiteral("%1/%2").arg(laid.Number).arg(laid.Of) : QString(),
             print.Score && !answers && laid.Number == 1, laid.Scale, {}};
+        // The page's rows are its figures' tops; help fades row by row on problem pages.
+        std::vector<int> tops;
         for (const printlayout::TPlace &place : laid.Figures)
-            page.Figures.emplace_back(place.Corner, FigureOf(sheet, place.Problem - 1, style));
+            tops.push_back(place.Corner.y());
+        std::sort(tops.begin(), tops.end());
+        tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+        const auto rows = static_cast<int>(tops.size());
+        const auto count = static_cast<int>(laid.Figures.size());
+        for (int i = 0; i < count; ++i) {
+            const printlayout::TPlace &place = laid.Figures[static_cast<size_t>(i)];
+            const auto row = static_cast<int>(
+                std::lower_bound(tops.begin(), tops.end(), place.Corner.y()) - tops.begin());
+            const hissan::TStyle own
+                = sheet.Fade && !answers ? FadedStyle(style, row, rows, i, count) : style;
+            page.Figures.emplace_back(place.Corner, FigureOf(sheet, place.Problem - 1, own));
+        }
         pages.push_back(std::move(page));
     }
 }

@@ -113,19 +113,31 @@ void TWorksheet::drawSheet(const sheetcode::TSheetId &kind)
     drawClassSet();
 }
 
-int TWorksheet::FittingCount() const
+namespace {
+
+int fittingCount(const TSheetKind &kind)
 {
-    if (m_sheet.Operation == EOperation::Divide)
+    if (kind.Operation == EOperation::Divide)
         return static_cast<int>(
-            LessonDivisions(m_sheet.Pattern, m_sheet.DivisionLesson, m_sheet.DivisionForm()).size());
-    if (m_sheet.Lesson.IsPlain()) {
-        const std::array<bool, 6> &drawn = m_sheet.Layout().Drawn;
+            LessonDivisions(kind.Pattern, kind.DivisionLesson, kind.DivisionForm()).size());
+    if (kind.Lesson.IsPlain()) {
+        const std::array<bool, 6> &drawn = kind.Layout().Drawn;
         int count = 1;
         for (const bool digit : drawn)
             count *= digit ? 9 : 1;
         return count;
     }
-    return static_cast<int>(LessonProblems(m_sheet.Pattern, m_sheet.Lesson).size());
+    return static_cast<int>(LessonProblems(kind.Pattern, kind.Lesson).size());
+}
+
+} // namespace
+
+int TWorksheet::FittingCount() const
+{
+    int count = 0;
+    for (const TSheetKind &kind : m_sheet.Kinds())
+        count += fittingCount(kind);
+    return count;
 }
 
 void TWorksheet::drawClassSet()

@@ -16,10 +16,6 @@
         <translation>でたらめに選んだ紙の代わりに、この番号の紙を作ります。何度でも指定できます。</translation>
     </message>
     <message>
-        <source>The pattern, 1 (3 by 3 digits) to 15 (1 by 1 digit); default 1.</source>
-        <translation>問題の型を、1（3けた×3けた）から15（1けた×1けた）までの番号で選びます。指定しなければ1です。</translation>
-    </message>
-    <message>
         <source>Carrying: any (default); none; multiply (while multiplying, not while adding); add (while adding the partial products, for patterns with two or more).</source>
         <translation>くり上がりを any（指定しなければこれ）、none（なし）、multiply（かけ算で：かけるときだけ）、add（たし算でも：部分積をたすときも。部分積が2段以上の型だけ）から選びます。</translation>
     </message>
@@ -216,10 +212,6 @@
         <translation>「%1」は番号に使われない文字です。</translation>
     </message>
     <message>
-        <source>A code has %1 characters, not %2.</source>
-        <translation>番号は%1文字です（いまは%2文字）。</translation>
-    </message>
-    <message>
         <source>This code was made by another version of Quorvel.</source>
         <translation>この番号は、別の版のQuorvelで作られたものです。</translation>
     </message>
@@ -300,10 +292,6 @@
         <translation>どの紙も %1 か所が空きになります</translation>
     </message>
     <message>
-        <source>Division sheets of the pattern: the digits of the dividend and of the divisor, 2/1 (84 / 3), 3/1, 4/1, 2/2, 3/2 or 4/2 (8456 / 24).</source>
-        <translation>わり算の問題にし、型をわられる数とわる数のけた数で選びます。2/1（84÷3）、3/1、4/1、2/2、3/2、4/2（8456÷24）のどれかです。</translation>
-    </message>
-    <message>
         <source>With --divide, a remainder: any (default); none (divides exactly); some.</source>
         <translation>--divide で、あまりを any（指定しなければこれ）、none（わり切れる）、some（あまりがある）から選びます。</translation>
     </message>
@@ -371,6 +359,42 @@
     <message>
         <source>Decimals: M places in the multiplicand and N in the multiplier, 0 to 2 each and no more than the factor has digits (1,0 for 2.3 x 7; 1,1 for 2.3 x 0.7); with --divide, M in the dividend and N in the divisor (1,0 for 8.4 / 3; 2,1 for 0.84 / 0.3); default 0,0.</source>
         <translation>小数：かけられる数を小数第M位まで、かける数を小数第N位までにします。それぞれ0から2で、その数のけた数までです（2.3×7 なら 1,0、2.3×0.7 なら 1,1）。--divide では、わられる数をM位まで、わる数をN位までにします（8.4÷3 なら 1,0、0.84÷0.3 なら 2,1）。指定しなければ 0,0 です。</translation>
+    </message>
+    <message>
+        <source>Help that fades: the figures of the first row with the cells and carry boxes chosen, the second row with the cells alone, the rest with none.</source>
+        <translation>補助を減らします。1段目の筆算には選んだ枠線と補助数字の欄を、2段目には枠線だけを付け、3段目からは何も付けません。</translation>
+    </message>
+    <message>
+        <source>A diagnostic sheet of one problem of each class of the unit, from the easiest, the class named on the answer page: multiply or divide; default none.</source>
+        <translation>診断の紙を作ります。単元の種類ごとに1問ずつ、やさしい順にならべ、解答の紙に種類を書きます。multiply（かけ算）か divide（わり算）から選びます。指定しなければ none です。</translation>
+    </message>
+    <message>
+        <source>A code has %1 or %2 characters, not %3.</source>
+        <translation>番号は%1文字か%2文字です。%3文字ではありません。</translation>
+    </message>
+    <message>
+        <source>no problem of pattern %1 fits the choices given for it</source>
+        <translation>型 %1 には、その型に使える指定に合う問題がありません</translation>
+    </message>
+    <message>
+        <source>--diagnostic chooses its own problems, not with --%1</source>
+        <translation>--diagnostic は問題を自分で選ぶので、--%1 とはいっしょに使えません</translation>
+    </message>
+    <message>
+        <source>Division sheets of the pattern: the digits of the dividend and of the divisor, 2/1 (84 / 3), 3/1, 4/1, 2/2, 3/2 or 4/2 (8456 / 24); a list such as 3/1,3/2, with --pattern&apos;s or alone, makes a review sheet of up to 4 patterns in turn.</source>
+        <translation>わり算の問題にし、型をわられる数とわる数のけた数で選びます。2/1（84÷3）、3/1、4/1、2/2、3/2、4/2（8456÷24）のどれかです。3/1,3/2 のようにならべると、--pattern の型といっしょでも、4つまでの型を順番にまぜたまとめの紙になります。</translation>
+    </message>
+    <message>
+        <source>The pattern, 1 (3 by 3 digits) to 15 (1 by 1 digit); default 1. A list such as 1,5, with --divide&apos;s or alone, makes a review sheet of up to 4 patterns in turn.</source>
+        <translation>型を1（3けた×3けた）から15（1けた×1けた）で選びます。指定しなければ1です。1,5 のようにならべると、--divide の型といっしょでも、4つまでの型を順番にまぜたまとめの紙になります。</translation>
+    </message>
+    <message>
+        <source>--%1 %2 names pattern %3 twice</source>
+        <translation>--%1 %2 では、型 %3 が2回あります</translation>
+    </message>
+    <message>
+        <source>--pattern and --divide mix at most %1 patterns on a sheet, not %2</source>
+        <translation>--pattern と --divide で1枚にまぜられる型は%1つまでです（%2つではなく）</translation>
     </message>
 </context>
 <context>
@@ -638,6 +662,18 @@
     <message>
         <source>商(&amp;R)</source>
         <translation>商(&amp;R)</translation>
+    </message>
+    <message>
+        <source>まとめ(&amp;W)</source>
+        <translation>まとめ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>補助を減らす(&amp;F)</source>
+        <translation>補助を減らす(&amp;F)</translation>
+    </message>
+    <message>
+        <source>診断(&amp;G)</source>
+        <translation>診断(&amp;G)</translation>
     </message>
 </context>
 </TS>
