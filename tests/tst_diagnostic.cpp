@@ -680,6 +680,7 @@ void TstDiagnostic::everyDecimalDivision()
     // Every form's rule and places over the dividends and divisors of up to
     // two digits; the forms the sheet uses over dividends of up to three.
     std::vector<std::pair<TDivisionForm, int>> checks;
+    checks.reserve(DivisionFormCount + DiagnosticItems(EOperation::Divide).size());
     for (int index = 0; index < DivisionFormCount; ++index)
         checks.emplace_back(TDivisionForm::FromIndex(index), 99);
     for (const TDiagnosticItem &item : DiagnosticItems(EOperation::Divide))
