@@ -3,6 +3,7 @@
 
 #include "platform/Pages.h"
 #include "platform/Printer.h"
+#include "worksheet/Diagnostic.h"
 #include "worksheet/Worksheet.h"
 
 #include "platform/Japanese.h"
@@ -479,8 +480,14 @@ int RunWithoutWindow(const TRequest &request)
     }
     for (const TSheet &sheet : worksheet.ClassSet()) {
         printLine(codes, sheetcode::Encode(sheet.Id));
-        for (const TProblem &problem : sheet.Problems)
-            printLine(codes, AnswerLine(problem));
+        for (const TProblem &problem : sheet.Problems) {
+            // A diagnostic sheet's classes, as its answer pages name them.
+            const std::optional<EDiagnosticClass> found
+                = sheet.Diagnostic != EDiagnostic::None ? DiagnosticClassOf(problem) : std::nullopt;
+            printLine(codes,
+                AnswerLine(problem)
+                    + (found ? QStringLiteral("（%1）").arg(DiagnosticLabel(*found)) : QString()));
+        }
     }
     return TRequest::Done;
 }

@@ -805,7 +805,7 @@ void TstDiagnostic::aKnownSeedKeepsItsSheets()
     QCOMPARE(texts(DrawDiagnostic(EOperation::Multiply, multiplication)),
         QStringList({QStringLiteral("11×4"), QStringLiteral("15×3"), QStringLiteral("62×2"),
             QStringLiteral("55×6"), QStringLiteral("62×86"), QStringLiteral("510×8"), QStringLiteral("808×2"),
-            QStringLiteral("994×604"), QStringLiteral("6.8×9"), QStringLiteral("5.2×8.3")}));
+            QStringLiteral("49×60"), QStringLiteral("6.8×9"), QStringLiteral("5.2×8.3")}));
     TSeededDigitSource division = seeded(20240501);
     QCOMPARE(texts(DrawDiagnostic(EOperation::Divide, division)),
         QStringList({QStringLiteral("96÷6"), QStringLiteral("45÷4"), QStringLiteral("199÷3"),

@@ -136,7 +136,8 @@ TDiagnosticItem division(C diagnosticClass, int pattern, TDivisionLesson lesson,
 }
 
 // Patterns() and DivisionPatterns() by their titles' shape.
-constexpr int ThreeByThreeZeroTens = 2; // ？？？×？０？
+// The multiplier's 0 as in 23 × 50: the sheet's ten figures then stand on five columns.
+constexpr int TwoByTwoZeroOnes = 12; // 　？？×　？０
 constexpr int ThreeByOne = 6; // ？？？×　　？
 constexpr int TwoByTwo = 11; // 　？？×　？？
 constexpr int TwoByOne = 13; // 　？？×　　？
@@ -246,7 +247,7 @@ const std::vector<TDiagnosticItem> &items(EOperation operation)
         multiplication(C::CarryWhileAdding, TwoByTwo, {ECarries::Add, EZero::None}),
         multiplication(C::ZeroInOnes, ThreeByOne, {ECarries::Any, EZero::Ones}),
         multiplication(C::ZeroInTens, ThreeByOne, {ECarries::Any, EZero::Tens}),
-        multiplication(C::ZeroInMultiplier, ThreeByThreeZeroTens, {}),
+        multiplication(C::ZeroInMultiplier, TwoByTwoZeroOnes, {}),
         multiplication(C::DecimalByWhole, TwoByOne, {}, {1, 0}),
         multiplication(C::DecimalByDecimal, TwoByTwo, {}, {1, 1}),
     };

@@ -124,7 +124,7 @@ struct TDiagnosticItem {
 //   NoCarry, CarryIntoTens, CarryIntoHundreds, TwoCarries: 　？？×　　？;
 //   CarryWhileAdding: 　？？×　？？, たし算でも;
 //   ZeroInOnes, ZeroInTens: ？？？×　　？ with the zero;
-//   ZeroInMultiplier: ？？？×？０？;
+//   ZeroInMultiplier: 　？？×　？０ (23 × 50);
 //   DecimalByWhole: 　？？×　　？ with 1 and 0 places (2.3 × 7);
 //   DecimalByDecimal: 　？？×　？？ with 1 and 1 places (2.3 × 1.4);
 // division

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Sheet.h"
 
+#include "Diagnostic.h"
 #include "DigitSource.h"
 #include "Options.h"
 #include "SheetLayout.h"
@@ -201,6 +202,10 @@ void drawReview(TSheet &sheet, TDigitSource &source)
     static_cast<TSheetKind &>(sheet) = sheet.Mix.front();
     if (sheet.Mix.size() == 1)
         sheet.Mix.clear();
+    if (sheet.Diagnostic != EDiagnostic::None) {
+        sheet.Problems = DrawDiagnostic(sheet.Operation, source);
+        return;
+    }
     const std::vector<TSheetKind> kinds = sheet.Kinds();
     const int count = sheet.Count();
     const auto turns = static_cast<int>(kinds.size());
@@ -230,7 +235,8 @@ TSheet DrawSheet(sheetcode::TSheetId id, TDigitSource &source)
         sheet.Fade = id.Fade;
         sheet.Diagnostic = id.Diagnostic;
         drawReview(sheet, source);
-        sheet.Shortfall = sheet.Count() - sheet.ProblemCount();
+        // A diagnostic sheet has as many problems as classes: a place left over is no shortfall.
+        sheet.Shortfall = sheet.Diagnostic != EDiagnostic::None ? 0 : sheet.Count() - sheet.ProblemCount();
         return sheet;
     }
     sheet.Pattern = id.Pattern;
@@ -303,6 +309,20 @@ std::optional<TSheetKind> ReviewKind(const sheetcode::TSheetId &id, TKind kind)
 std::optional<std::vector<TSheetKind>> ReviewKinds(const sheetcode::TSheetId &id)
 {
     std::vector<TSheetKind> kinds;
+    if (id.Diagnostic != EDiagnostic::None) {
+        for (const TDiagnosticItem &item : DiagnosticItems(
+                 id.Diagnostic == EDiagnostic::Divide ? EOperation::Divide : EOperation::Multiply)) {
+            TSheetKind kind;
+            kind.Operation = item.Operation;
+            kind.Pattern = item.Pattern;
+            kind.Lesson = item.Lesson;
+            kind.DivisionLesson = item.DivisionLesson;
+            kind.Decimals = item.Operation == EOperation::Divide ? item.Form.Places : item.Decimals;
+            kind.Quotient = item.Form.Quotient;
+            kinds.push_back(kind);
+        }
+        return kinds;
+    }
     for (const int index : id.Kinds) {
         const std::optional<TSheetKind> kind = ReviewKind(id, TKind::FromIndex(index));
         if (!kind)

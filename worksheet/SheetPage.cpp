@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SheetPage.h"
 
+#include "Diagnostic.h"
 #include "Patterns.h"
 #include "PrintLayout.h"
 #include "figure/Figure.h"
@@ -78,6 +79,18 @@ QFont ScoreLabelFont(const QString &face)
     return japanese::GothicFont(14, face);
 }
 
+QRect ClassLabelBox(const QRect &figure)
+{
+    constexpr int LeastWidth = 160;
+    constexpr int Gap = 4;
+    return {figure.left(), figure.bottom() + 1 + Gap, std::max(figure.width(), LeastWidth), 16};
+}
+
+QFont ClassLabelFont(const QString &face)
+{
+    return japanese::GothicFont(12, face);
+}
+
 QRect FigureBox(const TSheet &sheet, int k, const hissan::TStyle &style)
 {
     if (k < 1 || k > sheet.ProblemCount())
@@ -100,6 +113,7 @@ struct TPage {
     bool ScoreBox;
     double Scale;
     std::vector<std::pair<QPoint, hissan::TAnyFigure>> Figures;
+    std::vector<std::pair<QRect, QString>> Labels;
 };
 
 void addPagesOf(std::vector<TPage> &pages, const TSheet &sheet, const TPrintOptions &print, bool answers)
@@ -109,7 +123,7 @@ void addPagesOf(std::vector<TPage> &pages, const TSheet &sheet, const TPrintOpti
     for (const printlayout::TSheetPage &laid : sheetPages(sheet, style, print.Size)) {
         TPage page {sheet.Title(), print.Code ? sheetcode::Encode(sheet.Id) : QString(), print.Face,
             laid.Of > 1 ? QStringLiteral("%1/%2").arg(laid.Number).arg(laid.Of) : QString(),
-            print.Score && !answers && laid.Number == 1, laid.Scale, {}};
+            print.Score && !answers && laid.Number == 1, laid.Scale, {}, {}};
         // The page's rows are its figures' tops; help fades row by row on problem pages.
         std::vector<int> tops;
         for (const printlayout::TPlace &place : laid.Figures)
@@ -125,6 +139,16 @@ void addPagesOf(std::vector<TPage> &pages, const TSheet &sheet, const TPrintOpti
             const hissan::TStyle own
                 = sheet.Fade && !answers ? FadedStyle(style, row, rows, i, count) : style;
             page.Figures.emplace_back(place.Corner, FigureOf(sheet, place.Problem - 1, own));
+            if (answers && sheet.Diagnostic != EDiagnostic::None) {
+                const hissan::TAnyFigure &figure = page.Figures.back().second;
+                const std::optional<EDiagnosticClass> found
+                    = DiagnosticClassOf(sheet.Problems.at(static_cast<size_t>(place.Problem - 1)));
+                if (found)
+                    page.Labels.emplace_back(ClassLabelBox(QRectF(place.Corner,
+                                                 QSizeF(figure.Width(), figure.Height()) * laid.Scale)
+                                                               .toAlignedRect()),
+                        DiagnosticLabel(*found));
+            }
         }
         pages.push_back(std::move(page));
     }
@@ -146,6 +170,9 @@ void draw(QPainter &painter, const TPage &page)
         painter.drawText(CodeBox, Qt::AlignRight | Qt::AlignBottom, page.Code);
     if (!page.Number.isEmpty())
         painter.drawText(PageNumberBox, Qt::AlignRight | Qt::AlignBottom, page.Number);
+    painter.setFont(ClassLabelFont(page.Face));
+    for (const auto &[box, label] : page.Labels)
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, label);
     for (const auto &[corner, figure] : page.Figures) {
         painter.save();
         painter.translate(corner);

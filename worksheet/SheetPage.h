@@ -54,12 +54,18 @@ constexpr QRect PageNumberBox(CodeBox.left() - 56, CodeBox.top(), 48, CodeBox.he
 // The box of figure k (from 1) on a page: at its grid cell, as large as the figure.
 QRect FigureBox(const TSheet &sheet, int k, const hissan::TStyle &style);
 
+// Where a diagnostic sheet's answer page names the class of the figure in
+// box: just below it, as wide as the figure or a label's least width.
+QRect ClassLabelBox(const QRect &figure);
+QFont ClassLabelFont(const QString &face = {});
+
 // The paper pages of the sheets as the print asks: every problem page, then,
 // when wanted, every answer page in the same order, each sheet's pages in a
 // row as printlayout::SheetPages lays them out, each with the heading and the
 // code when wanted, and its number within the sheet when there are several. The first
 // problem page of a sheet has the score box when the print asks for it; an
-// answer page never has one. The figures are worked out here, once; drawing
+// answer page never has one. A diagnostic sheet's answer pages name each
+// figure's class under it. The figures are worked out here, once; drawing
 // a page only draws them, as vector lines and text, with its top-left at the
 // painter's origin and one unit a pixel of the designed window.
 TPages Pages(const QList<TSheet> &sheets, const TPrintOptions &print);
