@@ -312,8 +312,17 @@ TRequest ParseRequest(const QStringList &arguments)
     // a sheet of the kinds in turn.
     std::vector<TKind> kinds;
     bool inList = false;
-    for (const auto &[option, flag] : typed) {
-        if ((option->Id != EOption::Pattern && option->Id != EOption::Division) || !parser.isSet(flag))
+    std::vector<std::pair<const TOption *, QCommandLineOption>> kindFlags;
+    for (const auto &entry : typed) {
+        if (entry.first->Id == EOption::Pattern || entry.first->Id == EOption::Division)
+            kindFlags.push_back(entry);
+    }
+    // In the order typed.
+    if (names.indexOf(kindFlags.back().second.names().constFirst())
+        < names.indexOf(kindFlags.front().second.names().constFirst()))
+        std::swap(kindFlags.front(), kindFlags.back());
+    for (const auto &[option, flag] : kindFlags) {
+        if (!parser.isSet(flag))
             continue;
         const QStringList kindNames = parser.value(flag).split(u',');
         inList = inList || kindNames.size() > 1;

@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 
 #include "worksheet/Options.h"
+#include "worksheet/Review.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -41,6 +42,10 @@ private slots:
     void paperChoicesTyped();
     void paperChoicesRemembered_data();
     void paperChoicesRemembered();
+    void reviewSheetsTyped_data();
+    void reviewSheetsTyped();
+    void reviewChoicesRemembered_data();
+    void reviewChoicesRemembered();
 };
 
 void TstOptions::commandLineIsReadIntoARequest_data()
@@ -476,6 +481,110 @@ void TstOptions::paperChoicesRemembered()
         (QStringList {QStringLiteral("normal"), QStringLiteral("large"), QStringLiteral("larger")}.at(size)));
     QCOMPARE(written.value(QStringLiteral("face")).toString(), face);
     QCOMPARE(ReadSettings(written), options);
+}
+
+void TstOptions::reviewSheetsTyped_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("mix"); // as the settings file keeps it
+    QTest::addColumn<QString>("places");
+    QTest::addColumn<QString>("divisionPlaces");
+    QTest::addColumn<bool>("fade");
+    QTest::addColumn<int>("diagnostic");
+    QTest::newRow("a list of patterns") << QStringList {"--pattern", "1,5"} << "1,5"
+                                        << "0,0"
+                                        << "0,0" << false << 0;
+    // The kinds take turns in the order typed.
+    QTest::newRow("both operations") << QStringList {"--pattern", "1,5", "--divide", "3/1,3/2"}
+                                     << "1,5,3/1,3/2"
+                                     << "0,0"
+                                     << "0,0" << false << 0;
+    QTest::newRow("division typed first") << QStringList {"--divide", "4/2", "--pattern", " 2 "} << "4/2,2"
+                                          << "0,0"
+                                          << "0,0" << false << 0;
+    QTest::newRow("a list of one") << QStringList {"--divide", "2/2"} << ""
+                                   << "0,0"
+                                   << "0,0" << false << 0;
+    QTest::newRow("places for divisions mixed")
+        << QStringList {"--divide", "2/1,2/2", "--decimals", "1,0"} << "2/1,2/2"
+        << "0,0"
+        << "1,0" << false << 0;
+    QTest::newRow("places for both operations")
+        << QStringList {"--pattern", "1", "--divide", "2/1", "--decimals", "1,0"} << "1,2/1"
+        << "1,0"
+        << "1,0" << false << 0;
+    QTest::newRow("help that fades") << QStringList {"--help-fade", "--divide", "3/1"} << ""
+                                     << "0,0"
+                                     << "0,0" << true << 0;
+    QTest::newRow("a diagnostic sheet") << QStringList {"--diagnostic", "divide", "--help-fade"} << ""
+                                        << "0,0"
+                                        << "0,0" << true << int(EDiagnostic::Divide);
+}
+
+// The choices of review sheets as typed, and the kind of sheet they make.
+void TstOptions::reviewSheetsTyped()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, mix);
+    QFETCH(QString, places);
+    QFETCH(QString, divisionPlaces);
+    QFETCH(bool, fade);
+    QFETCH(int, diagnostic);
+    const TRequest request = ParseRequest(QStringList {QStringLiteral("quorvel")} + arguments);
+    QCOMPARE(request.Error, QString());
+    const TOptions options = RequestedOptions(request, {});
+    QCOMPARE(StoredValue(Option(EOption::Mix), options), mix);
+    QCOMPARE(StoredValue(Option(EOption::Decimals), options), places);
+    QCOMPARE(StoredValue(Option(EOption::DivisionDecimals), options), divisionPlaces);
+    QCOMPARE(options.HelpFade, fade);
+    QCOMPARE(int(options.Diagnostic), diagnostic);
+    const sheetcode::TSheetId id = KindOf(options);
+    QCOMPARE(id.Version == sheetcode::ReviewVersion, !mix.isEmpty() || fade || diagnostic != 0);
+    // A code of the kind gives the options back.
+    TOptions back;
+    SetKind(back, id);
+    QCOMPARE(back.Mix, options.Mix);
+    QCOMPARE(back.HelpFade, fade);
+    QCOMPARE(int(back.Diagnostic), diagnostic);
+}
+
+void TstOptions::reviewChoicesRemembered_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("mix");
+    QTest::addColumn<bool>("fade");
+    QTest::addColumn<int>("diagnostic");
+    QTest::newRow("kinds in turn") << QByteArray("[General]\nmix=\"13,3/1\"\nhelpFade=true\n") << "13,3/1"
+                                   << true << 0;
+    QTest::newRow("a diagnostic sheet")
+        << QByteArray("[General]\ndiagnostic=multiply\n") << "" << false << int(EDiagnostic::Multiply);
+    // What cannot be used starts as designed.
+    QTest::newRow("a kind twice") << QByteArray("[General]\nmix=\"1,1\"\n") << "" << false << 0;
+    QTest::newRow("one kind") << QByteArray("[General]\nmix=5\n") << "" << false << 0;
+    QTest::newRow("five kinds") << QByteArray("[General]\nmix=\"1,2,3,4,5\"\n") << "" << false << 0;
+    QTest::newRow("not a switch") << QByteArray("[General]\nhelpFade=maybe\ndiagnostic=all\n") << "" << false
+                                  << 0;
+    // A lesson none of a remembered mix's kinds can take with the others goes back to its first.
+    QTest::newRow("a mix no problem fits")
+        << QByteArray("[General]\nmix=\"10,2/1\"\ncarries=add\nmultiplicandZero=ones\n") << "10,2/1" << false
+        << 0;
+}
+
+void TstOptions::reviewChoicesRemembered()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, mix);
+    QFETCH(bool, fade);
+    QFETCH(int, diagnostic);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Quorvel.conf"));
+    QVERIFY(writeFile(path, file));
+    const QSettings settings(path, QSettings::IniFormat);
+    const TOptions options = ReadSettings(settings);
+    QCOMPARE(StoredValue(Option(EOption::Mix), options), mix);
+    QCOMPARE(options.HelpFade, fade);
+    QCOMPARE(int(options.Diagnostic), diagnostic);
+    QCOMPARE(Unworkable(options), EUnworkable::None);
 }
 
 QTEST_GUILESS_MAIN(TstOptions)

@@ -31,8 +31,11 @@ namespace {
 std::vector<printlayout::TSheetPage> sheetPages(
     const TSheet &sheet, const hissan::TStyle &style, EPrintSize size)
 {
-    return printlayout::SheetPages(sheet.GridCols(), sheet.GridRows(), sheet.ProblemCount(),
-        sheet::LargestFigure(sheet, style.FontSize, style.CarryBoxes), size);
+    QSize largest = sheet::LargestFigure(sheet, style.FontSize, style.CarryBoxes);
+    // Room under each figure for its class's name, however large it prints.
+    if (sheet.Diagnostic != EDiagnostic::None)
+        largest.rheight() += ClassLabelRoom;
+    return printlayout::SheetPages(sheet.GridCols(), sheet.GridRows(), sheet.ProblemCount(), largest, size);
 }
 
 static_assert(printlayout::LargeFigureArea.bottom() < PageNumberBox.top()
@@ -83,7 +86,8 @@ QRect ClassLabelBox(const QRect &figure)
 {
     constexpr int LeastWidth = 160;
     constexpr int Gap = 4;
-    return {figure.left(), figure.bottom() + 1 + Gap, std::max(figure.width(), LeastWidth), 16};
+    return {
+        figure.left(), figure.bottom() + 1 + Gap, std::max(figure.width(), LeastWidth), ClassLabelRoom - Gap};
 }
 
 QFont ClassLabelFont(const QString &face)

@@ -55,7 +55,9 @@ constexpr QRect PageNumberBox(CodeBox.left() - 56, CodeBox.top(), 48, CodeBox.he
 QRect FigureBox(const TSheet &sheet, int k, const hissan::TStyle &style);
 
 // Where a diagnostic sheet's answer page names the class of the figure in
-// box: just below it, as wide as the figure or a label's least width.
+// box: just below it, as wide as the figure or a label's least width, in
+// the ClassLabelRoom the page keeps under every figure.
+constexpr int ClassLabelRoom = 20;
 QRect ClassLabelBox(const QRect &figure);
 QFont ClassLabelFont(const QString &face = {});
 
