@@ -89,6 +89,12 @@ QString unworkableLine(const TOptions &options)
 {
     if (const std::optional<TKind> kind = KindWithoutProblem(options))
         return TWords::tr("no problem of pattern %1 fits the choices given for it").arg(kind->Name());
+    if (const std::optional<EOption> choice = ChoiceForNoKind(options)) {
+        const TOption &option = Option(*choice);
+        return TWords::tr("--%1 %2 fits none of the patterns %3")
+            .arg(option.Flag.isEmpty() ? Option(EOption::Decimals).Flag : option.Flag,
+                StoredValue(option, options), KindListText(options.Mix));
+    }
     const EUnworkable why = Unworkable(options);
     if (why != EUnworkable::None && options.Operation == EOperation::Divide)
         return unworkableDivisionLine(options, why);
@@ -105,6 +111,7 @@ QString unworkableLine(const TOptions &options)
     case EUnworkable::QuotientZeroWithoutDigits:
     case EUnworkable::RemainderWithoutRemainder:
     case EUnworkable::KindWithoutProblem:
+    case EUnworkable::ChoiceForNoKind:
         return {};
     case EUnworkable::CarriesWithoutRows:
         return TWords::tr(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A typed sheet code: any text is refused with a reason or names a sheet
 // whose own code reads back as the same sheet.
+#include "worksheet/Diagnostic.h"
 #include "worksheet/Worksheet.h"
 
 #include <algorithm>
@@ -22,6 +23,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<sheetcode::TSheetId> again = ReadCode(sheetcode::Encode(*id));
     if (!again || !(*again == *id))
         std::abort();
+    if (id->Version == sheetcode::ReviewVersion) {
+        if (id->Seed >= sheetcode::ReviewSeedCount)
+            std::abort();
+        // A diagnostic sheet: one problem of each class, in order; a mixed
+        // sheet: its kinds in turn, none twice, each with its own places.
+        const TSheet sheet = SheetOf(*id);
+        if (sheet.ProblemCount() > sheet.Count() || sheet.Fade != id->Fade)
+            std::abort();
+        if (id->Diagnostic != EDiagnostic::None) {
+            const std::vector<TDiagnosticItem> &items = DiagnosticItems(
+                id->Diagnostic == EDiagnostic::Divide ? EOperation::Divide : EOperation::Multiply);
+            if (sheet.Problems.size() != items.size())
+                std::abort();
+            for (size_t k = 0; k < items.size(); ++k) {
+                if (DiagnosticClassOf(sheet.Problems[k]) != items[k].Class)
+                    std::abort();
+            }
+            return 0;
+        }
+        const std::vector<int> &kinds = id->Kinds;
+        if (kinds.empty() || (kinds.size() < 2 && !id->Fade))
+            std::abort();
+        for (size_t k = 0; k < sheet.Problems.size(); ++k) {
+            const TProblem &problem = sheet.Problems[k];
+            const TSheetKind &kind = sheet.KindOf(static_cast<int>(k));
+            if (kind.Kind().Index() != kinds[k % kinds.size()] || problem.Operation != kind.Operation
+                || problem.FirstPlaces != kind.Decimals.Multiplicand
+                || problem.SecondPlaces != kind.Decimals.Multiplier
+                || std::find(sheet.Problems.begin(), sheet.Problems.begin() + static_cast<std::ptrdiff_t>(k),
+                       problem)
+                    != sheet.Problems.begin() + static_cast<std::ptrdiff_t>(k))
+                std::abort();
+        }
+        return 0;
+    }
     if (id->Version == sheetcode::DivisionVersion) {
         const TDivisionLesson lesson = TDivisionLesson::FromIndex(id->Lesson);
         const TDivisionForm form = id->DivisionForm();

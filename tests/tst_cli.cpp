@@ -222,6 +222,12 @@ void TstCli::badInvocations_data()
     QTest::newRow("a mixed kind no problem fits") << QStringList {"--pdf", "x.pdf", "--pattern", "10",
         "--divide", "2/1", "--carries", "add", "--multiplicand-zero", "ones"}
                                                   << 2 << " 10 " << QStringList();
+    QTest::newRow("a lesson none of the kinds can take")
+        << QStringList {"--pdf", "x.pdf", "--pattern", "7,14", "--carries", "add"} << 2 << "--carries add"
+        << QStringList();
+    QTest::newRow("places none of the kinds has")
+        << QStringList {"--pdf", "x.pdf", "--pattern", "15,14", "--decimals", "2,2"} << 2 << "--decimals 2,2"
+        << QStringList();
     QTest::newRow("a division choice for multiplications mixed")
         << QStringList {"--pdf", "x.pdf", "--pattern", "1,7", "--remainder", "none"} << 2 << "--remainder"
         << QStringList();

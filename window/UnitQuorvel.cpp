@@ -207,6 +207,8 @@ QString unworkableHint(EUnworkable why)
         return QStringLiteral("あまりの「なし」「あり」は、商が「あまりを出す」のときだけ選べます。");
     case EUnworkable::KindWithoutProblem:
         return QStringLiteral("まとめる型のどれかに、合う問題がひとつもありません。");
+    case EUnworkable::ChoiceForNoKind:
+        return QStringLiteral("まとめる型のどれにも、この選び方は使えません。");
     }
     return {};
 }

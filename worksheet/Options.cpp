@@ -706,13 +706,78 @@ std::optional<TKind> KindWithoutProblem(const TOptions &options)
     return std::nullopt;
 }
 
+std::optional<EOption> ChoiceForNoKind(const TOptions &options)
+{
+    if (options.Mix.size() < 2 || options.Diagnostic != EDiagnostic::None)
+        return std::nullopt;
+    const sheetcode::TSheetId id = KindOf(options);
+    std::vector<TSheetKind> kinds;
+    for (const TKind kind : options.Mix) {
+        const std::optional<TSheetKind> made = ReviewKind(id, kind);
+        if (!made)
+            return std::nullopt;
+        kinds.push_back(*made);
+    }
+    // The value each kind of the option's operation takes it with.
+    const auto taken = [&kinds, &options](EOption option, EOperation operation, auto valueOf) -> bool {
+        const TOption &row = Option(option);
+        if (row.Get(options) == row.Get(TOptions {}) || !HasOperation(options.Mix, operation))
+            return true;
+        return std::any_of(kinds.begin(), kinds.end(), [&](const TSheetKind &kind) {
+            return kind.Operation == operation && valueOf(kind) == row.Get(options);
+        });
+    };
+    const TDivisionForm form = DivisionFormOf(options);
+    const std::pair<EOption, bool> choices[] = {
+        {EOption::Carries,
+            taken(EOption::Carries, EOperation::Multiply,
+                [](const TSheetKind &k) { return static_cast<int>(k.Lesson.Carries); })},
+        {EOption::MultiplicandZero,
+            taken(EOption::MultiplicandZero, EOperation::Multiply,
+                [](const TSheetKind &k) { return static_cast<int>(k.Lesson.Zero); })},
+        {EOption::Decimals,
+            taken(EOption::Decimals, EOperation::Multiply,
+                [](const TSheetKind &k) { return k.Decimals.Index(); })},
+        {EOption::DivisionDecimals,
+            taken(EOption::DivisionDecimals, EOperation::Divide,
+                [](const TSheetKind &k) { return k.Decimals.Index(); })},
+        {EOption::Quotient,
+            taken(EOption::Quotient, EOperation::Divide,
+                [&form, &options](
+                    const TSheetKind &k) { return k.Quotient == form.Quotient ? options.Quotient : -1; })},
+        {EOption::Remainder,
+            taken(EOption::Remainder, EOperation::Divide,
+                [](const TSheetKind &k) { return static_cast<int>(k.DivisionLesson.Remainder); })},
+        {EOption::QuotientStart,
+            taken(EOption::QuotientStart, EOperation::Divide,
+                [](const TSheetKind &k) { return static_cast<int>(k.DivisionLesson.Start); })},
+        {EOption::QuotientZero,
+            taken(EOption::QuotientZero, EOperation::Divide,
+                [](const TSheetKind &k) { return static_cast<int>(k.DivisionLesson.Zero); })},
+        {EOption::Corrections,
+            taken(EOption::Corrections, EOperation::Divide,
+                [](const TSheetKind &k) { return static_cast<int>(k.DivisionLesson.Corrections); })},
+        {EOption::Estimate,
+            taken(EOption::Estimate, EOperation::Divide,
+                [](const TSheetKind &k) { return static_cast<int>(k.DivisionLesson.Estimate); })},
+    };
+    for (const auto &[option, ok] : choices) {
+        if (!ok)
+            return option;
+    }
+    return std::nullopt;
+}
+
 EUnworkable Unworkable(const TOptions &options)
 {
     // A diagnostic sheet's problems are its own; a mixed sheet's kinds each take the choices they can.
     if (options.Diagnostic != EDiagnostic::None)
         return EUnworkable::None;
-    if (options.Mix.size() >= 2)
-        return KindWithoutProblem(options) ? EUnworkable::KindWithoutProblem : EUnworkable::None;
+    if (options.Mix.size() >= 2) {
+        if (KindWithoutProblem(options))
+            return EUnworkable::KindWithoutProblem;
+        return ChoiceForNoKind(options) ? EUnworkable::ChoiceForNoKind : EUnworkable::None;
+    }
     if (options.Operation == EOperation::Divide)
         return unworkableDivision(options);
     const TPattern &pattern
@@ -752,7 +817,7 @@ TOptions Workable(TOptions options)
     for (const EOption id : {EOption::Corrections, EOption::Estimate, EOption::QuotientZero,
              EOption::QuotientStart, EOption::Remainder, EOption::Quotient, EOption::DivisionDecimals,
              EOption::Carries, EOption::MultiplicandZero, EOption::Decimals}) {
-        if (KindWithoutProblem(options))
+        if (KindWithoutProblem(options) || ChoiceForNoKind(options) == id)
             Option(id).Set(options, 0);
     }
     options.Division = std::clamp(options.Division, 0, DivisionPatternCount - 1);

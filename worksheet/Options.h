@@ -205,6 +205,7 @@ enum class EUnworkable {
     QuotientZeroWithoutDigits, // a 0 after the quotient's first digit, where it has only one
     RemainderWithoutRemainder, // a remainder chosen, where the quotient is worked on without one
     KindWithoutProblem, // a mixed sheet's kind that no problem fits with the choices that apply to it
+    ChoiceForNoKind, // a lesson's choice or places that none of a mixed sheet's kinds can take
 };
 // Whether the option is one of those that choose the problems: the
 // operation, its pattern, its lesson's choices and the places.
@@ -214,6 +215,9 @@ bool ChoosesProblems(EOption id);
 EUnworkable Unworkable(const TOptions &options);
 // A mixed sheet's first kind that makes no sheet with the options' choices.
 std::optional<TKind> KindWithoutProblem(const TOptions &options);
+// A mixed sheet's first choice, of an operation it has, that applies to
+// none of its kinds: each kind puts it back to its first.
+std::optional<EOption> ChoiceForNoKind(const TOptions &options);
 // The same, were the option given that value (a Choice's place,
 // TDecimals::Index()) with the others as they are; None for an option
 // that does not choose the problems.

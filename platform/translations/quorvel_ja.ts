@@ -396,6 +396,10 @@
         <source>--pattern and --divide mix at most %1 patterns on a sheet, not %2</source>
         <translation>--pattern と --divide で1枚にまぜられる型は%1つまでです（%2つではなく）</translation>
     </message>
+    <message>
+        <source>--%1 %2 fits none of the patterns %3</source>
+        <translation>--%1 %2 は、型 %3 のどれにも使えません</translation>
+    </message>
 </context>
 <context>
     <name>window</name>
