@@ -22,6 +22,7 @@
 
 #include "worksheet/DigitSource.h"
 #include "worksheet/Lesson.h"
+#include "worksheet/Options.h"
 
 #include <benchmark/benchmark.h>
 
@@ -321,6 +322,52 @@ BENCHMARK(BM_FittingDivisionsOf4By2)
     ->Args({formIndex({2, 1}, hissan::EQuotient::Exact), 0})
     ->Args({formIndex({1, 1}, hissan::EQuotient::Remainder), twoCorrections().Index()})
     ->Unit(benchmark::kMillisecond);
+
+// A new review sheet: the kinds' problems drawn in turn from a fresh seed,
+// each with the lesson that applies to it, and every figure worked out at
+// its kind's size. No mix of kinds has more than 24 places: the grid is its
+// largest kind's, and one pattern alone has 28.
+struct TReviewCase {
+    const char *Kinds; // empty: a diagnostic sheet
+    EDiagnostic Diagnostic;
+    TLesson Lesson;
+    TDivisionLesson DivisionLesson;
+};
+const TReviewCase ReviewCases[] = {
+    {"15,14", EDiagnostic::None, {}, {}},
+    {"14,13,15,2/1", EDiagnostic::None, {ECarries::Multiply, EZero::None}, {ERemainder::Some}},
+    {"1,7,3/1", EDiagnostic::None, {ECarries::Add, EZero::None}, {ERemainder::None}},
+    {"4/2,3/2", EDiagnostic::None, {}, twoCorrections()},
+    {"", EDiagnostic::Multiply, {}, {}},
+    {"", EDiagnostic::Divide, {}, {}},
+};
+
+void BM_NewReviewSheet(benchmark::State &state)
+{
+    const TReviewCase &review = ReviewCases[state.range(0)];
+    TOptions options;
+    options.Diagnostic = review.Diagnostic;
+    if (*review.Kinds)
+        options.Mix = KindListOf(QString::fromLatin1(review.Kinds)).value();
+    SetLesson(options, review.Lesson);
+    SetDivisionLesson(options, review.DivisionLesson);
+    options.HelpFade = true;
+    const sheetcode::TSheetId id = KindOf(options);
+    hissan::TStyle style;
+    style.Answers = true;
+    TSeededDigitSource source;
+    // The kinds' lists of fitting problems are worked out once per run, before timing.
+    benchmark::DoNotOptimize(DrawSheet(id, source).Problems.size());
+    int figures = 0;
+    for (auto _ : state) {
+        const TSheet sheet = DrawSheet(id, source);
+        figures = sheet.ProblemCount();
+        for (int k = 0; k < figures; ++k)
+            benchmark::DoNotOptimize(FigureOf(sheet, k, style).Height());
+    }
+    state.counters["figures"] = figures;
+}
+BENCHMARK(BM_NewReviewSheet)->ArgName("case")->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

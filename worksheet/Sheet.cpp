@@ -7,7 +7,10 @@
 #include "SheetLayout.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <tuple>
 
 const TPattern &TSheetKind::Layout() const
 {
@@ -272,7 +275,9 @@ TSheet SheetOf(const sheetcode::TSheetId &id)
     return DrawSheet(id, source);
 }
 
-std::optional<TSheetKind> ReviewKind(const sheetcode::TSheetId &id, TKind kind)
+namespace {
+
+std::optional<TSheetKind> workOutReviewKind(const sheetcode::TSheetId &id, TKind kind)
 {
     TOptions options;
     options.Operation = kind.Operation;
@@ -303,6 +308,32 @@ std::optional<TSheetKind> ReviewKind(const sheetcode::TSheetId &id, TKind kind)
         made.Lesson = TLesson::FromIndex(own.Lesson);
         made.Decimals = TDecimals::FromIndex(own.Decimals);
     }
+    return made;
+}
+
+} // namespace
+
+std::optional<TSheetKind> ReviewKind(const sheetcode::TSheetId &id, TKind kind)
+{
+    // Asked for each kind of every review sheet drawn or read: whether a
+    // rare lesson allows any problem takes a search through the pattern.
+    // The few choices a run meets are kept, up to a bound.
+    using TKey = std::tuple<int, int, int, int, int>;
+    static std::mutex guard;
+    static std::map<TKey, std::optional<TSheetKind>> known;
+    constexpr size_t MostKept = 4096;
+    const TKey key {kind.Index(), id.Lesson, id.Decimals, id.DivisionLesson, id.DivisionForm().Index()};
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        const auto found = known.find(key);
+        if (found != known.end())
+            return found->second;
+    }
+    const std::optional<TSheetKind> made = workOutReviewKind(id, kind);
+    const std::lock_guard<std::mutex> lock(guard);
+    if (known.size() >= MostKept)
+        known.clear();
+    known.emplace(key, made);
     return made;
 }
 
