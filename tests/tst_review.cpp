@@ -14,6 +14,7 @@
 
 #include "ink.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -130,6 +131,8 @@ private slots:
     void listsThatAreNoSheet();
     void mixedSheetsTakeTurns_data();
     void mixedSheetsTakeTurns();
+    void mixedPagesHoldEachProblemOnce_data();
+    void mixedPagesHoldEachProblemOnce();
     void fadingHelpRowByRow_data();
     void fadingHelpRowByRow();
     void diagnosticPagesNameEachClass_data();
@@ -269,6 +272,76 @@ void TstReview::mixedSheetsTakeTurns()
         codes.insert(code);
     }
     QCOMPARE(int(codes.size()), 30);
+}
+
+void TstReview::mixedPagesHoldEachProblemOnce_data()
+{
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<int>("size");
+    const char *const sizes[] = {"normal", "large", "larger"};
+    for (int size = 0; size < PrintSizeCount; ++size) {
+        QTest::addRow("1,15, %s", sizes[size]) << "1,15" << size;
+        QTest::addRow("4/2,13,3/1,2/2, %s", sizes[size]) << "4/2,13,3/1,2/2" << size;
+    }
+}
+
+// A mixed sheet's pages at every print size: each problem once, in order,
+// each figure of its own kind and size, whole, inside the room a page gives
+// figures and clear of the heading, the code, the page's number and the
+// other figures; the answer pages the same figures with their answers.
+void TstReview::mixedPagesHoldEachProblemOnce()
+{
+    QFETCH(QString, kinds);
+    QFETCH(int, size);
+    TOptions options;
+    options.Mix = KindListOf(kinds).value();
+    options.Size = EPrintSize(size);
+    options.CarryBoxes = true;
+    sheetcode::TSheetId id = KindOf(options);
+    id.Seed = 31337;
+    const TSheet sheet = SheetOf(id);
+    const TPrintOptions print = PrintOptionsOf(options, 30);
+    const TPages pages = sheetpage::Pages({sheet}, print);
+    const std::vector<printlayout::TSheetPage> laid = printlayout::SheetPages(sheet.GridCols(),
+        sheet.GridRows(), sheet.ProblemCount(), sheet::LargestFigure(sheet, 30, true), EPrintSize(size));
+    QCOMPARE(pages.Count, int(laid.size()) * 2);
+    const QRect area = EPrintSize(size) == EPrintSize::Normal
+        ? QRect(QPoint(0, sheet::SheetTop), sheetpage::Size - QSize(0, sheet::SheetTop))
+        : printlayout::LargeFigureArea;
+    const QFontMetrics heading(sheetpage::HeadingFont());
+    const QRect title(sheetpage::TitlePlace, heading.size(Qt::TextSingleLine, sheet.Title()));
+    int next = 1;
+    for (size_t p = 0; p < laid.size(); ++p) {
+        const QImage problems = pageImage(pages, int(p));
+        const QImage answers = pageImage(pages, int(laid.size() + p));
+        QList<QRect> boxes;
+        for (const printlayout::TPlace &place : laid[p].Figures) {
+            const QString where = QStringLiteral("page %1, problem %2").arg(p + 1).arg(place.Problem);
+            QCOMPARE(place.Problem, next++);
+            hissan::TStyle style = print.Figures;
+            style.Answers = false;
+            const hissan::TAnyFigure figure = FigureOf(sheet, place.Problem - 1, style);
+            QCOMPARE(bool(figure.Division()),
+                sheet.Problems[size_t(place.Problem - 1)].Operation == EOperation::Divide);
+            const QRect box = boxOf(figure, place.Corner, laid[p].Scale);
+            QVERIFY2(area.contains(box), qPrintable(where));
+            QVERIFY2(!box.intersects(sheetpage::CodeBox) && !box.intersects(sheetpage::PageNumberBox)
+                    && !box.intersects(title),
+                qPrintable(where));
+            for (const QRect &other : std::as_const(boxes))
+                QVERIFY2(!box.intersects(other), qPrintable(where));
+            boxes << box;
+            QVERIFY2(DifferentPixels(problems, figureAlone(figure, place.Corner, laid[p].Scale), box, 0) == 0,
+                qPrintable(where));
+            style.Answers = true;
+            const hissan::TAnyFigure answered = FigureOf(sheet, place.Problem - 1, style);
+            QVERIFY2(DifferentPixels(answers, figureAlone(answered, place.Corner, laid[p].Scale),
+                         boxOf(answered, place.Corner, laid[p].Scale), 0)
+                    == 0,
+                qPrintable(where));
+        }
+    }
+    QCOMPARE(next, sheet.ProblemCount() + 1);
 }
 
 void TstReview::fadingHelpRowByRow_data()
