@@ -7,6 +7,7 @@
 #include "process.h"
 
 #include "platform/Japanese.h"
+#include "worksheet/Diagnostic.h"
 #include "worksheet/Sheet.h"
 #include "worksheet/SheetCode.h"
 #include "window/UnitQuorvel.h"
@@ -157,6 +158,8 @@ private slots:
     void divisionSheetsAreListed();
     void decimalDivisionsAreListed_data();
     void decimalDivisionsAreListed();
+    void reviewSheetsAreListed_data();
+    void reviewSheetsAreListed();
     void pdfOntoWhatIsNotAFile_data();
     void pdfOntoWhatIsNotAFile();
     void lessonWithTooFewProblems();
@@ -747,6 +750,65 @@ long long scaled(const TExact &number, int places)
 }
 
 } // namespace
+
+void TstCli::reviewSheetsAreListed_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // Each listed problem's operation and its operands' digits, in turn; a
+    // diagnostic sheet's classes after the answers.
+    QTest::addColumn<QStringList>("turns");
+    QTest::addColumn<QStringList>("classes");
+    QTest::newRow("kinds in turn, in the order typed") << QStringList {"--divide", "3/1", "--pattern", "1,7"}
+                                                       << QStringList {"3÷1", "3×3", "3×1"} << QStringList();
+    QTest::newRow("a fading sheet of one kind")
+        << QStringList {"--pattern", "14", "--help-fade"} << QStringList {"2×1"} << QStringList();
+    QStringList divisions;
+    for (const TDiagnosticItem &item : DiagnosticItems(EOperation::Divide))
+        divisions << DiagnosticLabel(item.Class);
+    QTest::newRow("a diagnostic sheet")
+        << QStringList {"--diagnostic", "divide"} << QStringList() << divisions;
+}
+
+// A review sheet's list: a code of twelve characters that brings the same
+// list back, then its problems as the sheet takes turns, or a diagnostic
+// sheet's with each class after its answer, in either language.
+void TstCli::reviewSheetsAreListed()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, turns);
+    QFETCH(QStringList, classes);
+    const QRegularExpression line(QStringLiteral("^([\\d.]+) (×|÷) ([\\d.]+) = .*?(?:（(.+)）)?$"));
+    const auto digits = [](const QString &number) {
+        QString plain = number;
+        plain.remove(u'.');
+        while (plain.size() > 1 && plain.startsWith(u'0'))
+            plain.remove(0, 1);
+        return QString::number(plain.size());
+    };
+    for (const QString &locale : {English, Japanese}) {
+        const Run run = quorvel(QStringList {QStringLiteral("--list")} + arguments, locale);
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(run.Err, QString());
+        const QStringList lines = run.Out.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.size() > 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\w{4}-\\w{4}-\\w{4}$")).match(lines.at(0)).hasMatch(),
+            qPrintable(lines.at(0)));
+        QStringList listed;
+        for (qsizetype k = 1; k < lines.size(); ++k) {
+            const QRegularExpressionMatch m = line.match(lines.at(k));
+            QVERIFY2(m.hasMatch(), qPrintable(lines.at(k)));
+            if (!turns.isEmpty())
+                QCOMPARE(digits(m.captured(1)) + m.captured(2) + digits(m.captured(3)),
+                    turns.at((k - 1) % turns.size()));
+            if (!m.captured(4).isEmpty())
+                listed << m.captured(4);
+        }
+        QCOMPARE(listed, classes);
+        // The code brings the same list back.
+        const Run again = quorvel({QStringLiteral("--list"), QStringLiteral("--code"), lines.at(0)}, locale);
+        QCOMPARE(again.Out, run.Out);
+    }
+}
 
 void TstCli::decimalDivisionsAreListed_data()
 {
