@@ -54,7 +54,7 @@ TKind kindOfProblem(const TProblem &problem)
         const int length = pattern.Drawn[2] ? 3 : pattern.Drawn[1] ? 2 : 1;
         bool same = length == multiplicandDigits;
         for (int place = 0, rest = problem.Second; place < 3; ++place, rest /= 10)
-            same = same && pattern.Drawn[size_t(3 + place)] == (rest % 10 != 0);
+            same = same && pattern.Drawn[3 + size_t(place)] == (rest % 10 != 0);
         if (same)
             return {EOperation::Multiply, p};
     }

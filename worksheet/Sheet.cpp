@@ -213,6 +213,7 @@ void drawReview(TSheet &sheet, TDigitSource &source)
     const int count = sheet.Count();
     const auto turns = static_cast<int>(kinds.size());
     std::vector<std::vector<TProblem>> drawn;
+    drawn.reserve(kinds.size());
     for (int i = 0; i < turns; ++i)
         drawn.push_back(drawKind(kinds[static_cast<size_t>(i)], (count - i + turns - 1) / turns, source));
     // The places stop at the first kind that has no problem left for its turn.
