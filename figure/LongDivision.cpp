@@ -128,7 +128,6 @@ TLongDivision WorkDivision(
     const long long worked = written / unworkedPower;
     int place = Digits(static_cast<int>(worked)) - 1;
     long long power = tenTo(place);
-    working.Steps.reserve(static_cast<size_t>(place) + 1);
     // Brings the worked digits down one by one, highest first.
     int left = 0;
     for (; place >= 0; --place, power /= 10) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <vector>
+#include <array>
+#include <cstddef>
+#include <limits>
 
 // A division worked in writing as plain values: which quotient digits stand
 // where, and what each step writes under the dividend. Places count from the
@@ -62,6 +64,27 @@ struct TDivisionStep {
     int Product; // Digit × divisor, written under Minuend with its ones at Place
 };
 
+// The steps of one working, kept inside it: sheets work out every problem
+// they might take, and a list of steps on the heap cost more than the
+// working itself. A step is one of the worked digits, at most an int's.
+class TDivisionSteps
+{
+public:
+    static constexpr std::size_t MaxSteps = std::numeric_limits<int>::digits10 + 1;
+
+    bool empty() const { return Count == 0; }
+    std::size_t size() const { return Count; }
+    const TDivisionStep &operator[](std::size_t index) const { return Items[index]; }
+    const TDivisionStep &back() const { return Items[Count - 1]; }
+    const TDivisionStep *begin() const { return Items.data(); }
+    const TDivisionStep *end() const { return Items.data() + Count; }
+    void push_back(const TDivisionStep &step) { Items[Count++] = step; }
+
+private:
+    std::array<TDivisionStep, MaxSteps> Items {};
+    std::size_t Count = 0;
+};
+
 struct TLongDivision {
     // The numbers as written, each with its point aside: 74 and 3 with one
     // place each for 7.4 ÷ 0.3.
@@ -92,7 +115,7 @@ struct TLongDivision {
     // dividend's shortest leading part that the divisor goes into; -1 when
     // it goes into none.
     int FirstPlace = -1;
-    std::vector<TDivisionStep> Steps;
+    TDivisionSteps Steps;
 
     // The rows written under the dividend: a product and a difference per step.
     int WorkingRows() const { return 2 * static_cast<int>(Steps.size()); }

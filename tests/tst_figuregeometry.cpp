@@ -10,6 +10,16 @@
 
 using namespace hissan;
 
+// QVERIFY2 with a message built only when the check fails: Qt builds
+// QVERIFY2's message every time, and some loops below check millions of boxes.
+#define VERIFY_OR_SAY(statement, message)                                                                    \
+    do {                                                                                                     \
+        if (!(statement)) {                                                                                  \
+            QTest::qVerify(false, #statement, qPrintable(message), __FILE__, __LINE__);                      \
+            return;                                                                                          \
+        }                                                                                                    \
+    } while (false)
+
 namespace {
 
 std::array<int, 12> rowValues(const RowGeometry &g)
@@ -179,12 +189,12 @@ void TstFigureGeometry::rowsStayInRangeForEveryFontSize()
             const auto values = rowValues(g);
             for (int i = 0; i < 12; ++i) {
                 // A negative value would have wrapped to near 65536.
-                QVERIFY2(values[i] <= 2284,
-                    qPrintable(QStringLiteral("F %1, pattern %2: %3 = %4")
-                                   .arg(f)
-                                   .arg(pattern)
-                                   .arg(rowNames[i])
-                                   .arg(values[i])));
+                VERIFY_OR_SAY(values[i] <= 2284,
+                    QStringLiteral("F %1, pattern %2: %3 = %4")
+                        .arg(f)
+                        .arg(pattern)
+                        .arg(rowNames[i])
+                        .arg(values[i]));
                 largest = std::max(largest, values[i]);
             }
             QVERIFY(g.Rule1Y >= 0);
@@ -516,6 +526,9 @@ void TstFigureGeometry::carryBoxesClearOfEverythingElse()
         return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
     };
     int checked = 0;
+    // Kept across the figures, so that each one reuses their memory.
+    std::vector<TRect> others;
+    std::vector<TRect> boxes;
     for (int F = 20; F <= 40; ++F) {
         for (const int multiplicand : {0, 7, 10, 52, 99, 105, 123, 999}) {
             for (int multiplier = 1; multiplier <= 999; ++multiplier) {
@@ -527,7 +540,7 @@ void TstFigureGeometry::carryBoxesClearOfEverythingElse()
                 QVERIFY(height > *FigureHeight(F, uint8_t(m[0]), uint8_t(m[1]), uint8_t(m[2])));
 
                 // Everything else the figure draws: cells, the sign and the rules.
-                std::vector<TRect> others;
+                others.clear();
                 const auto cells = [&](uint16_t top, uint16_t bottom, int lowest, int value) {
                     for (int place = lowest; place < lowest + digitCount(value); ++place)
                         others.push_back(RuledRect(width, F, place, top, bottom));
@@ -549,7 +562,7 @@ void TstFigureGeometry::carryBoxesClearOfEverythingElse()
                 for (const int y : {g.Rule1Y, g.Rule2Y})
                     others.push_back({0, y, width, y + 1});
 
-                std::vector<TRect> boxes;
+                boxes.clear();
                 const PlaceRange places = MultiplyBoxPlaces(uint16_t(multiplicand));
                 for (int place = places.First; place <= places.Last; ++place)
                     boxes.push_back(CarryBoxRect(width, F, place, MultiplyBoxTop));
@@ -559,23 +572,25 @@ void TstFigureGeometry::carryBoxesClearOfEverythingElse()
 
                 for (size_t i = 0; i < boxes.size(); ++i) {
                     const TRect &box = boxes[i];
-                    const QString where = QStringLiteral("F %1, %2 x %3, box %4")
-                                              .arg(F)
-                                              .arg(multiplicand)
-                                              .arg(multiplier)
-                                              .arg(i);
-                    QVERIFY2(box.Left >= 0 && box.Top >= 0 && box.Right <= width && box.Bottom <= height,
-                        qPrintable(where + QStringLiteral(" outside the figure")));
+                    const auto where = [&] {
+                        return QStringLiteral("F %1, %2 x %3, box %4")
+                            .arg(F)
+                            .arg(multiplicand)
+                            .arg(multiplier)
+                            .arg(i);
+                    };
+                    VERIFY_OR_SAY(box.Left >= 0 && box.Top >= 0 && box.Right <= width && box.Bottom <= height,
+                        where() + QStringLiteral(" outside the figure"));
                     for (const TRect &other : others)
-                        QVERIFY2(!overlap(box, other),
-                            qPrintable(where
+                        VERIFY_OR_SAY(!overlap(box, other),
+                            where()
                                 + QStringLiteral(" on (%1,%2)-(%3,%4)")
                                       .arg(other.Left)
                                       .arg(other.Top)
                                       .arg(other.Right)
-                                      .arg(other.Bottom)));
+                                      .arg(other.Bottom));
                     for (size_t j = 0; j < i; ++j)
-                        QVERIFY2(!overlap(box, boxes[j]), qPrintable(where));
+                        VERIFY_OR_SAY(!overlap(box, boxes[j]), where());
                     ++checked;
                 }
             }

@@ -18,6 +18,16 @@ using sheetcode::TSheetId;
 Q_DECLARE_METATYPE(TSheetId)
 Q_DECLARE_METATYPE(TDivisionLesson)
 
+// QVERIFY2 with a message built only when the check fails: Qt builds
+// QVERIFY2's message every time, and millions of mistyped codes are checked.
+#define VERIFY_OR_SAY(statement, message)                                                                    \
+    do {                                                                                                     \
+        if (!(statement)) {                                                                                  \
+            QTest::qVerify(false, #statement, qPrintable(message), __FILE__, __LINE__);                      \
+            return;                                                                                          \
+        }                                                                                                    \
+    } while (false)
+
 namespace {
 
 // A spread of sheets: every version, pattern, lesson and choice of decimal
@@ -166,18 +176,23 @@ void TstSheetCode::readingIgnoresCaseSpacesAndHyphen()
 
 void TstSheetCode::everySingleMistypeIsCaught()
 {
+    // Millions of codes are read: one typo's buffer serves them all.
+    QString typo;
+    QString why;
     for (const TSheetId &id : sampleIds()) {
         const QString code = sheetcode::Encode(id).remove(u'-');
+        typo = code;
+        typo.detach();
         for (int i = 0; i < code.size(); ++i) {
             for (const QChar c : sheetcode::Alphabet) {
                 if (c == code.at(i))
                     continue;
-                QString typo = code;
                 typo[i] = c;
-                QString why;
-                QVERIFY2(!sheetcode::Decode(typo, &why).has_value(), qPrintable(code + u' ' + typo));
+                why.clear();
+                VERIFY_OR_SAY(!sheetcode::Decode(typo, &why).has_value(), code + u' ' + typo);
                 QVERIFY(!why.isEmpty());
             }
+            typo[i] = code.at(i);
         }
     }
 }
@@ -192,7 +207,7 @@ void TstSheetCode::everySwapOfNeighboursIsCaught()
                 continue;
             QString swapped = code;
             std::swap(swapped[i], swapped[i + 1]);
-            QVERIFY2(!sheetcode::Decode(swapped).has_value(), qPrintable(code + u' ' + swapped));
+            VERIFY_OR_SAY(!sheetcode::Decode(swapped).has_value(), code + u' ' + swapped);
             ++swaps;
         }
     }
