@@ -177,7 +177,7 @@ TDivisionFigure::TDivisionFigure(int dividend, int divisor, const TStyle &style,
 
 TDivisionFigure::TDivisionFigure(TLongDivision working, const TStyle &style, const TDivisionRoom &room)
     : FStyle(style)
-    , FWorking(std::move(working))
+    , FWorking(working)
 {
     const TDivisionRoom own = RoomOf(FWorking);
     FRoom = room.United(own);
