@@ -154,6 +154,8 @@ private slots:
     void savedNoteGoesWithAChange();
     void faceListItemsLookEnabled_data();
     void faceListItemsLookEnabled();
+    void moreFiguresAndLargerAtOnce_data();
+    void moreFiguresAndLargerAtOnce();
     // Last: it installs Qt's Japanese translation for the rest of the run.
     void pdfDialogIsJapaneseAndWhole();
 
@@ -175,6 +177,10 @@ private:
     // its first line. As the figure draws itself, where the open panel hides it too.
     bool showsCells(THissanSeki *f) const;
     void checkSheetMatchesTable() const;
+    // What is wrong with where the sheet's figures of either operation
+    // stand: one for each problem, each inside the window, clear of the
+    // buttons below the panel and of each other.
+    QString figuresStandApart() const;
 
     std::unique_ptr<TFormQuorvel> m_form;
     TSequenceDigitSource *m_source = nullptr;
@@ -249,6 +255,38 @@ void TstWindow::checkSheetMatchesTable() const
         QVERIFY2(f, qPrintable(QStringLiteral("figure %1").arg(k)));
         QCOMPARE(figureProblem(*f), problems.at(k - 1));
     }
+}
+
+QString TstWindow::figuresStandApart() const
+{
+    QList<const QWidget *> figures;
+    for (int k = 1; k <= m_form->Sheet().ProblemCount(); ++k) {
+        const QWidget *figure = m_form->Figure(k);
+        if (!figure)
+            figure = m_form->DivisionFigure(k);
+        if (!figure)
+            return QStringLiteral("no figure %1").arg(k);
+        figures << figure;
+    }
+    const auto count = m_form->findChildren<THissanSeki *>(QString(), Qt::FindDirectChildrenOnly).size()
+        + m_form->findChildren<TWarizanSeki *>(QString(), Qt::FindDirectChildrenOnly).size();
+    if (count != figures.size())
+        return QStringLiteral("%1 figures for %2 problems").arg(count).arg(figures.size());
+    for (const QWidget *f : std::as_const(figures)) {
+        if (!m_form->rect().contains(f->geometry()))
+            return f->objectName() + QStringLiteral(" leaves the window");
+        for (const QWidget *button : {static_cast<const QWidget *>(m_form->ButtonPrintOut),
+                 static_cast<const QWidget *>(m_form->ButtonPrinterSetup),
+                 static_cast<const QWidget *>(m_form->ButtonKoushin)}) {
+            if (f->geometry().intersects(button->geometry()))
+                return f->objectName() + QStringLiteral(" under ") + button->objectName();
+        }
+        for (const QWidget *other : std::as_const(figures)) {
+            if (other != f && other->geometry().intersects(f->geometry()))
+                return f->objectName() + QStringLiteral(" over ") + other->objectName();
+        }
+    }
+    return {};
 }
 
 // ---------------------------------------------------------------- the mouse
@@ -1813,6 +1851,41 @@ void TstWindow::faceListItemsLookEnabled()
     const int plain = darkPixels(0);
     QVERIFY2(named * 2 >= plain,
         qPrintable(QStringLiteral("%1 dark pixels against the default's %2").arg(named).arg(plain)));
+}
+
+void TstWindow::moreFiguresAndLargerAtOnce_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("diagnostic");
+
+    QTest::newRow("　　？×　　？'s 28") << 14 << 0;
+    QTest::newRow("かけ算's diagnostic of 10") << 0 << 1;
+}
+
+// Options that bring a sheet of more places and carry boxes at once (the
+// command line's) grow the window to hold the figures, and the sheet is laid
+// out on its own grid: no figure of the grid before is left behind.
+void TstWindow::moreFiguresAndLargerAtOnce()
+{
+    QFETCH(int, pattern);
+    QFETCH(int, diagnostic);
+
+    TOptions options = m_form->Model().Options();
+    options.Pattern = pattern;
+    options.Diagnostic = EDiagnostic(diagnostic);
+    options.CarryBoxes = true;
+    const QSize before = m_form->size();
+    m_form->ShowOptions(options);
+    QVERIFY(m_form->size() != before);
+    QCOMPARE(m_form->Builder().GridCols, m_form->Sheet().GridCols());
+    for (int k = 1; k <= m_form->Sheet().ProblemCount(); ++k) {
+        const THissanSeki *f = m_form->Figure(k);
+        QVERIFY2(f, qPrintable(QString::number(k)));
+        QCOMPARE(
+            f->x(), m_form->Builder().CellWidth * ((k - 1) % m_form->Builder().GridCols) + sheet::SheetLeft);
+        QVERIFY(f->ShowCarryBoxes() || diagnostic != 0);
+    }
+    QTRY_COMPARE(figuresStandApart(), QString());
 }
 
 // The PDF file dialog is Qt's own: every word it shows of Qt's is Japanese,

@@ -401,8 +401,14 @@ void TFormQuorvel::Sakusei(QObject *)
 
 void TFormQuorvel::Sakujo(QObject *)
 {
-    for (int k = 1; k <= m_builder.GridRows * m_builder.GridCols; ++k)
-        delete findChild<QObject *>(figureName(k), Qt::FindDirectChildrenOnly);
+    // Every figure, whatever grid it was made on: the window can be laid out
+    // again for its new size between a new sheet of more problems and that
+    // sheet's own grid, and the figures beyond the old grid would stay.
+    const QObjectList figures = children();
+    for (QObject *figure : figures) {
+        if (figure->objectName().startsWith(FigureNamePrefix))
+            delete figure;
+    }
 }
 
 void TFormQuorvel::CreateComponent(
