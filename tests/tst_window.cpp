@@ -547,11 +547,14 @@ void TstWindow::acceleratorsAreOneEach_data()
 {
     QTest::addColumn<EOperation>("operation");
     QTest::addColumn<bool>("wide");
+    QTest::addColumn<bool>("review"); // the widened panel turned to its review page
 
-    QTest::newRow("かけ算") << EOperation::Multiply << false;
-    QTest::newRow("かけ算, panel widened") << EOperation::Multiply << true;
-    QTest::newRow("わり算") << EOperation::Divide << false;
-    QTest::newRow("わり算, panel widened") << EOperation::Divide << true;
+    QTest::newRow("かけ算") << EOperation::Multiply << false << false;
+    QTest::newRow("かけ算, panel widened") << EOperation::Multiply << true << false;
+    QTest::newRow("わり算") << EOperation::Divide << false << false;
+    QTest::newRow("わり算, panel widened") << EOperation::Divide << true << false;
+    QTest::newRow("かけ算, the review page") << EOperation::Multiply << true << true;
+    QTest::newRow("わり算, the review page") << EOperation::Divide << true << true;
 }
 
 // Every key with Alt does one thing: no two controls that show and can be
@@ -561,6 +564,7 @@ void TstWindow::acceleratorsAreOneEach()
 {
     QFETCH(EOperation, operation);
     QFETCH(bool, wide);
+    QFETCH(bool, review);
 
     if (operation == EOperation::Divide) {
         m_form->ComboBoxOperation->setFocus(Qt::OtherFocusReason);
@@ -570,6 +574,9 @@ void TstWindow::acceleratorsAreOneEach()
     if (wide != m_form->ComboBoxOperation->isVisible())
         click(m_form->ButtonWidePanel);
     QCOMPARE(m_form->GroupBoxStart->geometry(), wide ? sheet::WideSettingsPanel : sheet::SettingsPanel);
+    if (review)
+        click(m_form->ButtonMixPage);
+    QCOMPARE(m_form->MixPageShown(), review);
 
     QMap<QKeySequence, QStringList> owners;
     for (const QWidget *control : m_form->findChildren<QWidget *>()) {
@@ -727,13 +734,16 @@ void TstWindow::tabOrder_data()
     QTest::addColumn<EOperation>("operation");
     QTest::addColumn<int>("item");
     QTest::addColumn<bool>("wide");
+    QTest::addColumn<bool>("review"); // the widened panel turned to its review page
 
-    QTest::newRow("item 0 selected") << EOperation::Multiply << 0 << false;
-    QTest::newRow("item 5 selected") << EOperation::Multiply << 5 << false;
-    QTest::newRow("item 14 selected") << EOperation::Multiply << 14 << false;
-    QTest::newRow("item 0 selected, panel widened") << EOperation::Multiply << 0 << true;
-    QTest::newRow("item 14 selected, panel widened") << EOperation::Multiply << 14 << true;
-    QTest::newRow("わり算, item 3 selected, panel widened") << EOperation::Divide << 3 << true;
+    QTest::newRow("item 0 selected") << EOperation::Multiply << 0 << false << false;
+    QTest::newRow("item 5 selected") << EOperation::Multiply << 5 << false << false;
+    QTest::newRow("item 14 selected") << EOperation::Multiply << 14 << false << false;
+    QTest::newRow("item 0 selected, panel widened") << EOperation::Multiply << 0 << true << false;
+    QTest::newRow("item 14 selected, panel widened") << EOperation::Multiply << 14 << true << false;
+    QTest::newRow("わり算, item 3 selected, panel widened") << EOperation::Divide << 3 << true << false;
+    QTest::newRow("the review page") << EOperation::Multiply << 0 << true << true;
+    QTest::newRow("わり算, the review page") << EOperation::Divide << 3 << true << true;
 }
 
 void TstWindow::tabOrder()
@@ -741,6 +751,7 @@ void TstWindow::tabOrder()
     QFETCH(EOperation, operation);
     QFETCH(int, item);
     QFETCH(bool, wide);
+    QFETCH(bool, review);
 
     if (operation == EOperation::Divide) {
         m_form->ComboBoxOperation->setFocus(Qt::OtherFocusReason);
@@ -751,6 +762,8 @@ void TstWindow::tabOrder()
         clickItem(item);
     if (wide)
         click(m_form->ButtonWidePanel);
+    if (review)
+        click(m_form->ButtonMixPage);
     m_form->ButtonPrintOut->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(focusName(), QStringLiteral("ButtonPrintOut"));
 
@@ -758,7 +771,15 @@ void TstWindow::tabOrder()
         QStringLiteral("ButtonPrinterSetup"),
         QStringLiteral("CheckBoxRuledLine"),
         QStringLiteral("CheckBoxPrintAnswer"),
-        QStringLiteral("item %1").arg(item),
+    };
+    // The review page's multiplication kinds stand in the pattern list's place.
+    if (review) {
+        for (const TPattern &pattern : Patterns())
+            expected << QStringLiteral("CheckBoxKind%1").arg(&pattern - Patterns().data() + 1);
+    } else {
+        expected << QStringLiteral("item %1").arg(item);
+    }
+    expected << QStringList {
         QStringLiteral("EditSheetCode"),
         QStringLiteral("CheckBoxPrintCode"),
         QStringLiteral("EditCode"),
@@ -770,18 +791,24 @@ void TstWindow::tabOrder()
     };
     // The choices beyond the designed panel only while it is widened, the
     // sheet's operation's own; division's carry boxes are there, disabled.
-    if (wide && operation == EOperation::Multiply) {
-        expected << QStringLiteral("ComboBoxOperation") << QStringLiteral("ComboBoxCarries")
-                 << QStringLiteral("ComboBoxMultiplicandZero") << QStringLiteral("ComboBoxDecimals")
-                 << QStringLiteral("ComboBoxPrintSize") << QStringLiteral("ComboBoxFace")
-                 << QStringLiteral("CheckBoxCarryBoxes") << QStringLiteral("CheckBoxScore");
-    } else if (wide) {
-        expected << QStringLiteral("ComboBoxOperation") << QStringLiteral("ComboBoxRemainder")
-                 << QStringLiteral("ComboBoxQuotientStart") << QStringLiteral("ComboBoxQuotientZero")
-                 << QStringLiteral("ComboBoxCorrections") << QStringLiteral("ComboBoxEstimate")
-                 << QStringLiteral("ComboBoxDivisionDecimals") << QStringLiteral("ComboBoxQuotient")
-                 << QStringLiteral("ComboBoxPrintSize") << QStringLiteral("ComboBoxFace")
+    if (review) {
+        expected << QStringLiteral("ComboBoxDiagnostic") << QStringLiteral("ButtonMixPage")
+                 << QStringLiteral("CheckBoxHelpFade");
+        for (const TDivisionPattern &pattern : DivisionPatterns())
+            expected << QStringLiteral("CheckBoxKind") + pattern.Name;
+    } else if (wide && operation == EOperation::Multiply) {
+        expected << QStringLiteral("ComboBoxOperation") << QStringLiteral("ButtonMixPage")
+                 << QStringLiteral("ComboBoxCarries") << QStringLiteral("ComboBoxMultiplicandZero")
+                 << QStringLiteral("ComboBoxDecimals") << QStringLiteral("ComboBoxPrintSize")
+                 << QStringLiteral("ComboBoxFace") << QStringLiteral("CheckBoxCarryBoxes")
                  << QStringLiteral("CheckBoxScore");
+    } else if (wide) {
+        expected << QStringLiteral("ComboBoxOperation") << QStringLiteral("ButtonMixPage")
+                 << QStringLiteral("ComboBoxRemainder") << QStringLiteral("ComboBoxQuotientStart")
+                 << QStringLiteral("ComboBoxQuotientZero") << QStringLiteral("ComboBoxCorrections")
+                 << QStringLiteral("ComboBoxEstimate") << QStringLiteral("ComboBoxDivisionDecimals")
+                 << QStringLiteral("ComboBoxQuotient") << QStringLiteral("ComboBoxPrintSize")
+                 << QStringLiteral("ComboBoxFace") << QStringLiteral("CheckBoxScore");
     }
     expected << QStringLiteral("ButtonRadioGroupBoxStartClose") << QStringLiteral("ButtonKoushin")
              << QStringLiteral("ButtonPrintOut");
@@ -1602,10 +1629,10 @@ void TstWindow::divisionShortfallCountsTheFormsProblems()
 void TstWindow::widenedPanelShowsEveryChoice_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name :
-        {"LabelOperation", "ComboBoxOperation", "LabelCarries", "ComboBoxCarries", "LabelMultiplicandZero",
-            "ComboBoxMultiplicandZero", "CheckBoxCarryBoxes", "CheckBoxScore", "LabelDecimals",
-            "ComboBoxDecimals", "LabelPrintSize", "ComboBoxPrintSize", "LabelFace", "ComboBoxFace"})
+    for (const char *name : {"LabelOperation", "ComboBoxOperation", "LabelCarries", "ComboBoxCarries",
+             "LabelMultiplicandZero", "ComboBoxMultiplicandZero", "CheckBoxCarryBoxes", "CheckBoxScore",
+             "LabelDecimals", "ComboBoxDecimals", "LabelPrintSize", "ComboBoxPrintSize", "LabelFace",
+             "ComboBoxFace", "ButtonMixPage"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -1637,19 +1664,26 @@ void TstWindow::panelControlsStandApart_data()
     QTest::addColumn<EOperation>("operation");
     QTest::addColumn<bool>("note");
 
-    QTest::newRow("かけ算") << EOperation::Multiply << false;
-    QTest::newRow("かけ算, a saved file's note") << EOperation::Multiply << true;
-    QTest::newRow("わり算") << EOperation::Divide << false;
-    QTest::newRow("わり算, a saved file's note") << EOperation::Divide << true;
+    QTest::addColumn<bool>("review");
+
+    QTest::newRow("かけ算") << EOperation::Multiply << false << false;
+    QTest::newRow("かけ算, a saved file's note") << EOperation::Multiply << true << false;
+    QTest::newRow("わり算") << EOperation::Divide << false << false;
+    QTest::newRow("わり算, a saved file's note") << EOperation::Divide << true << false;
+    QTest::newRow("the review page") << EOperation::Multiply << false << true;
+    QTest::newRow("the review page, a saved file's note") << EOperation::Divide << true << true;
 }
 
-// The widened panel, for either operation and with its note: every control
-// shown beyond the designed panel stands inside the panel, clear of every
-// other control.
+// The widened panel, for either operation and with its note, at either of
+// its pages: every control shown beyond the designed panel, and every
+// control of the review page, stands inside the panel, clear of every
+// other control; the review page's kinds inside their groups, apart and
+// whole.
 void TstWindow::panelControlsStandApart()
 {
     QFETCH(EOperation, operation);
     QFETCH(bool, note);
+    QFETCH(bool, review);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -1666,6 +1700,8 @@ void TstWindow::panelControlsStandApart()
     if (!m_form->ComboBoxOperation->isVisible())
         click(m_form->ButtonWidePanel);
     QCOMPARE(m_form->GroupBoxStart->geometry(), sheet::WideSettingsPanel);
+    if (review)
+        click(m_form->ButtonMixPage);
     QCOMPARE(m_form->LabelPdfSaved->isVisible(), note);
 
     QList<QWidget *> shown;
@@ -1674,8 +1710,16 @@ void TstWindow::panelControlsStandApart()
         if (control->isVisible())
             shown << control;
     }
-    QVERIFY(shown.contains(m_form->ComboBoxPrintSize));
-    QCOMPARE(shown.contains(m_form->ComboBoxQuotient), operation == EOperation::Divide);
+    QCOMPARE(shown.contains(m_form->ComboBoxPrintSize), !review);
+    QCOMPARE(shown.contains(m_form->ComboBoxQuotient), !review && operation == EOperation::Divide);
+    QCOMPARE(shown.contains(m_form->RadioGroupDangumi), !review);
+    for (QWidget *choice :
+        std::initializer_list<QWidget *> {m_form->GroupBoxMixMultiply, m_form->GroupBoxMixDivide,
+            m_form->ComboBoxDiagnostic, m_form->CheckBoxHelpFade, m_form->LabelMixKinds})
+        QCOMPARE(shown.contains(choice), review);
+    QVERIFY(shown.contains(m_form->ButtonMixPage));
+    // The multiplication kinds stand where the pattern list stands.
+    QCOMPARE(m_form->GroupBoxMixMultiply->geometry(), m_form->RadioGroupDangumi->geometry());
     const QRect panel = m_form->GroupBoxStart->rect();
     int beyond = 0;
     for (const QWidget *control : std::as_const(shown)) {
@@ -1688,7 +1732,24 @@ void TstWindow::panelControlsStandApart()
             QVERIFY2(other == control || !box.intersects(other->geometry()),
                 qPrintable(control->objectName() + QStringLiteral(" over ") + other->objectName()));
     }
-    QVERIFY(beyond >= 10);
+    QVERIFY(beyond >= 8);
+
+    for (const QCheckBox *kind : std::as_const(m_form->CheckBoxKinds)) {
+        const QWidget *group = kind->parentWidget();
+        QCOMPARE(kind->isVisible(), review);
+        QVERIFY2(group->rect().contains(kind->geometry()), qPrintable(kind->objectName()));
+        // Its words whole, beside the box.
+        QStyleOptionButton option;
+        option.initFrom(kind);
+        option.text = kind->text();
+        const QRect words = kind->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, kind);
+        QVERIFY2(kind->fontMetrics().horizontalAdvance(kind->text()) <= words.width(),
+            qPrintable(kind->objectName()));
+        for (const QCheckBox *other : std::as_const(m_form->CheckBoxKinds))
+            QVERIFY2(other == kind || other->parentWidget() != group
+                    || !kind->geometry().intersects(other->geometry()),
+                qPrintable(kind->objectName() + QStringLiteral(" over ") + other->objectName()));
+    }
 }
 
 void TstWindow::nothingOfAFigureShowsAroundThePanel_data()
