@@ -58,6 +58,10 @@ private slots:
     void commandLineSetsTheWindow();
     void rememberedFaceThatIsMissingFallsBack_data();
     void rememberedFaceThatIsMissingFallsBack();
+    void reviewChoicesAreRememberedAcrossRuns_data();
+    void reviewChoicesAreRememberedAcrossRuns();
+    void brokenReviewSettingsStartAsDesigned_data();
+    void brokenReviewSettingsStartAsDesigned();
 
 private:
     // The program's own settings, where it keeps them.
@@ -494,6 +498,119 @@ void TstStartup::commandLineSetsTheWindow()
     QVERIFY(m_form->CheckBoxRuledLine->isChecked());
     QVERIFY(m_form->CheckBoxPrintAnswer->isChecked());
     QVERIFY(m_form->CheckBoxPrintCode->isChecked());
+}
+
+void TstStartup::reviewChoicesAreRememberedAcrossRuns_data()
+{
+    QTest::addColumn<QList<int>>("kinds"); // ticked in order, the first sheet's own unticked after the first
+    QTest::addColumn<bool>("fade");
+    QTest::addColumn<int>("diagnostic");
+
+    QTest::newRow("two kinds of either operation") << QList<int> {PatternCount + 1, 6} << false << 0;
+    QTest::newRow("four kinds, the help fading")
+        << QList<int> {9, PatternCount + 5, 13, PatternCount + 0} << true << 0;
+    QTest::newRow("one division kind, the help fading") << QList<int> {PatternCount + 3} << true << 0;
+    QTest::newRow("わり算's diagnostic") << QList<int> {4, 8} << false << 2;
+}
+
+// The review page's choices come back at the next start, the sheet they
+// make with them; put back as they were, the next start is the first's.
+void TstStartup::reviewChoicesAreRememberedAcrossRuns()
+{
+    QFETCH(QList<int>, kinds);
+    QFETCH(bool, fade);
+    QFETCH(int, diagnostic);
+
+    start();
+    m_form->ButtonWidePanel->click();
+    m_form->ButtonMixPage->click();
+    QVERIFY(m_form->MixPageShown());
+    m_form->CheckBoxKinds.at(kinds.constFirst())->click();
+    m_form->CheckBoxKinds.at(0)->click();
+    for (const int kind : kinds.mid(1))
+        m_form->CheckBoxKinds.at(kind)->click();
+    if (fade)
+        m_form->CheckBoxHelpFade->click();
+    if (diagnostic != 0) {
+        m_form->ComboBoxDiagnostic->setCurrentIndex(m_form->ComboBoxDiagnostic->findData(diagnostic));
+        m_form->ComboBoxDiagnosticChange(m_form->ComboBoxDiagnostic);
+    }
+    const TOptions chosen = m_form->Model().Options();
+    const QString title = m_form->LabelHyoudai->text();
+    QTRY_VERIFY(QFile::exists(settingsFile()));
+
+    start();
+    std::vector<TKind> mixed;
+    for (const int kind : std::as_const(kinds))
+        mixed.push_back(TKind::FromIndex(kind));
+    QCOMPARE(m_form->Model().Options(), chosen);
+    QCOMPARE(m_form->Model().Options().Mix, kinds.size() > 1 ? mixed : std::vector<TKind> {});
+    for (int index = 0; index < KindCount; ++index)
+        QCOMPARE(m_form->CheckBoxKinds.at(index)->isChecked(), kinds.contains(index));
+    QCOMPARE(m_form->CheckBoxHelpFade->isChecked(), fade);
+    QCOMPARE(m_form->ComboBoxDiagnostic->currentData().toInt(), diagnostic);
+    QCOMPARE(m_form->SheetId().Version, sheetcode::ReviewVersion);
+    QCOMPARE(m_form->Sheet().Fade, fade);
+    QCOMPARE(int(m_form->Sheet().Diagnostic), diagnostic);
+    QCOMPARE(m_form->LabelHyoudai->text(), title);
+    QCOMPARE(
+        m_form->RadioGroupDangumi->ItemIndex(), kinds.size() > 1 ? -1 : kinds.constFirst() - PatternCount);
+
+    // And back to the first start's choices.
+    m_form->ComboBoxDiagnostic->setCurrentIndex(0);
+    m_form->ComboBoxDiagnosticChange(m_form->ComboBoxDiagnostic);
+    if (fade)
+        m_form->CheckBoxHelpFade->click();
+    for (const int kind : kinds.mid(1))
+        m_form->CheckBoxKinds.at(kind)->click();
+    m_form->CheckBoxKinds.at(0)->click();
+    m_form->CheckBoxKinds.at(kinds.constFirst())->click();
+    m_form->ComboBoxOperation->setCurrentIndex(int(EOperation::Multiply));
+    m_form->ComboBoxOperationChange(m_form->ComboBoxOperation);
+    start();
+    CHECKED(checkDefaults());
+}
+
+void TstStartup::brokenReviewSettingsStartAsDesigned_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("pattern");
+
+    QTest::newRow("a kind twice") << QByteArray("[General]\nmix=\"5,5\"\n") << 0;
+    QTest::newRow("a kind that is not one") << QByteArray("[General]\nmix=\"1,16\"\n") << 0;
+    QTest::newRow("a division that is not one") << QByteArray("[General]\nmix=\"1,5/1\"\n") << 0;
+    QTest::newRow("five kinds") << QByteArray("[General]\nmix=\"1,2,3,4,5\"\n") << 0;
+    QTest::newRow("one kind") << QByteArray("[General]\nmix=3\n") << 0;
+    QTest::newRow("words") << QByteArray("[General]\nmix=all\nhelpFade=yes\ndiagnostic=both\n") << 0;
+    QTest::newRow("numbers for words") << QByteArray("[General]\nhelpFade=1\ndiagnostic=2\n") << 0;
+    QTest::newRow("unquoted, beside a good pattern") << QByteArray("[General]\npattern=5\nmix=2,2\n") << 5;
+}
+
+// Review choices in the settings file that are none of the values they take
+// start the window as designed, the rest of the file kept.
+void TstStartup::brokenReviewSettingsStartAsDesigned()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, pattern);
+
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).absolutePath()));
+    {
+        QFile file(settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    start();
+    if (pattern == 0)
+        CHECKED(checkDefaults());
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), pattern);
+    QVERIFY(m_form->Model().Options().Mix.empty());
+    QVERIFY(!m_form->Model().Options().HelpFade);
+    QCOMPARE(m_form->Model().Options().Diagnostic, EDiagnostic::None);
+    for (int index = 0; index < KindCount; ++index)
+        QCOMPARE(m_form->CheckBoxKinds.at(index)->isChecked(), index == pattern);
+    QVERIFY(!m_form->CheckBoxHelpFade->isChecked());
+    QCOMPARE(m_form->ComboBoxDiagnostic->currentIndex(), 0);
+    QCOMPARE(sheetProblem(*m_form), QString());
 }
 
 namespace {

@@ -154,6 +154,27 @@ private slots:
     void savedNoteGoesWithAChange();
     void faceListItemsLookEnabled_data();
     void faceListItemsLookEnabled();
+
+    void reviewPageStandsInPlaceOfThePatterns_data();
+    void reviewPageStandsInPlaceOfThePatterns();
+    void tickedKindsTakeTurns_data();
+    void tickedKindsTakeTurns();
+    void kindsBeyondFourAreRefused_data();
+    void kindsBeyondFourAreRefused();
+    void oneKindAloneIsItsPatternsSheet_data();
+    void oneKindAloneIsItsPatternsSheet();
+    void kindsThatMakeNoSheetAreDisabled_data();
+    void kindsThatMakeNoSheetAreDisabled();
+    void helpFadesDownTheRows_data();
+    void helpFadesDownTheRows();
+    void diagnosticSheetFromThePanel_data();
+    void diagnosticSheetFromThePanel();
+    void codeBringsBackAReviewSheet_data();
+    void codeBringsBackAReviewSheet();
+    void reviewSheetsFitTheSmallestWindow_data();
+    void reviewSheetsFitTheSmallestWindow();
+    void moreFiguresAndLargerAtOnce_data();
+    void moreFiguresAndLargerAtOnce();
     // Last: it installs Qt's Japanese translation for the rest of the run.
     void pdfDialogIsJapaneseAndWhole();
 
@@ -174,7 +195,22 @@ private:
     // Whether the figure shows dotted cells: the cells of its top row begin on
     // its first line. As the figure draws itself, where the open panel hides it too.
     bool showsCells(THissanSeki *f) const;
+    // Whether the figure draws dotted lines anywhere, as its cells are drawn.
+    bool showsDottedLines(QWidget *f) const;
     void checkSheetMatchesTable() const;
+    // The kind of problem figure k (from 1) shows, read from its digits: a
+    // multiplication's pattern by which of its digits are drawn, a
+    // division's by how many digits its dividend and divisor have.
+    std::optional<TKind> figureKind(int k) const;
+    // What is wrong with where the sheet's figures of either operation
+    // stand: one for each problem, each inside the window, clear of the
+    // buttons below the panel and of each other.
+    QString figuresStandApart() const;
+    // Turns the widened panel to its review page: its key, or a click on
+    // その他 when the panel is narrow and on the page's button.
+    void openReviewPage(bool keyboard);
+    // Ticks or unticks a kind: a click on its box, or Tab to it and Space.
+    void toggleKind(TKind kind, bool keyboard);
 
     std::unique_ptr<TFormQuorvel> m_form;
     TSequenceDigitSource *m_source = nullptr;
@@ -229,6 +265,27 @@ void TstWindow::settleSheet()
     QCoreApplication::processEvents();
 }
 
+bool TstWindow::showsDottedLines(QWidget *f) const
+{
+    QImage image(f->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    f->render(&image, QPoint(), QRegion(), QWidget::IgnoreMask);
+    // Three black pixels, three white, four times over: a cell's dotted
+    // edge; digits, rules and carry boxes are drawn solid.
+    const int run = 24;
+    const auto black = [&image](int x, int y) { return image.pixelColor(x, y) == QColor(Qt::black); };
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x + run <= image.width(); ++x) {
+            bool dotted = true;
+            for (int i = 0; i < run && dotted; ++i)
+                dotted = black(x + i, y) == (i % 6 < 3);
+            if (dotted)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool TstWindow::showsCells(THissanSeki *f) const
 {
     QImage image(f->size(), QImage::Format_RGB32);
@@ -249,6 +306,95 @@ void TstWindow::checkSheetMatchesTable() const
         QVERIFY2(f, qPrintable(QStringLiteral("figure %1").arg(k)));
         QCOMPARE(figureProblem(*f), problems.at(k - 1));
     }
+}
+
+std::optional<TKind> TstWindow::figureKind(int k) const
+{
+    const auto digits = [](int n) { return static_cast<int>(QString::number(n).size()); };
+    if (const TWarizanSeki *f = m_form->DivisionFigure(k)) {
+        for (int p = 0; p < DivisionPatternCount; ++p) {
+            const TDivisionPattern &pattern = DivisionPatterns()[size_t(p)];
+            if (pattern.DividendDigits == digits(f->Figure().Dividend())
+                && pattern.DivisorDigits == digits(f->Figure().Divisor()))
+                return TKind {EOperation::Divide, p};
+        }
+        return std::nullopt;
+    }
+    const THissanSeki *f = m_form->Figure(k);
+    if (!f)
+        return std::nullopt;
+    const std::array<int, 6> shown {
+        f->VL1_1(), f->VL1_10(), f->VL1_100(), f->VL2_1(), f->VL2_10(), f->VL2_100()};
+    for (int p = 0; p < PatternCount; ++p) {
+        const std::array<bool, 6> &drawn = Patterns()[size_t(p)].Drawn;
+        bool same = true;
+        for (size_t d = 0; d < drawn.size(); ++d)
+            same = same && drawn[d] == (shown[d] != 0);
+        if (same)
+            return TKind {EOperation::Multiply, p};
+    }
+    return std::nullopt;
+}
+
+QString TstWindow::figuresStandApart() const
+{
+    QList<const QWidget *> figures;
+    for (int k = 1; k <= m_form->Sheet().ProblemCount(); ++k) {
+        const QWidget *figure = m_form->Figure(k);
+        if (!figure)
+            figure = m_form->DivisionFigure(k);
+        if (!figure)
+            return QStringLiteral("no figure %1").arg(k);
+        figures << figure;
+    }
+    const auto count = m_form->findChildren<THissanSeki *>(QString(), Qt::FindDirectChildrenOnly).size()
+        + m_form->findChildren<TWarizanSeki *>(QString(), Qt::FindDirectChildrenOnly).size();
+    if (count != figures.size())
+        return QStringLiteral("%1 figures for %2 problems").arg(count).arg(figures.size());
+    for (const QWidget *f : std::as_const(figures)) {
+        if (!m_form->rect().contains(f->geometry()))
+            return f->objectName() + QStringLiteral(" leaves the window");
+        for (const QWidget *button : {static_cast<const QWidget *>(m_form->ButtonPrintOut),
+                 static_cast<const QWidget *>(m_form->ButtonPrinterSetup),
+                 static_cast<const QWidget *>(m_form->ButtonKoushin)}) {
+            if (f->geometry().intersects(button->geometry()))
+                return f->objectName() + QStringLiteral(" under ") + button->objectName();
+        }
+        for (const QWidget *other : std::as_const(figures)) {
+            if (other != f && other->geometry().intersects(f->geometry()))
+                return f->objectName() + QStringLiteral(" over ") + other->objectName();
+        }
+    }
+    return {};
+}
+
+void TstWindow::openReviewPage(bool keyboard)
+{
+    if (keyboard) {
+        QTest::keyClick(m_form.get(), Qt::Key_1, Qt::AltModifier);
+        settleButtons();
+    } else {
+        if (!m_form->ButtonMixPage->isVisible())
+            click(m_form->ButtonWidePanel);
+        click(m_form->ButtonMixPage);
+    }
+    QTRY_VERIFY(m_form->MixPageShown());
+    QVERIFY(m_form->GroupBoxMixMultiply->isVisible());
+}
+
+void TstWindow::toggleKind(TKind kind, bool keyboard)
+{
+    QCheckBox *box = m_form->KindBox(kind);
+    QVERIFY(box);
+    QVERIFY2(box->isVisible(), qPrintable(box->objectName()));
+    if (!keyboard) {
+        clickCheckBox(box);
+        return;
+    }
+    for (int i = 0; i < 80 && QApplication::focusWidget() != box; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), box->objectName());
+    QTest::keyClick(box, Qt::Key_Space);
 }
 
 // ---------------------------------------------------------------- the mouse
@@ -509,11 +655,14 @@ void TstWindow::acceleratorsAreOneEach_data()
 {
     QTest::addColumn<EOperation>("operation");
     QTest::addColumn<bool>("wide");
+    QTest::addColumn<bool>("review"); // the widened panel turned to its review page
 
-    QTest::newRow("かけ算") << EOperation::Multiply << false;
-    QTest::newRow("かけ算, panel widened") << EOperation::Multiply << true;
-    QTest::newRow("わり算") << EOperation::Divide << false;
-    QTest::newRow("わり算, panel widened") << EOperation::Divide << true;
+    QTest::newRow("かけ算") << EOperation::Multiply << false << false;
+    QTest::newRow("かけ算, panel widened") << EOperation::Multiply << true << false;
+    QTest::newRow("わり算") << EOperation::Divide << false << false;
+    QTest::newRow("わり算, panel widened") << EOperation::Divide << true << false;
+    QTest::newRow("かけ算, the review page") << EOperation::Multiply << true << true;
+    QTest::newRow("わり算, the review page") << EOperation::Divide << true << true;
 }
 
 // Every key with Alt does one thing: no two controls that show and can be
@@ -523,6 +672,7 @@ void TstWindow::acceleratorsAreOneEach()
 {
     QFETCH(EOperation, operation);
     QFETCH(bool, wide);
+    QFETCH(bool, review);
 
     if (operation == EOperation::Divide) {
         m_form->ComboBoxOperation->setFocus(Qt::OtherFocusReason);
@@ -532,6 +682,9 @@ void TstWindow::acceleratorsAreOneEach()
     if (wide != m_form->ComboBoxOperation->isVisible())
         click(m_form->ButtonWidePanel);
     QCOMPARE(m_form->GroupBoxStart->geometry(), wide ? sheet::WideSettingsPanel : sheet::SettingsPanel);
+    if (review)
+        click(m_form->ButtonMixPage);
+    QCOMPARE(m_form->MixPageShown(), review);
 
     QMap<QKeySequence, QStringList> owners;
     for (const QWidget *control : m_form->findChildren<QWidget *>()) {
@@ -689,13 +842,16 @@ void TstWindow::tabOrder_data()
     QTest::addColumn<EOperation>("operation");
     QTest::addColumn<int>("item");
     QTest::addColumn<bool>("wide");
+    QTest::addColumn<bool>("review"); // the widened panel turned to its review page
 
-    QTest::newRow("item 0 selected") << EOperation::Multiply << 0 << false;
-    QTest::newRow("item 5 selected") << EOperation::Multiply << 5 << false;
-    QTest::newRow("item 14 selected") << EOperation::Multiply << 14 << false;
-    QTest::newRow("item 0 selected, panel widened") << EOperation::Multiply << 0 << true;
-    QTest::newRow("item 14 selected, panel widened") << EOperation::Multiply << 14 << true;
-    QTest::newRow("わり算, item 3 selected, panel widened") << EOperation::Divide << 3 << true;
+    QTest::newRow("item 0 selected") << EOperation::Multiply << 0 << false << false;
+    QTest::newRow("item 5 selected") << EOperation::Multiply << 5 << false << false;
+    QTest::newRow("item 14 selected") << EOperation::Multiply << 14 << false << false;
+    QTest::newRow("item 0 selected, panel widened") << EOperation::Multiply << 0 << true << false;
+    QTest::newRow("item 14 selected, panel widened") << EOperation::Multiply << 14 << true << false;
+    QTest::newRow("わり算, item 3 selected, panel widened") << EOperation::Divide << 3 << true << false;
+    QTest::newRow("the review page") << EOperation::Multiply << 0 << true << true;
+    QTest::newRow("わり算, the review page") << EOperation::Divide << 3 << true << true;
 }
 
 void TstWindow::tabOrder()
@@ -703,6 +859,7 @@ void TstWindow::tabOrder()
     QFETCH(EOperation, operation);
     QFETCH(int, item);
     QFETCH(bool, wide);
+    QFETCH(bool, review);
 
     if (operation == EOperation::Divide) {
         m_form->ComboBoxOperation->setFocus(Qt::OtherFocusReason);
@@ -713,6 +870,8 @@ void TstWindow::tabOrder()
         clickItem(item);
     if (wide)
         click(m_form->ButtonWidePanel);
+    if (review)
+        click(m_form->ButtonMixPage);
     m_form->ButtonPrintOut->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(focusName(), QStringLiteral("ButtonPrintOut"));
 
@@ -720,7 +879,15 @@ void TstWindow::tabOrder()
         QStringLiteral("ButtonPrinterSetup"),
         QStringLiteral("CheckBoxRuledLine"),
         QStringLiteral("CheckBoxPrintAnswer"),
-        QStringLiteral("item %1").arg(item),
+    };
+    // The review page's multiplication kinds stand in the pattern list's place.
+    if (review) {
+        for (const TPattern &pattern : Patterns())
+            expected << QStringLiteral("CheckBoxKind%1").arg(&pattern - Patterns().data() + 1);
+    } else {
+        expected << QStringLiteral("item %1").arg(item);
+    }
+    expected << QStringList {
         QStringLiteral("EditSheetCode"),
         QStringLiteral("CheckBoxPrintCode"),
         QStringLiteral("EditCode"),
@@ -732,18 +899,24 @@ void TstWindow::tabOrder()
     };
     // The choices beyond the designed panel only while it is widened, the
     // sheet's operation's own; division's carry boxes are there, disabled.
-    if (wide && operation == EOperation::Multiply) {
-        expected << QStringLiteral("ComboBoxOperation") << QStringLiteral("ComboBoxCarries")
-                 << QStringLiteral("ComboBoxMultiplicandZero") << QStringLiteral("ComboBoxDecimals")
-                 << QStringLiteral("ComboBoxPrintSize") << QStringLiteral("ComboBoxFace")
-                 << QStringLiteral("CheckBoxCarryBoxes") << QStringLiteral("CheckBoxScore");
-    } else if (wide) {
-        expected << QStringLiteral("ComboBoxOperation") << QStringLiteral("ComboBoxRemainder")
-                 << QStringLiteral("ComboBoxQuotientStart") << QStringLiteral("ComboBoxQuotientZero")
-                 << QStringLiteral("ComboBoxCorrections") << QStringLiteral("ComboBoxEstimate")
-                 << QStringLiteral("ComboBoxDivisionDecimals") << QStringLiteral("ComboBoxQuotient")
-                 << QStringLiteral("ComboBoxPrintSize") << QStringLiteral("ComboBoxFace")
+    if (review) {
+        expected << QStringLiteral("ComboBoxDiagnostic") << QStringLiteral("ButtonMixPage")
+                 << QStringLiteral("CheckBoxHelpFade");
+        for (const TDivisionPattern &pattern : DivisionPatterns())
+            expected << QStringLiteral("CheckBoxKind") + pattern.Name;
+    } else if (wide && operation == EOperation::Multiply) {
+        expected << QStringLiteral("ComboBoxOperation") << QStringLiteral("ButtonMixPage")
+                 << QStringLiteral("ComboBoxCarries") << QStringLiteral("ComboBoxMultiplicandZero")
+                 << QStringLiteral("ComboBoxDecimals") << QStringLiteral("ComboBoxPrintSize")
+                 << QStringLiteral("ComboBoxFace") << QStringLiteral("CheckBoxCarryBoxes")
                  << QStringLiteral("CheckBoxScore");
+    } else if (wide) {
+        expected << QStringLiteral("ComboBoxOperation") << QStringLiteral("ButtonMixPage")
+                 << QStringLiteral("ComboBoxRemainder") << QStringLiteral("ComboBoxQuotientStart")
+                 << QStringLiteral("ComboBoxQuotientZero") << QStringLiteral("ComboBoxCorrections")
+                 << QStringLiteral("ComboBoxEstimate") << QStringLiteral("ComboBoxDivisionDecimals")
+                 << QStringLiteral("ComboBoxQuotient") << QStringLiteral("ComboBoxPrintSize")
+                 << QStringLiteral("ComboBoxFace") << QStringLiteral("CheckBoxScore");
     }
     expected << QStringLiteral("ButtonRadioGroupBoxStartClose") << QStringLiteral("ButtonKoushin")
              << QStringLiteral("ButtonPrintOut");
@@ -1564,10 +1737,10 @@ void TstWindow::divisionShortfallCountsTheFormsProblems()
 void TstWindow::widenedPanelShowsEveryChoice_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name :
-        {"LabelOperation", "ComboBoxOperation", "LabelCarries", "ComboBoxCarries", "LabelMultiplicandZero",
-            "ComboBoxMultiplicandZero", "CheckBoxCarryBoxes", "CheckBoxScore", "LabelDecimals",
-            "ComboBoxDecimals", "LabelPrintSize", "ComboBoxPrintSize", "LabelFace", "ComboBoxFace"})
+    for (const char *name : {"LabelOperation", "ComboBoxOperation", "LabelCarries", "ComboBoxCarries",
+             "LabelMultiplicandZero", "ComboBoxMultiplicandZero", "CheckBoxCarryBoxes", "CheckBoxScore",
+             "LabelDecimals", "ComboBoxDecimals", "LabelPrintSize", "ComboBoxPrintSize", "LabelFace",
+             "ComboBoxFace", "ButtonMixPage"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -1599,19 +1772,26 @@ void TstWindow::panelControlsStandApart_data()
     QTest::addColumn<EOperation>("operation");
     QTest::addColumn<bool>("note");
 
-    QTest::newRow("かけ算") << EOperation::Multiply << false;
-    QTest::newRow("かけ算, a saved file's note") << EOperation::Multiply << true;
-    QTest::newRow("わり算") << EOperation::Divide << false;
-    QTest::newRow("わり算, a saved file's note") << EOperation::Divide << true;
+    QTest::addColumn<bool>("review");
+
+    QTest::newRow("かけ算") << EOperation::Multiply << false << false;
+    QTest::newRow("かけ算, a saved file's note") << EOperation::Multiply << true << false;
+    QTest::newRow("わり算") << EOperation::Divide << false << false;
+    QTest::newRow("わり算, a saved file's note") << EOperation::Divide << true << false;
+    QTest::newRow("the review page") << EOperation::Multiply << false << true;
+    QTest::newRow("the review page, a saved file's note") << EOperation::Divide << true << true;
 }
 
-// The widened panel, for either operation and with its note: every control
-// shown beyond the designed panel stands inside the panel, clear of every
-// other control.
+// The widened panel, for either operation and with its note, at either of
+// its pages: every control shown beyond the designed panel, and every
+// control of the review page, stands inside the panel, clear of every
+// other control; the review page's kinds inside their groups, apart and
+// whole.
 void TstWindow::panelControlsStandApart()
 {
     QFETCH(EOperation, operation);
     QFETCH(bool, note);
+    QFETCH(bool, review);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -1628,6 +1808,8 @@ void TstWindow::panelControlsStandApart()
     if (!m_form->ComboBoxOperation->isVisible())
         click(m_form->ButtonWidePanel);
     QCOMPARE(m_form->GroupBoxStart->geometry(), sheet::WideSettingsPanel);
+    if (review)
+        click(m_form->ButtonMixPage);
     QCOMPARE(m_form->LabelPdfSaved->isVisible(), note);
 
     QList<QWidget *> shown;
@@ -1636,8 +1818,16 @@ void TstWindow::panelControlsStandApart()
         if (control->isVisible())
             shown << control;
     }
-    QVERIFY(shown.contains(m_form->ComboBoxPrintSize));
-    QCOMPARE(shown.contains(m_form->ComboBoxQuotient), operation == EOperation::Divide);
+    QCOMPARE(shown.contains(m_form->ComboBoxPrintSize), !review);
+    QCOMPARE(shown.contains(m_form->ComboBoxQuotient), !review && operation == EOperation::Divide);
+    QCOMPARE(shown.contains(m_form->RadioGroupDangumi), !review);
+    for (QWidget *choice :
+        std::initializer_list<QWidget *> {m_form->GroupBoxMixMultiply, m_form->GroupBoxMixDivide,
+            m_form->ComboBoxDiagnostic, m_form->CheckBoxHelpFade, m_form->LabelMixKinds})
+        QCOMPARE(shown.contains(choice), review);
+    QVERIFY(shown.contains(m_form->ButtonMixPage));
+    // The multiplication kinds stand where the pattern list stands.
+    QCOMPARE(m_form->GroupBoxMixMultiply->geometry(), m_form->RadioGroupDangumi->geometry());
     const QRect panel = m_form->GroupBoxStart->rect();
     int beyond = 0;
     for (const QWidget *control : std::as_const(shown)) {
@@ -1650,7 +1840,24 @@ void TstWindow::panelControlsStandApart()
             QVERIFY2(other == control || !box.intersects(other->geometry()),
                 qPrintable(control->objectName() + QStringLiteral(" over ") + other->objectName()));
     }
-    QVERIFY(beyond >= 10);
+    QVERIFY(beyond >= 8);
+
+    for (const QCheckBox *kind : std::as_const(m_form->CheckBoxKinds)) {
+        const QWidget *group = kind->parentWidget();
+        QCOMPARE(kind->isVisible(), review);
+        QVERIFY2(group->rect().contains(kind->geometry()), qPrintable(kind->objectName()));
+        // Its words whole, beside the box.
+        QStyleOptionButton option;
+        option.initFrom(kind);
+        option.text = kind->text();
+        const QRect words = kind->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, kind);
+        QVERIFY2(kind->fontMetrics().horizontalAdvance(kind->text()) <= words.width(),
+            qPrintable(kind->objectName()));
+        for (const QCheckBox *other : std::as_const(m_form->CheckBoxKinds))
+            QVERIFY2(other == kind || other->parentWidget() != group
+                    || !kind->geometry().intersects(other->geometry()),
+                qPrintable(kind->objectName() + QStringLiteral(" over ") + other->objectName()));
+    }
 }
 
 void TstWindow::nothingOfAFigureShowsAroundThePanel_data()
@@ -1813,6 +2020,634 @@ void TstWindow::faceListItemsLookEnabled()
     const int plain = darkPixels(0);
     QVERIFY2(named * 2 >= plain,
         qPrintable(QStringLiteral("%1 dark pixels against the default's %2").arg(named).arg(plain)));
+}
+
+// ---------------------------------------------------------------- review sheets
+
+namespace {
+
+std::vector<TKind> kindsOf(const QList<int> &indices)
+{
+    std::vector<TKind> kinds;
+    for (const int index : indices)
+        kinds.push_back(TKind::FromIndex(index));
+    return kinds;
+}
+
+QString orderText(const std::vector<TKind> &kinds)
+{
+    QStringList lines;
+    for (size_t i = 0; i < kinds.size(); ++i)
+        lines << QStringLiteral("%1．%2").arg(i + 1).arg(kinds[i].Title());
+    return lines.join(u'\n');
+}
+
+// A kind's index among every kind: multiplication's pattern from 0, or division's after them.
+constexpr int divide(int pattern)
+{
+    return PatternCount + pattern;
+}
+
+} // namespace
+
+void TstWindow::reviewPageStandsInPlaceOfThePatterns_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"GroupBoxMixMultiply", "GroupBoxMixDivide", "CheckBoxKind1", "CheckBoxKind15",
+             "CheckBoxKind2/1", "CheckBoxKind4/2", "LabelDiagnostic", "ComboBoxDiagnostic",
+             "CheckBoxHelpFade", "LabelMixOrder", "LabelMixKinds", "LabelMixHint"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// まとめ turns the widened panel to the review page: its choices stand where
+// the pattern list and the first page's columns stood, where a click
+// reaches them; もどる turns it back, and たたむ narrows the panel to its
+// designed self, which widens again at the first page.
+void TstWindow::reviewPageStandsInPlaceOfThePatterns()
+{
+    QFETCH(QString, name);
+    auto *choice = m_form->GroupBoxStart->findChild<QWidget *>(name);
+    QVERIFY(choice);
+    QVERIFY(!choice->isVisible());
+    click(m_form->ButtonWidePanel);
+    QVERIFY(!choice->isVisible());
+    QCOMPARE(m_form->ButtonMixPage->text(), QStringLiteral("まとめ(&1)"));
+
+    click(m_form->ButtonMixPage);
+    QVERIFY(m_form->MixPageShown());
+    QCOMPARE(m_form->GroupBoxStart->geometry(), sheet::WideSettingsPanel);
+    QVERIFY(choice->isVisible());
+    QVERIFY(!m_form->RadioGroupDangumi->isVisible());
+    QVERIFY(!m_form->ComboBoxOperation->isVisible());
+    QVERIFY(!m_form->ComboBoxPrintSize->isVisible());
+    QWidget *hit = m_form->childAt(centreOf(choice));
+    QVERIFY2(hit == choice || choice->isAncestorOf(hit), qPrintable(hit ? hit->objectName() : QString()));
+    // Turning the page is no new sheet.
+    QCOMPARE(m_source->Draws, 0);
+    QCOMPARE(m_form->ButtonMixPage->text(), QStringLiteral("もどる(&1)"));
+
+    click(m_form->ButtonMixPage);
+    QVERIFY(!m_form->MixPageShown());
+    QVERIFY(!choice->isVisible());
+    QVERIFY(m_form->RadioGroupDangumi->isVisible());
+    QVERIFY(m_form->ComboBoxOperation->isVisible());
+
+    click(m_form->ButtonMixPage);
+    click(m_form->ButtonWidePanel);
+    QCOMPARE(m_form->GroupBoxStart->geometry(), sheet::SettingsPanel);
+    QVERIFY(!choice->isVisible());
+    QVERIFY(m_form->RadioGroupDangumi->isVisible());
+    click(m_form->ButtonWidePanel);
+    QVERIFY(!m_form->MixPageShown());
+    QVERIFY(m_form->ComboBoxOperation->isVisible());
+    QCOMPARE(m_source->Draws, 0);
+}
+
+void TstWindow::tickedKindsTakeTurns_data()
+{
+    QTest::addColumn<QList<int>>("toggles"); // the kinds' boxes, in the order ticked or unticked
+    QTest::addColumn<QList<int>>("kinds"); // the sheet's, in turn
+    QTest::addColumn<bool>("keyboard");
+
+    // The first sheet's pattern is ticked to start with.
+    QTest::newRow("a second pattern, by mouse") << QList<int> {4} << QList<int> {0, 4} << false;
+    QTest::newRow("a second pattern, by keyboard") << QList<int> {4} << QList<int> {0, 4} << true;
+    QTest::newRow("both operations, the first unticked, by mouse")
+        << QList<int> {divide(1), 14, divide(3), 0} << QList<int> {divide(1), 14, divide(3)} << false;
+    QTest::newRow("both operations, the first unticked, by keyboard")
+        << QList<int> {divide(1), 14, divide(3), 0} << QList<int> {divide(1), 14, divide(3)} << true;
+    QTest::newRow("four kinds, by mouse")
+        << QList<int> {divide(5), 7, divide(0)} << QList<int> {0, divide(5), 7, divide(0)} << false;
+    QTest::newRow("four kinds, by keyboard")
+        << QList<int> {divide(5), 7, divide(0)} << QList<int> {0, divide(5), 7, divide(0)} << true;
+    QTest::newRow("one unticked between, by mouse")
+        << QList<int> {3, 9, 3, 12} << QList<int> {0, 9, 12} << false;
+    QTest::newRow("division alone, by keyboard")
+        << QList<int> {divide(4), 0, divide(2)} << QList<int> {divide(4), divide(2)} << true;
+}
+
+// Kinds ticked on the review page make a sheet whose problems take turns
+// among them in the order they were ticked, on the grid of their fewest
+// columns and rows, each figure of its own kind; the page lists them in
+// that order and the heading names them.
+void TstWindow::tickedKindsTakeTurns()
+{
+    QFETCH(QList<int>, toggles);
+    QFETCH(QList<int>, kinds);
+    QFETCH(bool, keyboard);
+
+    m_form->SetDigitSource(std::make_unique<TSeededDigitSource>());
+    m_source = nullptr;
+    openReviewPage(keyboard);
+    QCOMPARE(m_form->LabelMixKinds->text(), orderText({TKind {}}));
+    for (const int kind : std::as_const(toggles))
+        CHECKED(toggleKind(TKind::FromIndex(kind), keyboard));
+
+    const std::vector<TKind> expected = kindsOf(kinds);
+    QCOMPARE(m_form->Model().Options().Mix, expected);
+    for (int index = 0; index < KindCount; ++index)
+        QCOMPARE(m_form->CheckBoxKinds.at(index)->isChecked(), kinds.contains(index));
+    QCOMPARE(m_form->LabelMixKinds->text(), orderText(expected));
+    QVERIFY(m_form->LabelMixKinds->sizeHint().height() <= m_form->LabelMixKinds->height());
+    QCOMPARE(m_form->LabelHyoudai->text(), MixedTitle(expected));
+    QCOMPARE(m_form->SheetId().Version, sheetcode::ReviewVersion);
+
+    int cols = 99;
+    int rows = 99;
+    for (const TKind kind : expected) {
+        const bool division = kind.Operation == EOperation::Divide;
+        cols = std::min(cols,
+            division ? sheet::DivisionGridCols(kind.Pattern, {}) : Patterns()[size_t(kind.Pattern)].GridCols);
+        rows = std::min(rows,
+            division ? sheet::DivisionGridRows(kind.Pattern, {}) : Patterns()[size_t(kind.Pattern)].GridRows);
+    }
+    QCOMPARE(m_form->Builder().GridCols, cols);
+    QCOMPARE(m_form->Builder().GridRows, rows);
+    QCOMPARE(m_form->Sheet().ProblemCount(), cols * rows);
+    for (int k = 1; k <= cols * rows; ++k) {
+        const std::optional<TKind> shown = figureKind(k);
+        QVERIFY2(shown, qPrintable(QString::number(k)));
+        QVERIFY2(*shown == expected[size_t(k - 1) % expected.size()],
+            qPrintable(QStringLiteral("figure %1 of kind %2").arg(k).arg(shown->Name())));
+    }
+    QTRY_COMPARE(figuresStandApart(), QString());
+
+    // Back on the first page no one pattern is chosen.
+    click(m_form->ButtonMixPage);
+    QVERIFY(m_form->RadioGroupDangumi->isVisible());
+    QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), -1);
+}
+
+void TstWindow::kindsBeyondFourAreRefused_data()
+{
+    QTest::addColumn<QList<int>>("toggles");
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<bool>("keyboard");
+
+    const QList<int> four {4, divide(0), 14};
+    QTest::newRow("a fifth kind, by mouse") << four << 9 << "4つまで" << false;
+    QTest::newRow("a fifth kind, by keyboard") << four << divide(5) << "4つまで" << true;
+    QTest::newRow("the only kind unticked, by mouse") << QList<int> {} << 0 << "1つは" << false;
+    QTest::newRow("the only kind unticked, by keyboard") << QList<int> {4, 0} << 4 << "1つは" << true;
+}
+
+// A tick the sheet cannot take is refused: the box stays as it was, the
+// sheet with it, and the panel's note says why; the next change that is
+// taken clears the note.
+void TstWindow::kindsBeyondFourAreRefused()
+{
+    QFETCH(QList<int>, toggles);
+    QFETCH(int, refused);
+    QFETCH(QString, note);
+    QFETCH(bool, keyboard);
+
+    openReviewPage(keyboard);
+    for (const int kind : std::as_const(toggles))
+        CHECKED(toggleKind(TKind::FromIndex(kind), keyboard));
+    const TOptions before = m_form->Model().Options();
+    const QStringList problems = tableProblems(*m_form);
+    const sheetcode::TSheetId id = m_form->SheetId();
+    QCheckBox *box = m_form->CheckBoxKinds.at(refused);
+    const bool ticked = box->isChecked();
+    const int draws = m_source->Draws;
+
+    CHECKED(toggleKind(TKind::FromIndex(refused), keyboard));
+
+    QCOMPARE(box->isChecked(), ticked);
+    QCOMPARE(m_form->Model().Options(), before);
+    QCOMPARE(m_form->SheetId(), id);
+    QCOMPARE(tableProblems(*m_form), problems);
+    QCOMPARE(m_source->Draws, draws);
+    QVERIFY(m_form->MixPageShown());
+    QVERIFY(m_form->LabelPdfSaved->isVisible());
+    QVERIFY2(m_form->LabelPdfSaved->text().contains(note), qPrintable(m_form->LabelPdfSaved->text()));
+    QVERIFY(m_form->GroupBoxStart->rect().contains(m_form->LabelPdfSaved->geometry()));
+
+    // Another kind first, and then the refused one is taken.
+    const TKind other = TKind::FromIndex(ticked ? 1 : toggles.constLast());
+    CHECKED(toggleKind(other, keyboard));
+    QVERIFY(!m_form->LabelPdfSaved->isVisible());
+    CHECKED(toggleKind(TKind::FromIndex(refused), keyboard));
+    QCOMPARE(box->isChecked(), !ticked);
+    QVERIFY(!(m_form->SheetId() == id));
+}
+
+void TstWindow::oneKindAloneIsItsPatternsSheet_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("the other kinds unticked") << 0;
+    QTest::newRow("a pattern chosen in the list") << 1;
+    QTest::newRow("更新") << 2;
+    QTest::newRow("another operation") << 3;
+}
+
+// One kind alone is a sheet of its pattern, the pattern list showing it;
+// a pattern chosen in the list is a sheet of it alone. 更新 draws other
+// problems of the same kinds, and the other operation's choices change
+// nothing of a review sheet's kinds.
+void TstWindow::oneKindAloneIsItsPatternsSheet()
+{
+    QFETCH(int, change);
+    m_form->SetDigitSource(std::make_unique<TSeededDigitSource>());
+    m_source = nullptr;
+    openReviewPage(false);
+    CHECKED(toggleKind(TKind {EOperation::Divide, 2}, false));
+    CHECKED(toggleKind(TKind {EOperation::Multiply, 5}, false));
+    const std::vector<TKind> mixed {TKind {}, TKind {EOperation::Divide, 2}, TKind {EOperation::Multiply, 5}};
+    QCOMPARE(m_form->Model().Options().Mix, mixed);
+    const std::vector<TProblem> before = m_form->Sheet().Problems;
+
+    switch (change) {
+    case 0: {
+        CHECKED(toggleKind(TKind {EOperation::Multiply, 5}, false));
+        CHECKED(toggleKind(TKind {}, false));
+        const TDivisionPattern &pattern = DivisionPatterns()[2];
+        QVERIFY(m_form->Model().Options().Mix.empty());
+        QCOMPARE(m_form->SheetId().Version, sheetcode::DivisionVersion);
+        QCOMPARE(m_form->Sheet().Pattern, 2);
+        QCOMPARE(m_form->LabelHyoudai->text(), pattern.Title);
+        QCOMPARE(m_form->LabelMixKinds->text(), orderText({TKind {EOperation::Divide, 2}}));
+        QCOMPARE(m_form->Sheet().ProblemCount(), pattern.GridCols * pattern.GridRows);
+        click(m_form->ButtonMixPage);
+        QCOMPARE(m_form->ComboBoxOperation->currentText(), QStringLiteral("わり算"));
+        QCOMPARE(m_form->RadioGroupDangumi->Items().size(), DivisionPatternCount);
+        QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), 2);
+        break;
+    }
+    case 1:
+        click(m_form->ButtonMixPage);
+        QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), -1);
+        clickItem(3);
+        QVERIFY(m_form->Model().Options().Mix.empty());
+        QCOMPARE(m_form->SheetId().Version, sheetcode::PlainVersion);
+        QCOMPARE(m_form->LabelHyoudai->text(), Patterns()[3].Title);
+        QCOMPARE(figuresOf(*m_form).size(), 16);
+        checkSheetMatchesTable();
+        click(m_form->ButtonMixPage);
+        for (int index = 0; index < KindCount; ++index)
+            QCOMPARE(m_form->CheckBoxKinds.at(index)->isChecked(), index == 3);
+        break;
+    case 2:
+        click(m_form->ButtonKoushin);
+        QCOMPARE(m_form->Model().Options().Mix, mixed);
+        QVERIFY(m_form->Sheet().Problems != before);
+        break;
+    default:
+        click(m_form->ButtonMixPage);
+        m_form->ComboBoxOperation->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(m_form->ComboBoxOperation, Qt::Key_Down);
+        QCOMPARE(m_form->Model().Options().Operation, EOperation::Divide);
+        // Division's lessons to choose for its kinds; still no one pattern.
+        QVERIFY(m_form->ComboBoxRemainder->isVisible());
+        QCOMPARE(m_form->RadioGroupDangumi->ItemIndex(), -1);
+        QCOMPARE(m_form->Model().Options().Mix, mixed);
+        QVERIFY(m_form->Sheet().Problems == before);
+    }
+    if (change >= 2) {
+        for (int k = 1; k <= m_form->Sheet().ProblemCount(); ++k)
+            QCOMPARE(figureKind(k), std::optional<TKind>(mixed[size_t(k - 1) % mixed.size()]));
+    }
+    QTRY_COMPARE(figuresStandApart(), QString());
+}
+
+void TstWindow::kindsThatMakeNoSheetAreDisabled_data()
+{
+    QTest::addColumn<TLesson>("lesson");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("reason"); // empty: the kind can be ticked
+
+    const TLesson zeroAndAdding {ECarries::Add, EZero::Ones};
+    QTest::newRow("２３×４０６ with たし算でも and a zero in the ones") << zeroAndAdding << 9 << "合う問題";
+    QTest::newRow("１２３×　５０ with them") << zeroAndAdding << 5 << "";
+    QTest::newRow("a division with them") << zeroAndAdding << divide(3) << "";
+    QTest::newRow("２３×４０６ with any problem") << TLesson {} << 9 << "";
+}
+
+// A kind that no problem with the lesson's choices fits stays in its
+// place, disabled, and says why; a click on it changes nothing.
+void TstWindow::kindsThatMakeNoSheetAreDisabled()
+{
+    QFETCH(TLesson, lesson);
+    QFETCH(int, kind);
+    QFETCH(QString, reason);
+
+    TOptions options = m_form->Model().Options();
+    SetLesson(options, lesson);
+    m_form->ShowOptions(options);
+    QCOMPARE(LessonOf(m_form->Model().Options()), lesson);
+    openReviewPage(false);
+    QCheckBox *box = m_form->CheckBoxKinds.at(kind);
+    QCOMPARE(box->isEnabled(), reason.isEmpty());
+    QVERIFY2(reason.isEmpty() ? box->toolTip().isEmpty() : box->toolTip().contains(reason),
+        qPrintable(box->toolTip()));
+
+    const sheetcode::TSheetId id = m_form->SheetId();
+    clickCheckBox(box);
+    QCOMPARE(box->isChecked(), reason.isEmpty());
+    QCOMPARE(m_form->SheetId() == id, !reason.isEmpty());
+    QCOMPARE(LessonOf(m_form->Model().Options()), lesson);
+    QVERIFY(m_form->Sheet().ProblemCount() > 0);
+}
+
+void TstWindow::helpFadesDownTheRows_data()
+{
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<bool>("carryBoxes");
+    QTest::addColumn<bool>("keyboard");
+
+    QTest::newRow("？？？×？００, carry boxes, by mouse") << QList<int> {3} << true << false;
+    QTest::newRow("　　？×　　？, by keyboard") << QList<int> {14} << false << true;
+    QTest::newRow("？？÷？？, by mouse") << QList<int> {divide(3)} << false << false;
+    QTest::newRow("a review sheet, carry boxes, by keyboard") << QList<int> {14, divide(3)} << true << true;
+}
+
+// 補助を減らす: the figures of the first row keep the cells and carry boxes
+// chosen, those of the second the cells alone, and from the third row on
+// none; unticked, every figure has them again.
+void TstWindow::helpFadesDownTheRows()
+{
+    QFETCH(QList<int>, kinds);
+    QFETCH(bool, carryBoxes);
+    QFETCH(bool, keyboard);
+
+    TOptions options = m_form->Model().Options();
+    const TKind first = TKind::FromIndex(kinds.constFirst());
+    options.Operation = first.Operation;
+    (first.Operation == EOperation::Divide ? options.Division : options.Pattern) = first.Pattern;
+    if (kinds.size() > 1)
+        options.Mix = kindsOf(kinds);
+    options.CarryBoxes = carryBoxes;
+    m_form->ShowOptions(options);
+    QVERIFY(m_form->Builder().GridRows >= 3);
+
+    const auto checkFigures = [this, carryBoxes](bool fades) {
+        const int cols = m_form->Builder().GridCols;
+        for (int k = 1; k <= m_form->Sheet().ProblemCount(); ++k) {
+            const int row = (k - 1) / cols;
+            const bool cells = !fades || row <= 1;
+            const bool boxes = (!fades || row == 0) && carryBoxes;
+            const QString which = QStringLiteral("figure %1 in row %2").arg(k).arg(row + 1);
+            if (THissanSeki *f = m_form->Figure(k)) {
+                QVERIFY2(f->ShowRuledLine() == cells, qPrintable(which));
+                QVERIFY2(f->ShowCarryBoxes() == boxes, qPrintable(which));
+                QVERIFY2(showsDottedLines(f) == cells, qPrintable(which));
+            } else {
+                TWarizanSeki *d = m_form->DivisionFigure(k);
+                QVERIFY2(d, qPrintable(which));
+                QVERIFY2(d->Figure().Style().Cells == cells, qPrintable(which));
+                QVERIFY2(showsDottedLines(d) == cells, qPrintable(which));
+            }
+        }
+    };
+    CHECKED(checkFigures(false));
+
+    if (keyboard) {
+        QTest::keyClick(m_form.get(), Qt::Key_2, Qt::AltModifier);
+        settleButtons();
+        QVERIFY(m_form->MixPageShown());
+    } else {
+        openReviewPage(false);
+        clickCheckBox(m_form->CheckBoxHelpFade);
+    }
+    QTRY_VERIFY(m_form->CheckBoxHelpFade->isChecked());
+    QVERIFY(m_form->Model().Options().HelpFade);
+    QCOMPARE(m_form->Model().Options().Mix, kinds.size() > 1 ? kindsOf(kinds) : std::vector<TKind> {});
+    settleSheet();
+    CHECKED(checkFigures(true));
+
+    clickCheckBox(m_form->CheckBoxHelpFade);
+    QVERIFY(!m_form->Model().Options().HelpFade);
+    settleSheet();
+    CHECKED(checkFigures(false));
+}
+
+void TstWindow::diagnosticSheetFromThePanel_data()
+{
+    QTest::addColumn<EOperation>("operation"); // the first page's
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("problems");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("かけ算's, from a multiplication sheet")
+        << EOperation::Multiply << 1 << 10 << "かけ算の診断";
+    QTest::newRow("わり算's, from a multiplication sheet")
+        << EOperation::Multiply << 2 << 9 << "わり算の診断";
+    QTest::newRow("わり算's, from a division sheet") << EOperation::Divide << 2 << 9 << "わり算の診断";
+    QTest::newRow("かけ算's, from a division sheet") << EOperation::Divide << 1 << 10 << "かけ算の診断";
+}
+
+// 診断 makes the diagnostic sheet of its operation, one problem of each
+// class; while it is chosen the choices of the problems are disabled and
+// say why, and なし brings them and the sheet they make back.
+void TstWindow::diagnosticSheetFromThePanel()
+{
+    QFETCH(EOperation, operation);
+    QFETCH(int, item);
+    QFETCH(int, problems);
+    QFETCH(QString, title);
+
+    m_form->SetDigitSource(std::make_unique<TSeededDigitSource>());
+    m_source = nullptr;
+    if (operation == EOperation::Divide) {
+        m_form->ComboBoxOperation->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(m_form->ComboBoxOperation, Qt::Key_Down);
+    }
+    clickItem(1);
+    const QString designedHint = m_form->ComboBoxOperation->toolTip();
+    const QList<TProblem> before(m_form->Sheet().Problems.begin(), m_form->Sheet().Problems.end());
+
+    // Its key widens the panel and turns to the review page.
+    QTest::keyClick(m_form.get(), Qt::Key_3, Qt::AltModifier);
+    QVERIFY(m_form->MixPageShown());
+    QCOMPARE(focusName(), QStringLiteral("ComboBoxDiagnostic"));
+    for (int i = 0; i < item; ++i)
+        QTest::keyClick(m_form->ComboBoxDiagnostic, Qt::Key_Down);
+    QCOMPARE(m_form->ComboBoxDiagnostic->currentData().toInt(), item);
+    QCOMPARE(int(m_form->Model().Options().Diagnostic), item);
+
+    QCOMPARE(m_form->Sheet().ProblemCount(), problems);
+    QCOMPARE(m_form->LabelHyoudai->text(), title);
+    for (int k = 1; k <= problems; ++k) {
+        QVERIFY2(item == 1 ? m_form->Figure(k) != nullptr : m_form->DivisionFigure(k) != nullptr,
+            qPrintable(QString::number(k)));
+    }
+    QTRY_COMPARE(figuresStandApart(), QString());
+
+    const auto isFixed = [](const QWidget *control) {
+        return !control->isEnabled() && control->toolTip().contains(QStringLiteral("診断"));
+    };
+    for (const QCheckBox *kind : std::as_const(m_form->CheckBoxKinds))
+        QVERIFY2(isFixed(kind), qPrintable(kind->objectName()));
+    for (const QWidget *free : std::initializer_list<const QWidget *> {
+             m_form->ComboBoxDiagnostic, m_form->CheckBoxHelpFade, m_form->ButtonMixPage})
+        QVERIFY2(free->isEnabled(), qPrintable(free->objectName()));
+    click(m_form->ButtonMixPage);
+    QList<const QWidget *> choices {m_form->RadioGroupDangumi, m_form->ComboBoxOperation};
+    if (operation == EOperation::Multiply)
+        choices << m_form->ComboBoxCarries << m_form->ComboBoxMultiplicandZero << m_form->ComboBoxDecimals;
+    else
+        choices << m_form->ComboBoxRemainder << m_form->ComboBoxQuotientStart << m_form->ComboBoxQuotientZero
+                << m_form->ComboBoxCorrections << m_form->ComboBoxEstimate << m_form->ComboBoxDivisionDecimals
+                << m_form->ComboBoxQuotient;
+    for (const QWidget *choice : std::as_const(choices))
+        QVERIFY2(isFixed(choice) && choice->isVisible(), qPrintable(choice->objectName()));
+    QVERIFY(m_form->ComboBoxPrintSize->isEnabled());
+    // The pointer on a disabled choice shows why.
+    QTest::mouseMove(m_form->windowHandle(), centreOf(m_form->ComboBoxOperation));
+    QTRY_VERIFY2(QToolTip::text().contains(QStringLiteral("診断")), qPrintable(QToolTip::text()));
+
+    // なし: the choices, and the sheet of the pattern, again.
+    click(m_form->ButtonMixPage);
+    m_form->ComboBoxDiagnostic->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(m_form->ComboBoxDiagnostic, Qt::Key_Home);
+    QCOMPARE(m_form->Model().Options().Diagnostic, EDiagnostic::None);
+    for (const QCheckBox *kind : std::as_const(m_form->CheckBoxKinds)) {
+        QVERIFY2(kind->isEnabled(), qPrintable(kind->objectName()));
+        QVERIFY(!kind->toolTip().contains(QStringLiteral("診断")));
+    }
+    for (const QWidget *choice : std::as_const(choices))
+        QVERIFY2(choice->isEnabled() && !choice->toolTip().contains(QStringLiteral("診断")),
+            qPrintable(choice->objectName()));
+    QCOMPARE(m_form->ComboBoxOperation->toolTip(), designedHint);
+    QCOMPARE(m_form->Sheet().Operation, operation);
+    QCOMPARE(m_form->Sheet().Pattern, 1);
+    QVERIFY(m_form->Sheet().ProblemCount() != problems);
+    QVERIFY(QList<TProblem>(m_form->Sheet().Problems.begin(), m_form->Sheet().Problems.end()) != before);
+}
+
+void TstWindow::codeBringsBackAReviewSheet_data()
+{
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<bool>("fade");
+    QTest::addColumn<int>("diagnostic");
+
+    QTest::newRow("two kinds") << QList<int> {6, divide(1)} << false << 0;
+    QTest::newRow("four kinds, the help fading") << QList<int> {divide(4), 0, 13, divide(2)} << true << 0;
+    QTest::newRow("one kind, the help fading") << QList<int> {divide(0)} << true << 0;
+    QTest::newRow("わり算's diagnostic") << QList<int> {0} << false << 2;
+}
+
+// The twelve characters of a review sheet's code, typed in the panel, bring
+// the sheet back, problem for problem, and the review page ticks its kinds
+// in their order, with its help and its diagnostic.
+void TstWindow::codeBringsBackAReviewSheet()
+{
+    QFETCH(QList<int>, kinds);
+    QFETCH(bool, fade);
+    QFETCH(int, diagnostic);
+
+    m_form->SetDigitSource(std::make_unique<TSeededDigitSource>());
+    m_source = nullptr;
+    TOptions options = m_form->Model().Options();
+    const TKind first = TKind::FromIndex(kinds.constFirst());
+    options.Operation = first.Operation;
+    (first.Operation == EOperation::Divide ? options.Division : options.Pattern) = first.Pattern;
+    if (kinds.size() > 1)
+        options.Mix = kindsOf(kinds);
+    options.HelpFade = fade;
+    options.Diagnostic = EDiagnostic(diagnostic);
+    m_form->ShowOptions(options);
+    const QString code = m_form->EditSheetCode->text();
+    QCOMPARE(QString(code).remove(u'-').size(), 12);
+    const std::vector<TProblem> problems = m_form->Sheet().Problems;
+    const QString title = m_form->LabelHyoudai->text();
+    m_form->ShowOptions(TOptions {});
+    QVERIFY(m_form->Sheet().Problems != problems);
+    openReviewPage(true);
+    QVERIFY(!m_form->CheckBoxHelpFade->isChecked());
+
+    m_form->EditCode->setFocus(Qt::OtherFocusReason);
+    typeInto(m_form->EditCode, code.toLower());
+    QTest::keyClick(m_form->EditCode, Qt::Key_Return);
+
+    QCOMPARE(m_form->EditSheetCode->text(), code);
+    QVERIFY(m_form->Sheet().Problems == problems);
+    QCOMPARE(m_form->LabelHyoudai->text(), title);
+    QCOMPARE(m_form->Model().Options().Mix, kinds.size() > 1 ? kindsOf(kinds) : std::vector<TKind> {});
+    QCOMPARE(m_form->CheckBoxHelpFade->isChecked(), fade);
+    QCOMPARE(m_form->ComboBoxDiagnostic->currentData().toInt(), diagnostic);
+    for (int index = 0; index < KindCount; ++index) {
+        QCOMPARE(m_form->CheckBoxKinds.at(index)->isChecked(), kinds.contains(index));
+        QCOMPARE(m_form->CheckBoxKinds.at(index)->isEnabled(), diagnostic == 0);
+    }
+    QCOMPARE(m_form->LabelMixKinds->text(), orderText(kindsOf(kinds)));
+    if (diagnostic == 0) {
+        for (int k = 1; k <= m_form->Sheet().ProblemCount(); ++k)
+            QCOMPARE(figureKind(k), std::optional<TKind>(TKind::FromIndex(kinds.at((k - 1) % kinds.size()))));
+    }
+    QTRY_COMPARE(figuresStandApart(), QString());
+}
+
+void TstWindow::reviewSheetsFitTheSmallestWindow_data()
+{
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<bool>("carryBoxes");
+    QTest::addColumn<int>("diagnostic");
+
+    QTest::newRow("the widest figures of either operation") << QList<int> {0, divide(5), 7} << false << 0;
+    QTest::newRow("the tallest figures, carry boxes")
+        << QList<int> {3, divide(3), 14, divide(2)} << true << 0;
+    QTest::newRow("かけ算's diagnostic") << QList<int> {0} << false << 1;
+    QTest::newRow("かけ算's diagnostic, carry boxes") << QList<int> {0} << true << 1;
+    QTest::newRow("わり算's diagnostic") << QList<int> {0} << false << 2;
+}
+
+// A review sheet's figures are never larger than their own sheets': the
+// window made as small as it goes still holds them apart and whole.
+void TstWindow::reviewSheetsFitTheSmallestWindow()
+{
+    QFETCH(QList<int>, kinds);
+    QFETCH(bool, carryBoxes);
+    QFETCH(int, diagnostic);
+
+    TOptions options = m_form->Model().Options();
+    if (kinds.size() > 1)
+        options.Mix = kindsOf(kinds);
+    options.CarryBoxes = carryBoxes;
+    options.Diagnostic = EDiagnostic(diagnostic);
+    m_form->ShowOptions(options);
+    QTRY_COMPARE(figuresStandApart(), QString());
+
+    m_form->resize(300, 200);
+    QTRY_COMPARE(m_form->size(), m_form->minimumSize());
+    settleSheet();
+    QTRY_COMPARE(figuresStandApart(), QString());
+}
+
+void TstWindow::moreFiguresAndLargerAtOnce_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("diagnostic");
+
+    QTest::newRow("　　？×　　？'s 28") << 14 << 0;
+    QTest::newRow("かけ算's diagnostic of 10") << 0 << 1;
+}
+
+// Options that bring a sheet of more places and carry boxes at once (the
+// command line's) grow the window to hold the figures, and the sheet is laid
+// out on its own grid: no figure of the grid before is left behind.
+void TstWindow::moreFiguresAndLargerAtOnce()
+{
+    QFETCH(int, pattern);
+    QFETCH(int, diagnostic);
+
+    TOptions options = m_form->Model().Options();
+    options.Pattern = pattern;
+    options.Diagnostic = EDiagnostic(diagnostic);
+    options.CarryBoxes = true;
+    const QSize before = m_form->size();
+    m_form->ShowOptions(options);
+    QVERIFY(m_form->size() != before);
+    QCOMPARE(m_form->Builder().GridCols, m_form->Sheet().GridCols());
+    for (int k = 1; k <= m_form->Sheet().ProblemCount(); ++k) {
+        const THissanSeki *f = m_form->Figure(k);
+        QVERIFY2(f, qPrintable(QString::number(k)));
+        QCOMPARE(
+            f->x(), m_form->Builder().CellWidth * ((k - 1) % m_form->Builder().GridCols) + sheet::SheetLeft);
+        QVERIFY(f->ShowCarryBoxes() || diagnostic != 0);
+    }
+    QTRY_COMPARE(figuresStandApart(), QString());
 }
 
 // The PDF file dialog is Qt's own: every word it shows of Qt's is Japanese,

@@ -76,7 +76,10 @@ const TControl Controls[] = {
     // The panel's third column: the operation, and what its lesson practises;
     // multiplication's and division's choices stand in the same places.
     {"LabelOperation", nullptr, true, {376, 13, 153, 15}, ""},
-    {"ComboBoxOperation", "", true, {376, 30, 153, 24}, "かけ算とわり算の筆算を切りかえます。"},
+    {"ComboBoxOperation", "", true, {376, 30, 73, 24}, "かけ算とわり算の筆算を切りかえます。"},
+    // Beside it, the page of review sheets: their kinds cross the operations.
+    {"ButtonMixPage", nullptr, true, {456, 30, 73, 24},
+        "いくつかの型をまとめた紙、補助を減らす紙、診断の紙を選ぶ面に切りかえます。"},
     {"LabelCarries", nullptr, true, {376, 62, 153, 15}, ""},
     {"ComboBoxCarries", "", true, {376, 79, 153, 24},
         "かけ算やたし算で、くり上がりのある問題だけ、またはない問題だけにします。"},
@@ -125,6 +128,26 @@ const TControl Controls[] = {
         "商をどこまで求めるか（あまりを出す、わり切れるまで、四捨五入）を選びます。"},
 };
 
+// The widened panel's page of review sheets, in place of the pattern list
+// and the first page's columns; ButtonMixPage stays where it is, and the
+// note where it is (LabelPdfSaved).
+const TControl MixPageControls[] = {
+    // Every pattern of either operation, where the pattern list stands and beside it.
+    {"GroupBoxMixMultiply", "かけ算の型", true, {152, 10, 217, 329}, ""},
+    {"GroupBoxMixDivide", "わり算の型", true, {376, 62, 313, 145}, ""},
+    // The diagnostic sheets where the operation is chosen on the first page.
+    {"LabelDiagnostic", nullptr, true, {376, 13, 153, 15}, ""},
+    {"ComboBoxDiagnostic", "", true, {376, 30, 73, 24},
+        "単元の問題を、くり上がりや商の0などの種類ごとに1問ずつ、やさしい順に出します。"
+        "型や条件の選び方は使いません。"},
+    {"CheckBoxHelpFade", nullptr, true, {536, 33, 153, 17},
+        "問題の1行目は枠線と補助数字の欄をつけ、2行目は枠線だけ、3行目からは何もつけずに出します。"},
+    // The kinds ticked, in the order their problems take turns.
+    {"LabelMixOrder", "まとめる順", true, {376, 213, 153, 15}, ""},
+    {"LabelMixKinds", "", true, {376, 230, 153, 68}, ""},
+    {"LabelMixHint", "型を4つまで選ぶと、選んだ順に1問ずつ交互に出します。", true, {376, 303, 313, 36}, ""},
+};
+
 // The controls whose words are an option's: its label, and a list's items.
 const std::pair<const char *, EOption> OptionWords[] = {
     {"CheckBoxRuledLine", EOption::Cells},
@@ -147,6 +170,9 @@ const std::pair<const char *, EOption> OptionWords[] = {
     {"LabelQuotient", EOption::Quotient},
     {"LabelPrintSize", EOption::Size},
     {"LabelFace", EOption::Face},
+    {"ButtonMixPage", EOption::Mix},
+    {"CheckBoxHelpFade", EOption::HelpFade},
+    {"LabelDiagnostic", EOption::Diagnostic},
 };
 
 QString textOf(const TControl &control)
@@ -173,7 +199,26 @@ const TControl &row(const char *name)
         if (qstrcmp(control.Name, name) == 0)
             return control;
     }
+    for (const TControl &control : MixPageControls) {
+        if (qstrcmp(control.Name, name) == 0)
+            return control;
+    }
     Q_UNREACHABLE();
+}
+
+// The kinds' check boxes in one column, evenly spaced below the group's
+// title, as the pattern list spaces its items, a pixel wider to hold its
+// longest words whole.
+void layOutKinds(const QGroupBox *group, const QList<QCheckBox *> &boxes)
+{
+    const int top = group->fontMetrics().height();
+    const int available = group->height() - top - 4;
+    const auto count = static_cast<int>(boxes.size());
+    for (int i = 0; i < count; ++i) {
+        const int y = top + available * i / count;
+        const int h = available * (i + 1) / count - available * i / count;
+        boxes.at(i)->setGeometry(3, y, group->width() - 4, h);
+    }
 }
 
 // Makes the control of that name as its row says.
@@ -296,6 +341,7 @@ void TFormQuorvel::createControls()
     };
     std::tie(LabelOperation, ComboBoxOperation)
         = list("LabelOperation", "ComboBoxOperation", EOption::Operation);
+    ButtonMixPage = make<QPushButton>(this, panel, "ButtonMixPage");
     std::tie(LabelRemainder, ComboBoxRemainder)
         = list("LabelRemainder", "ComboBoxRemainder", EOption::Remainder);
     std::tie(LabelQuotientStart, ComboBoxQuotientStart)
@@ -337,26 +383,69 @@ void TFormQuorvel::createControls()
     LabelPdfSaved->setTextFormat(Qt::PlainText);
     LabelPdfSaved->hide();
 
-    // The controls beyond the designed panel show while it is widened. Their
-    // keys work while it is not: they widen it first. The two operations'
-    // choices of one kind share a key, one shortcut for both: two would
-    // leave the key to neither.
+    // The page of review sheets: a check box for each kind, the patterns of
+    // each operation in their own group, named as the pattern list names them.
+    GroupBoxMixMultiply = make<QGroupBox>(this, panel, "GroupBoxMixMultiply");
+    GroupBoxMixDivide = make<QGroupBox>(this, panel, "GroupBoxMixDivide");
+    QList<QCheckBox *> multiplyKinds;
+    QList<QCheckBox *> divideKinds;
+    for (int index = 0; index < KindCount; ++index) {
+        const TKind kind = TKind::FromIndex(index);
+        const bool divide = kind.Operation == EOperation::Divide;
+        const auto pattern = static_cast<size_t>(kind.Pattern);
+        auto *box
+            = new QCheckBox(divide ? DivisionPatterns()[pattern].ItemText() : Patterns()[pattern].ItemText(),
+                divide ? GroupBoxMixDivide : GroupBoxMixMultiply);
+        box->setObjectName(QStringLiteral("CheckBoxKind") + kind.Name());
+        CheckBoxKinds << box;
+        (divide ? divideKinds : multiplyKinds) << box;
+    }
+    layOutKinds(GroupBoxMixMultiply, multiplyKinds);
+    layOutKinds(GroupBoxMixDivide, divideKinds);
+    std::tie(LabelDiagnostic, ComboBoxDiagnostic)
+        = list("LabelDiagnostic", "ComboBoxDiagnostic", EOption::Diagnostic);
+    CheckBoxHelpFade = make<QCheckBox>(this, panel, "CheckBoxHelpFade");
+    LabelMixOrder = make<QLabel>(this, panel, "LabelMixOrder");
+    LabelMixKinds = make<QLabel>(this, panel, "LabelMixKinds");
+    LabelMixKinds->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelMixKinds->setTextFormat(Qt::PlainText);
+    LabelMixHint = make<QLabel>(this, panel, "LabelMixHint");
+    LabelMixHint->setWordWrap(true);
+    LabelMixHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (const TControl &control : MixPageControls)
+        m_mixPageOnly << GroupBoxStart->findChild<QWidget *>(QLatin1String(control.Name));
+
+    // The controls beyond the designed panel show while it is widened, those
+    // of the review page while it is turned to. Their keys work while they
+    // do not show: they widen the panel, or turn it, first. The two
+    // operations' choices of one kind share a key, one shortcut for both:
+    // two would leave the key to neither.
     std::map<QKeySequence, QList<QWidget *>> keys;
-    for (const TControl &control : Controls) {
-        if (!control.InPanel || control.Geometry.right() < sheet::SettingsPanel.width())
-            continue;
+    const auto keyOf = [this, &keys](const TControl &control) {
         auto *widget = GroupBoxStart->findChild<QWidget *>(QLatin1String(control.Name));
-        m_widePanelOnly << widget;
         const QKeySequence key = QKeySequence::mnemonic(textOf(control));
         if (!key.isEmpty())
             keys[key] << widget;
+        return widget;
+    };
+    for (const TControl &control : Controls) {
+        if (control.InPanel && control.Geometry.right() >= sheet::SettingsPanel.width())
+            m_widePanelOnly << keyOf(control);
     }
+    for (const TControl &control : MixPageControls)
+        keyOf(control);
     for (const auto &[key, widgets] : keys) {
+        // The turning button stands on both pages.
+        const int page = widgets.contains(ButtonMixPage) ? -1
+            : m_mixPageOnly.contains(widgets.front())    ? 1
+                                                         : 0;
         auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this, [this, widgets = widgets] {
+        connect(shortcut, &QShortcut::activated, this, [this, widgets = widgets, page] {
             if (!GroupBoxStart->isVisible())
                 return;
             showPanelWidth(true);
+            if (page >= 0)
+                showMixPage(page == 1);
             // The other operation's choices are not there to go to.
             const auto shown
                 = std::find_if(widgets.begin(), widgets.end(), [](QWidget *w) { return w->isVisible(); });
@@ -369,7 +458,7 @@ void TFormQuorvel::createControls()
             if (auto *button = qobject_cast<QAbstractButton *>(target))
                 button->animateClick();
         });
-        m_widePanelKeys << shortcut;
+        m_widePanelKeys.emplace_back(shortcut, page);
     }
     showPanelWidth(false);
 
@@ -389,7 +478,8 @@ void TFormQuorvel::createControls()
         {EOption::Quotient, ComboBoxQuotient}, {EOption::CarryBoxes, CheckBoxCarryBoxes},
         {EOption::Score, CheckBoxScore}, {EOption::Cells, CheckBoxRuledLine},
         {EOption::Answers, CheckBoxPrintAnswer}, {EOption::PrintCode, CheckBoxPrintCode},
-        {EOption::Sheets, SpinEditSheets}, {EOption::Size, ComboBoxPrintSize}, {EOption::Face, ComboBoxFace}};
+        {EOption::Sheets, SpinEditSheets}, {EOption::Size, ComboBoxPrintSize}, {EOption::Face, ComboBoxFace},
+        {EOption::HelpFade, CheckBoxHelpFade}, {EOption::Diagnostic, ComboBoxDiagnostic}};
     showControls();
 
     setTabOrder(ButtonPrintOut, ButtonPrinterSetup);
@@ -397,13 +487,20 @@ void TFormQuorvel::createControls()
     setTabOrder(CheckBoxRuledLine, CheckBoxPrintAnswer);
     setTabOrder(CheckBoxPrintAnswer, SpinEditFontSize);
     // The pattern list's items come between the font size and the code (showOperation).
+    // The review page's choices come after the operation, the page's
+    // button between them, then its division kinds (its multiplication
+    // kinds stand where the pattern list does, and follow it).
+    QList<QWidget *> chain {CheckBoxPrintCode, EditCode, ButtonFromCode, SpinEditSheets, ButtonSavePdf,
+        ButtonPreview, ButtonWidePanel, ComboBoxOperation, ComboBoxDiagnostic, ButtonMixPage,
+        CheckBoxHelpFade};
+    for (QCheckBox *box : std::as_const(divideKinds))
+        chain << box;
+    chain << QList<QWidget *> {ComboBoxCarries, ComboBoxMultiplicandZero, ComboBoxDecimals, ComboBoxRemainder,
+        ComboBoxQuotientStart, ComboBoxQuotientZero, ComboBoxCorrections, ComboBoxEstimate,
+        ComboBoxDivisionDecimals, ComboBoxQuotient, ComboBoxPrintSize, ComboBoxFace, CheckBoxCarryBoxes,
+        CheckBoxScore, ButtonRadioGroupBoxStartClose, ButtonKoushin, ButtonStart};
     QWidget *previous = EditSheetCode;
-    for (QWidget *next : std::initializer_list<QWidget *> {CheckBoxPrintCode, EditCode, ButtonFromCode,
-             SpinEditSheets, ButtonSavePdf, ButtonPreview, ButtonWidePanel, ComboBoxOperation,
-             ComboBoxCarries, ComboBoxMultiplicandZero, ComboBoxDecimals, ComboBoxRemainder,
-             ComboBoxQuotientStart, ComboBoxQuotientZero, ComboBoxCorrections, ComboBoxEstimate,
-             ComboBoxDivisionDecimals, ComboBoxQuotient, ComboBoxPrintSize, ComboBoxFace, CheckBoxCarryBoxes,
-             CheckBoxScore, ButtonRadioGroupBoxStartClose, ButtonKoushin, ButtonStart}) {
+    for (QWidget *next : std::as_const(chain)) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -428,6 +525,13 @@ void TFormQuorvel::showOperation()
         for (int i = 0; i < items.size(); ++i) {
             setTabOrder(previous, RadioGroupDangumi->Button(i));
             previous = RadioGroupDangumi->Button(i);
+        }
+        // The review page's multiplication kinds stand in the list's place.
+        for (QCheckBox *box : std::as_const(CheckBoxKinds)) {
+            if (box->parentWidget() != GroupBoxMixMultiply)
+                continue;
+            setTabOrder(previous, box);
+            previous = box;
         }
         setTabOrder(previous, EditSheetCode);
     }
@@ -470,4 +574,9 @@ void TFormQuorvel::connectControls()
         on(choice, &QComboBox::activated, &TFormQuorvel::ComboBoxDivisionFormChange);
     on(ComboBoxPrintSize, &QComboBox::activated, &TFormQuorvel::ComboBoxPrintSizeChange);
     on(ComboBoxFace, &QComboBox::activated, &TFormQuorvel::ComboBoxFaceChange);
+    on(ButtonMixPage, &QPushButton::clicked, &TFormQuorvel::ButtonMixPageClick);
+    for (QCheckBox *box : std::as_const(CheckBoxKinds))
+        on(box, &QCheckBox::clicked, &TFormQuorvel::CheckBoxKindClick);
+    on(CheckBoxHelpFade, &QCheckBox::clicked, &TFormQuorvel::CheckBoxHelpFadeClick);
+    on(ComboBoxDiagnostic, &QComboBox::activated, &TFormQuorvel::ComboBoxDiagnosticChange);
 }

@@ -29,6 +29,8 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 
+#include <algorithm>
+
 namespace {
 
 const QString FigureNamePrefix = QStringLiteral("Quorfig");
@@ -116,16 +118,20 @@ void TFormQuorvel::updateCellSize()
     m_builder.CellHeight = static_cast<uint16_t>(cell.height());
 }
 
-void TFormQuorvel::DangumiKakidashi(QObject *)
+void TFormQuorvel::DangumiKakidashi(QObject *sender)
 {
     StringGrid1->SetColCount(m_builder.GridRows * m_builder.GridCols + 1);
-    const int p = RadioGroupDangumi->ItemIndex();
-    if (p < 0 || p >= RadioGroupDangumi->Items().size())
-        return;
     // A new pattern is a new sheet, with the lesson and places it has; the
-    // same pattern gets new problems.
+    // same pattern, or a review sheet's kinds (no pattern chosen), get new
+    // problems.
     TOptions options = m_model.Options();
-    (options.Operation == EOperation::Divide ? options.Division : options.Pattern) = p;
+    const int p = RadioGroupDangumi->ItemIndex();
+    if (p >= 0 && p < RadioGroupDangumi->Items().size()) {
+        (options.Operation == EOperation::Divide ? options.Division : options.Pattern) = p;
+        // A pattern chosen in the list is a sheet of that pattern alone.
+        if (sender == RadioGroupDangumi)
+            options.Mix.clear();
+    }
     TChange change = m_model.SetOptions(options);
     if (!change.NewSheet)
         change.NewSheet = m_model.NewSheet().NewSheet;
@@ -213,6 +219,20 @@ QString unworkableHint(EUnworkable why)
     return {};
 }
 
+// Why the choices of the problems cannot be made while a diagnostic sheet is chosen.
+const QString DiagnosticHint
+    = QStringLiteral("診断の紙は、問題の種類ごとに1問ずつ決まっているので選べません。"
+                     "「まとめ」の面の「診断」を「なし」にすると選べます。");
+
+// Says why a control cannot be used, or what it is for once it can again.
+void explain(QWidget *control, const QString &why)
+{
+    static const char *const designed = "designedHint";
+    if (!control->property(designed).isValid())
+        control->setProperty(designed, control->toolTip());
+    control->setToolTip(why.isEmpty() ? control->property(designed).toString() : why);
+}
+
 // A label's or an item's words without the accelerator.
 QString plainWords(QString words)
 {
@@ -228,7 +248,9 @@ void TFormQuorvel::tellFitted(const TChange &change)
     // instead of changing them without a word.
     QStringList told;
     for (const EOption id : change.Changed) {
+        // What the person chose, not what was put back.
         if (id == EOption::Pattern || id == EOption::Division || id == EOption::Operation
+            || id == EOption::Mix || id == EOption::HelpFade || id == EOption::Diagnostic
             || !ChoosesProblems(id))
             continue;
         const TOption &option = Option(id);
@@ -251,6 +273,7 @@ void TFormQuorvel::showControls()
     // The lists' items say the same for the same options; a start shows the
     // same options several times.
     const bool itemsShown = m_itemsShownFor && *m_itemsShownFor == options;
+    const bool diagnostic = options.Diagnostic != EDiagnostic::None;
     for (const auto &[id, control] : m_bound) {
         const TOption &option = Option(id);
         // The other operation's choices keep their values, for when it comes back.
@@ -259,7 +282,12 @@ void TFormQuorvel::showControls()
                 control->setEnabled(false);
             continue;
         }
-        control->setEnabled(true);
+        // A diagnostic sheet's problems are its own: the choices of the
+        // problems keep their values, for when it goes.
+        const bool fixed
+            = diagnostic && ChoosesProblems(id) && id != EOption::HelpFade && id != EOption::Diagnostic;
+        control->setEnabled(!fixed);
+        explain(control, fixed ? DiagnosticHint : QString());
         // Shown, not changed by a person: no handler runs.
         const QSignalBlocker quiet(control);
         if (auto *box = qobject_cast<QCheckBox *>(control)) {
@@ -267,7 +295,8 @@ void TFormQuorvel::showControls()
         } else if (auto *spin = qobject_cast<QSpinBox *>(control)) {
             spin->setValue(option.Get(options));
         } else if (auto *group = qobject_cast<TRadioGroup *>(control)) {
-            group->SetItemIndex(option.Get(options));
+            // A review sheet's kinds are ticked on its page: no one pattern is chosen.
+            group->SetItemIndex(options.Mix.size() >= 2 ? -1 : option.Get(options));
         } else if (auto *list = qobject_cast<QComboBox *>(control)) {
             if (option.Text) {
                 list->setCurrentIndex(list->findData(options.*option.Text));
@@ -286,8 +315,46 @@ void TFormQuorvel::showControls()
             list->setCurrentIndex(list->findData(option.Get(options)));
         }
     }
+    showKinds(itemsShown);
     m_itemsShownFor = options;
     m_printer->Prefer(options.Printer, options.Paper);
+}
+
+void TFormQuorvel::showKinds(bool itemsShown)
+{
+    const TOptions &options = m_model.Options();
+    const bool diagnostic = options.Diagnostic != EDiagnostic::None;
+    const std::vector<TKind> ticked = tickedKinds();
+    for (int index = 0; index < KindCount; ++index) {
+        const TKind kind = TKind::FromIndex(index);
+        QCheckBox *box = CheckBoxKinds.at(index);
+        const bool on = std::find(ticked.begin(), ticked.end(), kind) != ticked.end();
+        box->setChecked(on);
+        if (itemsShown)
+            continue;
+        // A kind that would make no sheet with the lesson's and the places'
+        // choices stays in its place, disabled, and says why; a fifth is
+        // refused when ticked (CheckBoxKindClick).
+        QString why = diagnostic ? DiagnosticHint : QString();
+        if (!diagnostic && !on && ticked.size() < static_cast<size_t>(MaxMixedKinds)) {
+            TOptions mixed = options;
+            mixed.Mix = ticked;
+            mixed.Mix.push_back(kind);
+            if (Unworkable(mixed) != EUnworkable::None)
+                why = QStringLiteral(
+                    "この型には、いまの選び方（くり上がり、小数、あまりなど）に合う問題がないので、"
+                    "まとめられません。");
+        }
+        box->setEnabled(why.isEmpty());
+        box->setToolTip(why);
+    }
+    // The kinds in the order their problems take turns.
+    QStringList order;
+    for (size_t i = 0; i < ticked.size(); ++i)
+        order << QStringLiteral("%1．%2").arg(i + 1).arg(ticked[i].Title());
+    LabelMixKinds->setText(order.join(u'\n'));
+    LabelMixKinds->setEnabled(!diagnostic);
+    LabelMixKinds->setToolTip(diagnostic ? DiagnosticHint : QString());
 }
 
 void TFormQuorvel::layOutSheet()
@@ -403,8 +470,14 @@ void TFormQuorvel::Sakusei(QObject *)
 
 void TFormQuorvel::Sakujo(QObject *)
 {
-    for (int k = 1; k <= m_builder.GridRows * m_builder.GridCols; ++k)
-        delete findChild<QObject *>(figureName(k), Qt::FindDirectChildrenOnly);
+    // Every figure, whatever grid it was made on: the window can be laid out
+    // again for its new size between a new sheet of more problems and that
+    // sheet's own grid, and the figures beyond the old grid would stay.
+    const QObjectList figures = children();
+    for (QObject *figure : figures) {
+        if (figure->objectName().startsWith(FigureNamePrefix))
+            delete figure;
+    }
 }
 
 void TFormQuorvel::CreateComponent(
@@ -563,6 +636,71 @@ void TFormQuorvel::ComboBoxFaceChange(QObject *)
     changeOptions({EOption::Face});
 }
 
+void TFormQuorvel::ButtonMixPageClick(QObject *)
+{
+    showMixPage(!m_mixPage);
+    if (!m_mixPage)
+        return;
+    // On to the kinds: the first ticked one, or the first that can be.
+    const std::vector<TKind> ticked = tickedKinds();
+    QCheckBox *first = KindBox(ticked.front());
+    if (!first->isEnabled()) {
+        const auto enabled = std::find_if(CheckBoxKinds.begin(), CheckBoxKinds.end(),
+            [](const QCheckBox *box) { return box->isEnabled(); });
+        first = enabled != CheckBoxKinds.end() ? *enabled : nullptr;
+    }
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
+}
+
+void TFormQuorvel::CheckBoxKindClick(QObject *sender)
+{
+    const auto index = static_cast<int>(CheckBoxKinds.indexOf(qobject_cast<QCheckBox *>(sender)));
+    if (index < 0)
+        return;
+    const TKind kind = TKind::FromIndex(index);
+    std::vector<TKind> kinds = tickedKinds();
+    const auto at = std::find(kinds.begin(), kinds.end(), kind);
+    // The kinds a sheet takes turns among are one to four, each once.
+    QString refused;
+    if (at != kinds.end() && kinds.size() == 1)
+        refused = QStringLiteral("型は1つは選んでおきます。ほかの型を選んでから外してください。");
+    else if (at == kinds.end() && kinds.size() >= static_cast<size_t>(MaxMixedKinds))
+        refused = QStringLiteral("まとめられる型は%1つまでです。").arg(MaxMixedKinds);
+    if (!refused.isEmpty()) {
+        showKinds(true);
+        showNote(refused);
+        return;
+    }
+    if (at != kinds.end())
+        kinds.erase(at);
+    else
+        kinds.push_back(kind);
+    // One kind alone is a sheet of its pattern.
+    TOptions options = m_model.Options();
+    options.Mix.clear();
+    if (kinds.size() == 1) {
+        options.Operation = kinds.front().Operation;
+        (options.Operation == EOperation::Divide ? options.Division : options.Pattern)
+            = kinds.front().Pattern;
+    } else {
+        options.Mix = kinds;
+    }
+    const TChange change = m_model.SetOptions(options);
+    personChanged(change);
+    tellFitted(change);
+}
+
+void TFormQuorvel::CheckBoxHelpFadeClick(QObject *)
+{
+    changeOptions({EOption::HelpFade});
+}
+
+void TFormQuorvel::ComboBoxDiagnosticChange(QObject *)
+{
+    changeOptions({EOption::Diagnostic});
+}
+
 void TFormQuorvel::SpinEditFontSizeChange(QObject *sender)
 {
     m_model.SetFontSize(SpinEditFontSize->value());
@@ -591,6 +729,9 @@ void TFormQuorvel::ButtonWidePanelClick(QObject *)
 void TFormQuorvel::showPanelWidth(bool wide)
 {
     m_panelWide = wide;
+    // Widened again, the panel opens at its first page.
+    if (!wide)
+        m_mixPage = false;
     GroupBoxStart->setGeometry(wide ? sheet::WideSettingsPanel : sheet::SettingsPanel);
     // The places' lists open as wide as their longest items: sized once the
     // panel shows them, their lists made only then.
@@ -599,15 +740,47 @@ void TFormQuorvel::showPanelWidth(bool wide)
         for (QComboBox *places : {ComboBoxDecimals, ComboBoxDivisionDecimals})
             places->view()->setMinimumWidth(places->view()->sizeHintForColumn(0) + 8);
     }
+    const bool first = wide && !m_mixPage;
     for (QWidget *control : std::as_const(m_widePanelOnly)) {
-        // A note shows only while it has something to say.
-        control->setVisible(wide && (control != LabelPdfSaved || !LabelPdfSaved->text().isEmpty()));
+        // A note shows on either page only while it has something to say;
+        // the page's button stands on both.
+        if (control == LabelPdfSaved)
+            control->setVisible(wide && !LabelPdfSaved->text().isEmpty());
+        else
+            control->setVisible(control == ButtonMixPage ? wide : first);
     }
     for (const auto &[control, only] : m_operationOnly)
-        control->setVisible(wide && only == m_model.Options().Operation);
-    for (QShortcut *key : std::as_const(m_widePanelKeys))
-        key->setEnabled(!wide);
+        control->setVisible(first && only == m_model.Options().Operation);
+    for (QWidget *control : std::as_const(m_mixPageOnly))
+        control->setVisible(wide && m_mixPage);
+    RadioGroupDangumi->setVisible(!(wide && m_mixPage));
+    for (const auto &[key, page] : m_widePanelKeys)
+        key->setEnabled(!wide || (page >= 0 && (page == 1) != m_mixPage));
     ButtonWidePanel->setText(wide ? QStringLiteral("たたむ(&W)") : QStringLiteral("その他(&W)"));
+    // Back on the key that turned to the page.
+    static const QRegularExpression key(QStringLiteral("\\(&.\\)"));
+    const QString turn = Shown(Option(EOption::Mix).Label);
+    ButtonMixPage->setText(m_mixPage ? QStringLiteral("もどる") + key.match(turn).captured() : turn);
+}
+
+void TFormQuorvel::showMixPage(bool shown)
+{
+    m_mixPage = shown && m_panelWide;
+    showPanelWidth(m_panelWide);
+}
+
+QCheckBox *TFormQuorvel::KindBox(TKind kind) const
+{
+    return CheckBoxKinds.value(kind.Index());
+}
+
+std::vector<TKind> TFormQuorvel::tickedKinds() const
+{
+    const TOptions &options = m_model.Options();
+    if (options.Mix.size() >= 2)
+        return options.Mix;
+    return {
+        {options.Operation, options.Operation == EOperation::Divide ? options.Division : options.Pattern}};
 }
 
 void TFormQuorvel::showNote(const QString &text, const QString &tip)

@@ -123,9 +123,18 @@ public:
     void ComboBoxDivisionFormChange(QObject *sender);
     void ComboBoxPrintSizeChange(QObject *sender);
     void ComboBoxFaceChange(QObject *sender);
+    void ButtonMixPageClick(QObject *sender);
+    void CheckBoxKindClick(QObject *sender);
+    void CheckBoxHelpFadeClick(QObject *sender);
+    void ComboBoxDiagnosticChange(QObject *sender);
 
     // Selects pattern index (from 0) as a click on its item would.
     void SelectPattern(int index);
+
+    // Whether the widened panel shows its page of review sheets.
+    bool MixPageShown() const { return m_mixPage; }
+    // The review page's check box of a kind.
+    QCheckBox *KindBox(TKind kind) const;
 
     // The sheet on the window, as its code names it.
     sheetcode::TSheetId SheetId() const { return m_model.SheetId(); }
@@ -207,6 +216,21 @@ public:
     // earlier run is no longer installed: a note with nothing to close.
     QLabel *LabelPdfSaved;
     QLabel *LabelShortfall;
+    // Beside the operation: turns the widened panel to its page of review
+    // sheets, and back.
+    QPushButton *ButtonMixPage;
+    // That page: the kinds a sheet takes turns among, every pattern of
+    // either operation, in the order ticked; the ticked ones in order; help
+    // that fades down the page; and the diagnostic sheets.
+    QGroupBox *GroupBoxMixMultiply;
+    QGroupBox *GroupBoxMixDivide;
+    QList<QCheckBox *> CheckBoxKinds; // by TKind::Index()
+    QLabel *LabelMixOrder;
+    QLabel *LabelMixKinds;
+    QLabel *LabelMixHint;
+    QCheckBox *CheckBoxHelpFade;
+    QLabel *LabelDiagnostic;
+    QComboBox *ComboBoxDiagnostic;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -253,6 +277,11 @@ private:
     void showOperation();
     // Says which choices a new pattern put back to their first.
     void tellFitted(const TChange &change);
+    // The review page's kinds as the options choose them: ticked, in order,
+    // and those that would make no sheet disabled with the reason.
+    void showKinds(bool itemsShown);
+    // The kinds ticked: a review sheet's, or the sheet's own kind alone.
+    std::vector<TKind> tickedKinds() const;
     // Turns the model's sheet into figures: title, table and one figure a problem.
     void layOutSheet();
     void showSheetCode();
@@ -274,6 +303,8 @@ private:
     // beyond it.
     void showPanelWidth(bool wide);
     void rememberPanelWidth();
+    // The widened panel's page of review sheets, or its first page.
+    void showMixPage(bool shown);
     // A note on the panel, such as where the last PDF file went: shown on
     // the widened panel until the next save, change or sheet.
     void showNote(const QString &text, const QString &tip = {});
@@ -303,7 +334,13 @@ private:
     // The panel's controls beyond its designed width, and the keys that
     // widen it to them.
     QList<QWidget *> m_widePanelOnly;
+    // The controls of the widened panel's page of review sheets, shown
+    // in place of the pattern list and the widened part's first page.
+    QList<QWidget *> m_mixPageOnly;
+    bool m_mixPage = false;
     // The controls of one operation's choices, shown only for its sheets.
     std::vector<std::pair<QWidget *, EOperation>> m_operationOnly;
-    QList<QShortcut *> m_widePanelKeys;
+    // Each key and the page its controls stand on: 0 the first, 1 the
+    // review page, -1 both.
+    std::vector<std::pair<QShortcut *, int>> m_widePanelKeys;
 };

@@ -195,7 +195,7 @@ const std::vector<TOption> &OptionTable()
 
         // Typed as lists after --pattern and --divide (see the command line).
         TOption mix {EOption::Mix, TOption::EKind::Kinds, QStringLiteral("mix"), {}, QStringLiteral("KINDS"),
-            "", QT_TRANSLATE_NOOP("window", "まとめ(&W)")};
+            "", QT_TRANSLATE_NOOP("window", "まとめ(&1)")};
         mix.Get = [](const TOptions &options) {
             return options.Mix.size() < 2 ? 0 : static_cast<int>(KindListIndex(options.Mix)) + 1;
         };
@@ -306,7 +306,7 @@ const std::vector<TOption> &OptionTable()
                 QT_TRANSLATE_NOOP("quorvel",
                     "Help that fades: the figures of the first row with the cells and carry boxes chosen, "
                     "the second row with the cells alone, the rest with none."),
-                QT_TRANSLATE_NOOP("window", "補助を減らす(&F)")),
+                QT_TRANSLATE_NOOP("window", "補助を減らす(&2)")),
             choiceOption(EOption::Diagnostic, "diagnostic", &TOptions::Diagnostic,
                 {QStringLiteral("none"), QStringLiteral("multiply"), QStringLiteral("divide")},
                 {QT_TRANSLATE_NOOP("window", "なし"), QT_TRANSLATE_NOOP("window", "かけ算"),
@@ -316,7 +316,7 @@ const std::vector<TOption> &OptionTable()
                     "A diagnostic sheet of one problem of each class of the unit, from the easiest, the "
                     "class "
                     "named on the answer page: multiply or divide; default none."),
-                QT_TRANSLATE_NOOP("window", "診断(&G)")),
+                QT_TRANSLATE_NOOP("window", "診断(&3)")),
             only(EOperation::Multiply,
                 switchOption(EOption::CarryBoxes, "carryBoxes", &TOptions::CarryBoxes, "carry-boxes",
                     QT_TRANSLATE_NOOP("quorvel", "Small boxes in each figure for the carries."),

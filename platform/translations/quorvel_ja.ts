@@ -668,16 +668,16 @@
         <translation>商(&amp;R)</translation>
     </message>
     <message>
-        <source>まとめ(&amp;W)</source>
-        <translation>まとめ(&amp;W)</translation>
+        <source>まとめ(&amp;1)</source>
+        <translation>まとめ(&amp;1)</translation>
     </message>
     <message>
-        <source>補助を減らす(&amp;F)</source>
-        <translation>補助を減らす(&amp;F)</translation>
+        <source>補助を減らす(&amp;2)</source>
+        <translation>補助を減らす(&amp;2)</translation>
     </message>
     <message>
-        <source>診断(&amp;G)</source>
-        <translation>診断(&amp;G)</translation>
+        <source>診断(&amp;3)</source>
+        <translation>診断(&amp;3)</translation>
     </message>
 </context>
 </TS>
