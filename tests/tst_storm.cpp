@@ -163,6 +163,12 @@ void TestStorm::randomActionsKeepTheWindowWhole()
                 {PrintService::Queue});
         }
 
+        // The review page's sheets of several kinds are tst_window's to drive;
+        // a click that turned the panel to it is taken back before the next,
+        // and the storm keeps to the sheets of one multiplication pattern.
+        if (form.MixPageShown())
+            form.ButtonMixPage->click();
+
         // Bytes the message owns: a pointer into the lambda's temporary string
         // would dangle by the time QVERIFY2 prints it.
         const auto fail = [&](const QString &what) {

@@ -122,8 +122,8 @@ void TFormQuorvel::DangumiKakidashi(QObject *sender)
 {
     StringGrid1->SetColCount(m_builder.GridRows * m_builder.GridCols + 1);
     // A new pattern is a new sheet, with the lesson and places it has; the
-    // same pattern, or a review sheet's kinds (no pattern chosen), get new
-    // problems.
+    // same pattern, or a review sheet's kinds (no pattern chosen in the
+    // list), get new problems. No pattern chosen otherwise makes none.
     TOptions options = m_model.Options();
     const int p = RadioGroupDangumi->ItemIndex();
     if (p >= 0 && p < RadioGroupDangumi->Items().size()) {
@@ -131,6 +131,8 @@ void TFormQuorvel::DangumiKakidashi(QObject *sender)
         // A pattern chosen in the list is a sheet of that pattern alone.
         if (sender == RadioGroupDangumi)
             options.Mix.clear();
+    } else if (options.Mix.size() < 2) {
+        return;
     }
     TChange change = m_model.SetOptions(options);
     if (!change.NewSheet)
