@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Row, cell, sign and size geometry of a long-multiplication figure, without a window.
+#include "verify.h"
 #include "figure/FigureGeometry.h"
 
 #include <QtTest>
@@ -9,16 +10,6 @@
 #include <vector>
 
 using namespace hissan;
-
-// QVERIFY2 with a message built only when the check fails: Qt builds
-// QVERIFY2's message every time, and some loops below check millions of boxes.
-#define VERIFY_OR_SAY(statement, message)                                                                    \
-    do {                                                                                                     \
-        if (!(statement)) {                                                                                  \
-            QTest::qVerify(false, #statement, qPrintable(message), __FILE__, __LINE__);                      \
-            return;                                                                                          \
-        }                                                                                                    \
-    } while (false)
 
 namespace {
 

@@ -2,6 +2,7 @@
 // Sheet codes and the generator behind them: codes read back to the sheet they
 // were made for, every single mistyped character and every swap of neighbours
 // is caught, and a code keeps giving the very same problems.
+#include "verify.h"
 #include "problems.h"
 
 #include "worksheet/DigitSource.h"
@@ -17,16 +18,6 @@ using sheetcode::TSheetId;
 
 Q_DECLARE_METATYPE(TSheetId)
 Q_DECLARE_METATYPE(TDivisionLesson)
-
-// QVERIFY2 with a message built only when the check fails: Qt builds
-// QVERIFY2's message every time, and millions of mistyped codes are checked.
-#define VERIFY_OR_SAY(statement, message)                                                                    \
-    do {                                                                                                     \
-        if (!(statement)) {                                                                                  \
-            QTest::qVerify(false, #statement, qPrintable(message), __FILE__, __LINE__);                      \
-            return;                                                                                          \
-        }                                                                                                    \
-    } while (false)
 
 namespace {
 
