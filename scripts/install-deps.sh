@@ -15,7 +15,7 @@ if [ "${1:-all}" != run ]; then
         cups-daemon cups-client cups-ipp-utils poppler-utils
         xvfb xauth
         clang-tidy clang-format clang libclang-rt-14-dev
-        dpkg-dev lintian desktop-file-utils appstream librsvg2-bin hicolor-icon-theme x11-utils
+        time dpkg-dev lintian desktop-file-utils appstream librsvg2-bin hicolor-icon-theme x11-utils
         openbox weston qt6-wayland
         fonts-morisawa-bizud-gothic fonts-klee locales
     )
