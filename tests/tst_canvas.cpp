@@ -9,7 +9,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

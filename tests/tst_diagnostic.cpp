@@ -10,7 +10,7 @@
 #include "worksheet/Lesson.h"
 #include "worksheet/Patterns.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <array>

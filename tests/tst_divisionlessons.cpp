@@ -8,7 +8,7 @@
 #include "worksheet/DigitSource.h"
 #include "worksheet/Division.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <map>
 #include <set>

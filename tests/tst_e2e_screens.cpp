@@ -15,7 +15,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include <iterator>
 #include <memory>

@@ -7,7 +7,7 @@
 
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>

@@ -9,7 +9,7 @@
 
 #include <QPushButton>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

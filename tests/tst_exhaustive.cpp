@@ -7,7 +7,7 @@
 #include "ink.h"
 
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "verify.h"
 #include "figure/FigureGeometry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <array>

@@ -10,7 +10,7 @@
 
 #include <QMargins>
 #include <QSize>
-#include <QtTest>
+#include <QTest>
 
 class TstLayout : public QObject
 {

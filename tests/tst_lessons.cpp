@@ -12,7 +12,7 @@
 #include "worksheet/SheetCode.h"
 #include "worksheet/Worksheet.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <set>
 

@@ -40,7 +40,7 @@
 #include <QTimer>
 #include <QMouseEvent>
 #include <QStyleHints>
-#include <QtTest>
+#include <QTest>
 
 #include <cups/cups.h>
 

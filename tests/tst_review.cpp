@@ -18,7 +18,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <set>
 

@@ -10,7 +10,7 @@
 #include "worksheet/SheetCode.h"
 
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <set>
 

@@ -17,7 +17,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

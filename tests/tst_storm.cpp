@@ -17,7 +17,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <random>
 

@@ -44,7 +44,7 @@
 #include <QToolTip>
 #include <QTreeView>
 #include <QInputMethodEvent>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>

@@ -13,7 +13,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <clocale>
 #include <cwchar>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QtTest>
+#include <QTest>
 
 // Calls a checking helper and ends the test at once if the helper failed.
 #define CHECKED(call)                                                                                        \

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QtTest>
+#include <QTest>
 
 // QVERIFY2 with a message built only when the check fails: Qt builds
 // QVERIFY2's message every time, and some tests check millions of cases.
