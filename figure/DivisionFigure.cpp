@@ -53,8 +53,7 @@ TDivisionRoom WholeDivisionRoom(int dividendDigits, int divisorDigits, int worki
 
 TDivisionRoom RoomOf(const TLongDivision &working)
 {
-    return {working.DividendColumns(), working.DivisorColumns(), working.WorkingRows(),
-        AnswerQuarters(DivisionAnswer(working))};
+    return {working.DividendColumns(), working.DivisorColumns(), working.WorkingRows(), AnswerQuarters(working)};
 }
 
 int AnswerQuarters(const QString &answer)
@@ -63,6 +62,34 @@ int AnswerQuarters(const QString &answer)
     for (const QChar c : answer)
         quarters += c.isDigit() ? 3 : c == u'.' || c == u' ' ? 2 : 5;
     return quarters;
+}
+
+namespace {
+
+// The quarters of a number of a working (never below 0) as WrittenNumber
+// writes it, or with plain as PlainNumber does, counted without writing it.
+int numberQuarters(long long digits, int places, bool plain)
+{
+    if (plain)
+        for (; places > 0 && digits % 10 == 0; --places)
+            digits /= 10;
+    int count = 1;
+    for (long long rest = digits; rest >= 10; rest /= 10)
+        ++count;
+    return places > 0 ? 3 * std::max(count, places + 1) + 2 : 3 * count;
+}
+
+} // namespace
+
+int AnswerQuarters(const TLongDivision &working)
+{
+    if (working.Rule.Rounds()) // "≒ " before the rounded quotient
+        return 5 + 2 + numberQuarters(working.Rounded, working.RoundedPlaces, false);
+    const int quotient = numberQuarters(working.Quotient, working.QuotientPlaces, false);
+    if (working.Remainder == 0)
+        return quotient;
+    // " あまり " between the quotient and the remainder
+    return quotient + 2 + 3 * 5 + 2 + numberQuarters(working.Remainder, working.RemainderPlaces, true);
 }
 
 QSize DivisionFigureSize(int fontSize, const TDivisionRoom &room)

@@ -75,6 +75,9 @@ TDivisionRoom RoomOf(const TLongDivision &working);
 // tall as the default face's, and their kana then grow with them. Five for
 // a kana or sign, three for a digit, two for a point or a space.
 int AnswerQuarters(const QString &answer);
+// The same of the working's answer (DivisionAnswer), counted without
+// writing it: a sheet's room takes the widest of thousands of answers.
+int AnswerQuarters(const TLongDivision &working);
 
 // The size of a figure that keeps the room: the columns of both numbers
 // with the roof's column between them, or as wide as the answer needs; a

@@ -11,7 +11,7 @@
 #include "worksheet/Sheet.h"
 #include "worksheet/SheetCode.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <future>
@@ -413,6 +413,8 @@ void TstDivisionDecimals::classroomExamples()
     QCOMPARE(w.Added, added);
     QCOMPARE(w.QuotientColumn(), quotientColumn);
     QCOMPARE(hissan::DivisionAnswer(w), answer);
+    // The room for the answer is counted without writing it, as wide as written.
+    QCOMPARE(hissan::AnswerQuarters(w), hissan::AnswerQuarters(answer));
     // The independent working agrees.
     const TExpected e = expected(dividend, dividendPlaces, divisor, divisorPlaces, ruleNamed(rule));
     const QString wrong = mismatch(w, e, dividendPlaces, divisorPlaces);
@@ -476,6 +478,13 @@ void TstDivisionDecimals::everyProblemOfEveryForm()
                     continue;
                 ++fitting;
                 const hissan::TDivisionRoom own = hissan::RoomOf(w);
+                // The answer's room, counted without its text, against the
+                // text, on every seventh dividend: writing them all is what costs.
+                if (dividend % 7 == 0 && own.AnswerQuarters != hissan::AnswerQuarters(hissan::DivisionAnswer(w)))
+                    return {name() + QStringLiteral("answer counted %1 quarters wide, written %2")
+                                         .arg(own.AnswerQuarters)
+                                         .arg(hissan::AnswerQuarters(hissan::DivisionAnswer(w))),
+                        fitting};
                 if (own.DividendColumns > room.DividendColumns || own.DivisorColumns > room.DivisorColumns
                     || own.WorkingRows > room.WorkingRows || own.AnswerQuarters > room.AnswerQuarters)
                     return {name()
