@@ -20,5 +20,5 @@ void QBackingStore::flush(const QRegion &region, QWindow *window, const QPoint &
         return;
     told = true;
     if (const char *fd = std::getenv("FIRST_PAINT_FD")) [[maybe_unused]]
-        const auto written = ::write(std::atoi(fd), "1", 1);
+        const auto written = ::write(static_cast<int>(std::strtol(fd, nullptr, 10)), "1", 1);
 }

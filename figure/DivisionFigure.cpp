@@ -53,7 +53,8 @@ TDivisionRoom WholeDivisionRoom(int dividendDigits, int divisorDigits, int worki
 
 TDivisionRoom RoomOf(const TLongDivision &working)
 {
-    return {working.DividendColumns(), working.DivisorColumns(), working.WorkingRows(), AnswerQuarters(working)};
+    return {
+        working.DividendColumns(), working.DivisorColumns(), working.WorkingRows(), AnswerQuarters(working)};
 }
 
 int AnswerQuarters(const QString &answer)

@@ -14,7 +14,7 @@ if [ "${1:-all}" != run ]; then
     packages+=(
         cups-daemon cups-client cups-ipp-utils poppler-utils
         xvfb xauth
-        clang-tidy clang-format clang libclang-rt-14-dev
+        clang-tidy-22 clang-format clang libclang-rt-14-dev lld
         time dpkg-dev lintian desktop-file-utils appstream librsvg2-bin hicolor-icon-theme x11-utils
         openbox weston qt6-wayland
         fonts-morisawa-bizud-gothic fonts-klee locales

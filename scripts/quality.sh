@@ -12,6 +12,10 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 root=$PWD
 
+# clang-tidy 22 (Debian 12's security archive) skips the system's headers,
+# Qt's among them: it checks a source in a third of clang-tidy 14's time.
+clang_tidy=clang-tidy-22
+
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run --Werror "${files[@]}"
 
@@ -28,7 +32,7 @@ mapfile -t sources < <(git ls-files 'platform/*.cpp' 'figure/*.cpp' 'worksheet/*
 
 # What a source's check depends on, as one hash; empty when the build has not
 # said what the source reads (then it is checked).
-tool=$( (clang-tidy --version; cat .clang-tidy) | sha256sum)
+tool=$( ("$clang_tidy" --version; cat .clang-tidy) | sha256sum)
 key() {
     local line depfile command folder contents
     line=$(grep -F -m1 "$root/$1|" "$tidy/depfiles.txt") || return 0
@@ -54,14 +58,14 @@ echo "clang-tidy: ${#todo[@]} of ${#sources[@]} sources to check (the others pas
 # are printed, to show where the time goes.
 check() {
     local status=0
-    /usr/bin/time -a -o "$tidy/times" -f "%U %S $1" clang-tidy -p "$tidy" --quiet "$1" || status=$?
+    /usr/bin/time -a -o "$tidy/times" -f "%U %S $1" "$clang_tidy" -p "$tidy" --quiet "$1" || status=$?
     if [ "$status" -eq 0 ] && [ "$2" != none ]; then
         : >"$passed/$2"
     fi
     return "$status"
 }
 export -f check
-export tidy passed
+export tidy passed clang_tidy
 : >"$tidy/times"
 status=0
 printf '%s\n' "${todo[@]}" | xargs -r -P "$(nproc)" -L 1 bash -c 'check "$@"' _ \

@@ -480,10 +480,12 @@ void TstDivisionDecimals::everyProblemOfEveryForm()
                 const hissan::TDivisionRoom own = hissan::RoomOf(w);
                 // The answer's room, counted without its text, against the
                 // text, on every seventh dividend: writing them all is what costs.
-                if (dividend % 7 == 0 && own.AnswerQuarters != hissan::AnswerQuarters(hissan::DivisionAnswer(w)))
-                    return {name() + QStringLiteral("answer counted %1 quarters wide, written %2")
-                                         .arg(own.AnswerQuarters)
-                                         .arg(hissan::AnswerQuarters(hissan::DivisionAnswer(w))),
+                if (dividend % 7 == 0
+                    && own.AnswerQuarters != hissan::AnswerQuarters(hissan::DivisionAnswer(w)))
+                    return {name()
+                            + QStringLiteral("answer counted %1 quarters wide, written %2")
+                                  .arg(own.AnswerQuarters)
+                                  .arg(hissan::AnswerQuarters(hissan::DivisionAnswer(w))),
                         fitting};
                 if (own.DividendColumns > room.DividendColumns || own.DivisorColumns > room.DivisorColumns
                     || own.WorkingRows > room.WorkingRows || own.AnswerQuarters > room.AnswerQuarters)

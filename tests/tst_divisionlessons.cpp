@@ -174,6 +174,7 @@ std::vector<TDivision> expectedFitting(int pattern, const TDivisionLesson &lesso
 {
     const TKinds &all = kinds(pattern);
     std::vector<char> fits;
+    fits.reserve(all.Examples.size());
     for (const TWorked &example : all.Examples)
         fits.push_back(expectedFit(example, lesson));
     const std::vector<TWorked> &worked = domain(pattern);

@@ -393,6 +393,7 @@ void TstReview::fadingHelpRowByRow()
         const printlayout::TSheetPage &page = laid[p];
         // The page's rows, by their figures' tops.
         std::vector<int> tops;
+        tops.reserve(page.Figures.size());
         for (const printlayout::TPlace &place : page.Figures)
             tops.push_back(place.Corner.y());
         std::sort(tops.begin(), tops.end());

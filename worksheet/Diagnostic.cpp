@@ -184,7 +184,7 @@ const std::vector<TOperands> &classProblems(const TDiagnosticItem &item)
 {
     static std::mutex guard;
     static std::array<std::unique_ptr<const std::vector<TOperands>>, DiagnosticClassCount> kept;
-    const std::lock_guard<std::mutex> lock(guard);
+    const std::scoped_lock lock(guard);
     auto &problems = kept[static_cast<size_t>(item.Class)];
     if (!problems)
         problems = std::make_unique<const std::vector<TOperands>>(listProblems(item));

@@ -403,7 +403,7 @@ const std::vector<TDivision> &LessonDivisions(
     const long long key
         = (static_cast<long long>(pattern) * DivisionFormCount + form.Index()) * DivisionLessonCount
         + lesson.Index();
-    const std::lock_guard<std::mutex> lock(guard);
+    const std::scoped_lock lock(guard);
     auto &problems = kept[key];
     if (!problems)
         problems = std::make_unique<const std::vector<TDivision>>(FittingDivisions(pattern, lesson, form));

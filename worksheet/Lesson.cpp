@@ -235,7 +235,7 @@ const std::vector<TFactors> &LessonProblems(int pattern, TLesson lesson)
     static std::mutex guard;
     static std::array<std::unique_ptr<const std::vector<TFactors>>, size_t {PatternCount} * LessonCount> kept;
     pattern = std::clamp(pattern, 0, PatternCount - 1);
-    const std::lock_guard<std::mutex> lock(guard);
+    const std::scoped_lock lock(guard);
     auto &problems = kept[static_cast<size_t>(pattern) * LessonCount + static_cast<size_t>(lesson.Index())];
     if (!problems)
         problems = std::make_unique<const std::vector<TFactors>>(

@@ -636,6 +636,7 @@ void SetKind(TOptions &options, const sheetcode::TSheetId &id)
         if (id.Diagnostic != EDiagnostic::None)
             return;
         std::vector<TKind> kinds;
+        kinds.reserve(id.Kinds.size());
         for (const int kind : id.Kinds)
             kinds.push_back(TKind::FromIndex(kind));
         const TKind first = kinds.front();

@@ -59,6 +59,7 @@ QString TSheet::Title() const
     if (Mix.empty())
         return OwnTitle();
     std::vector<TKind> kinds;
+    kinds.reserve(Mix.size());
     for (const TSheetKind &kind : Mix)
         kinds.push_back(kind.Kind());
     return MixedTitle(kinds);
@@ -325,13 +326,13 @@ std::optional<TSheetKind> ReviewKind(const sheetcode::TSheetId &id, TKind kind)
     constexpr size_t MostKept = 4096;
     const TKey key {kind.Index(), id.Lesson, id.Decimals, id.DivisionLesson, id.DivisionForm().Index()};
     {
-        const std::lock_guard<std::mutex> lock(guard);
+        const std::scoped_lock lock(guard);
         const auto found = known.find(key);
         if (found != known.end())
             return found->second;
     }
     const std::optional<TSheetKind> made = workOutReviewKind(id, kind);
-    const std::lock_guard<std::mutex> lock(guard);
+    const std::scoped_lock lock(guard);
     if (known.size() >= MostKept)
         known.clear();
     known.emplace(key, made);

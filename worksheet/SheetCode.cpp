@@ -90,6 +90,7 @@ uint64_t ReviewKey(const TSheetId &id)
         kinds = KindListCount + static_cast<uint64_t>(id.Diagnostic) - 1;
     else {
         std::vector<TKind> list;
+        list.reserve(id.Kinds.size());
         for (const int kind : id.Kinds)
             list.push_back(TKind::FromIndex(kind));
         kinds = KindListIndex(list);

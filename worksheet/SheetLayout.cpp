@@ -117,7 +117,7 @@ TDivisionGrid divisionGrid(int pattern, const TDivisionForm &form)
     static std::map<int, TDivisionGrid> known;
     pattern = std::clamp(pattern, 0, DivisionPatternCount - 1);
     const int key = pattern * DivisionFormCount + form.Index();
-    const std::lock_guard<std::mutex> lock(guard);
+    const std::scoped_lock lock(guard);
     const auto found = known.find(key);
     if (found != known.end())
         return found->second;
@@ -271,7 +271,7 @@ QSize MinimumClientSize(
     static std::map<TKey, QSize> known;
     const TKey key {fontSize, frame.left(), frame.top(), frame.right(), frame.bottom(), carryBoxes,
         decimals.Index(), divisionForm.Index()};
-    const std::lock_guard<std::mutex> lock(guard);
+    const std::scoped_lock lock(guard);
     const auto found = known.find(key);
     if (found != known.end())
         return found->second;

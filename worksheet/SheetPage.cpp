@@ -130,6 +130,7 @@ void addPagesOf(std::vector<TPage> &pages, const TSheet &sheet, const TPrintOpti
             print.Score && !answers && laid.Number == 1, laid.Scale, {}, {}};
         // The page's rows are its figures' tops; help fades row by row on problem pages.
         std::vector<int> tops;
+        tops.reserve(laid.Figures.size());
         for (const printlayout::TPlace &place : laid.Figures)
             tops.push_back(place.Corner.y());
         std::sort(tops.begin(), tops.end());

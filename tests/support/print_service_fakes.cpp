@@ -25,7 +25,7 @@ StoppedScheduler::StoppedScheduler(qint64 pid, std::chrono::milliseconds limit)
 void StoppedScheduler::Continue()
 {
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        const std::scoped_lock lock(m_mutex);
         m_continued = true;
     }
     m_wake.notify_all();
