@@ -12,7 +12,7 @@ packages=(
 )
 if [ "${1:-all}" != run ]; then
     packages+=(
-        cups-daemon cups-client cups-ipp-utils poppler-utils
+        cups-daemon cups-client poppler-utils
         xvfb xauth
         clang-tidy-22 clang-format clang libclang-rt-14-dev lld
         time dpkg-dev lintian desktop-file-utils appstream librsvg2-bin hicolor-icon-theme x11-utils

@@ -6,8 +6,7 @@
 # byte as the program made it, to $QUORVEL_PDF_DIR as "<job title>-job_<id>.pdf".
 #
 # The command sees CUPS_SERVER (the private socket: libcups, Qt, lp, lpstat,
-# lpadmin and cancel follow it; ipptool takes it URL-encoded as the host of an
-# ipp:// URI), QUORVEL_PDF_DIR and QUORVEL_CUPSD_PID (for tests that stop and
+# lpadmin and cancel follow it), QUORVEL_PDF_DIR and QUORVEL_CUPSD_PID (for tests that stop and
 # continue the service). Nothing under /etc changes, the system's own cupsd and
 # default printer are left alone, and two runs at once never share a service.
 # The service is stopped and its folder removed however the command ends.

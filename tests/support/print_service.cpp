@@ -7,7 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
-#include <QUrl>
+
+#include <cups/cups.h>
 
 #include <algorithm>
 
@@ -24,67 +25,22 @@ TestProcess::Result cups(const QString &program, const QStringList &arguments)
     return TestProcess::Run(program, arguments, options);
 }
 
-// ipptool does not follow CUPS_SERVER: it wants the server in the URI, a
-// domain socket URL-encoded as the host. An empty queue names the whole service.
-QString ippUri(const QString &queue)
+// Every job of the queue, or of the whole service for an empty queue,
+// finished or not, asked of the service through libcups (which follows
+// CUPS_SERVER) on this thread's connection: a test polls it every tenth of
+// a second, which a program started each time made a fifth of its work.
+QList<Job> jobsOf(const QString &queue, int which)
 {
-    QString server = qEnvironmentVariable("CUPS_SERVER");
-    if (server.isEmpty())
-        server = QStringLiteral("localhost");
-    else if (server.startsWith(u'/'))
-        server = QString::fromLatin1(QUrl::toPercentEncoding(server));
-    if (queue.isEmpty())
-        return QStringLiteral("ipp://%1/").arg(server);
-    return QStringLiteral("ipp://%1/printers/%2").arg(server, queue);
-}
-
-QString testFile(const char *name)
-{
-    return QStringLiteral(QUORVEL_PRINT_TEST_FILES "/") + QLatin1String(name);
-}
-
-// The fields of one line of ipptool's CSV output.
-QStringList csvFields(const QString &line)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (quoted) {
-            if (c == u'"' && i + 1 < line.size() && line.at(i + 1) == u'"') {
-                field += c;
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u',') {
-            fields << field;
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields << field;
-    return fields;
-}
-
-// Rows of an ipptool CSV answer, without its header.
-QList<QStringList> ipptoolRows(const QStringList &arguments)
-{
-    const TestProcess::Result out
-        = cups(QStringLiteral("ipptool"), QStringList {QStringLiteral("-c")} + arguments);
-    QList<QStringList> rows;
-    if (out.ExitCode != 0)
-        return rows;
-    const QStringList lines = out.Out.split(u'\n', Qt::SkipEmptyParts);
-    for (int i = 1; i < lines.size(); ++i)
-        rows << csvFields(lines.at(i));
-    return rows;
+    const QByteArray name = queue.toUtf8();
+    cups_job_t *found = nullptr;
+    const int count
+        = cupsGetJobs2(CUPS_HTTP_DEFAULT, &found, queue.isEmpty() ? nullptr : name.constData(), 0, which);
+    QList<Job> jobs;
+    for (int i = 0; i < count; ++i)
+        jobs << Job {found[i].id, QString::fromUtf8(found[i].title),
+            QString::fromLatin1(ippEnumString("job-state", found[i].state))};
+    cupsFreeJobs(count, found);
+    return jobs;
 }
 
 bool finished(const Job &job)
@@ -141,21 +97,9 @@ QString OutputFolder()
 QList<Job> JobsAfter(int id, const QString &queue)
 {
     QList<Job> jobs;
-    for (const QStringList &row : ipptoolRows({ippUri(queue), testFile("print_get_jobs.test")})) {
-        if (row.size() < 2 || row.at(0).toInt() <= id)
-            continue;
-        Job job;
-        job.Id = row.at(0).toInt();
-        job.State = row.at(1);
-        // A finished job's name is only given when the job is asked for by itself.
-        const QList<QStringList> one = ipptoolRows({QStringLiteral("-d"),
-            QStringLiteral("job=%1").arg(job.Id), ippUri(queue), testFile("print_get_job.test")});
-        if (!one.isEmpty() && one.first().size() >= 3) {
-            job.Name = one.first().at(1);
-            job.State = one.first().at(2);
-        }
-        jobs << job;
-    }
+    for (const Job &job : jobsOf(queue, CUPS_WHICHJOBS_ALL))
+        if (job.Id > id)
+            jobs << job;
     std::sort(jobs.begin(), jobs.end(), [](const Job &a, const Job &b) { return a.Id < b.Id; });
     return jobs;
 }
@@ -163,16 +107,17 @@ QList<Job> JobsAfter(int id, const QString &queue)
 int LastJobId()
 {
     int last = 0;
-    for (const QStringList &row : ipptoolRows({ippUri(QString()), testFile("print_get_jobs.test")}))
-        last = std::max(last, row.value(0).toInt());
+    for (const Job &job : jobsOf(QString(), CUPS_WHICHJOBS_ALL))
+        last = std::max(last, job.Id);
     return last;
 }
 
 bool Idle()
 {
-    const TestProcess::Result out = cups(QStringLiteral("lpstat"),
-        {QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o")});
-    return out.ExitCode == 0 && out.Out.trimmed().isEmpty();
+    cups_job_t *found = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &found, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(count, found);
+    return count == 0; // -1 when the service did not answer
 }
 
 QString PdfOf(const Job &job)

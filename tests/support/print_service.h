@@ -36,7 +36,7 @@ struct Job {
 QList<Job> JobsAfter(int id, const QString &queue = Queue);
 // The highest job id the service has given so far, on any queue; 0 for none.
 int LastJobId();
-// Nothing is waiting or printing: `lpstat -W not-completed -o` prints nothing.
+// Nothing is waiting or printing, as the service answers; false when it does not answer.
 bool Idle();
 // The file the PDF queue writes for a job: <name>-job_<id>.pdf in the output folder.
 QString PdfOf(const Job &job);
