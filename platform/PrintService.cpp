@@ -82,6 +82,13 @@ private:
     bool m_timedOut = false;
 };
 
+int TPrintService::TimeLimitMs()
+{
+    bool set = false;
+    const int limit = qEnvironmentVariableIntValue("QUORVEL_PRINT_TIME_LIMIT_MS", &set);
+    return set && limit > 0 ? limit : 3000;
+}
+
 TPrintService::TPrintService(int timeLimitMs)
     : m_timeLimitMs(timeLimitMs)
 {

@@ -13,8 +13,9 @@
 class TPrintService
 {
 public:
-    // How long connecting, and each wait for an answer, may take.
-    static constexpr int TimeLimitMs = 3000;
+    // How long connecting, and each wait for an answer, may take: 3 s, or
+    // QUORVEL_PRINT_TIME_LIMIT_MS where it is set, for tests of a hung service.
+    static int TimeLimitMs();
 
     enum class EState {
         Answering,
@@ -32,7 +33,7 @@ public:
         QString Refusal;
     };
 
-    explicit TPrintService(int timeLimitMs = TimeLimitMs);
+    explicit TPrintService(int timeLimitMs = TimeLimitMs());
     ~TPrintService();
     TPrintService(const TPrintService &) = delete;
     TPrintService &operator=(const TPrintService &) = delete;

@@ -883,9 +883,10 @@ private slots:
     void hungServiceGivesUpInTime_data()
     {
         QTest::addColumn<HungAction>("action");
-        QTest::newRow("first print of a new window") << HungAction::FirstPrint;
-        QTest::newRow("print after an earlier print") << HungAction::LaterPrint;
-        QTest::newRow("printer set-up") << HungAction::Setup;
+        QTest::addColumn<int>("limitMs"); // 0: the program's own 3 s
+        QTest::newRow("first print of a new window") << HungAction::FirstPrint << 0;
+        QTest::newRow("print after an earlier print") << HungAction::LaterPrint << 500;
+        QTest::newRow("printer set-up") << HungAction::Setup << 500;
     }
 
     // A print service that takes connections but never answers: the program
@@ -893,7 +894,12 @@ private slots:
     void hungServiceGivesUpInTime()
     {
         QFETCH(HungAction, action);
+        QFETCH(int, limitMs);
         REQUIRE_PRINT_SERVICE();
+        // A shorter time limit gives up sooner, and only sooner.
+        if (limitMs > 0)
+            qputenv("QUORVEL_PRINT_TIME_LIMIT_MS", QByteArray::number(limitMs));
+        const auto realLimit = qScopeGuard([] { qunsetenv("QUORVEL_PRINT_TIME_LIMIT_MS"); });
         const qint64 pid = PrintService::SchedulerPid();
         if (pid <= 0) {
             if (serviceRequired())
@@ -942,7 +948,7 @@ private slots:
         }
         const qint64 took = elapsed.elapsed();
         qInfo("gave up after %lld ms", took);
-        QVERIFY2(took < 10000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        QVERIFY2(took < (limitMs > 0 ? 6 * limitMs : 10000), qPrintable(QStringLiteral("%1 ms").arg(took)));
         QVERIFY2(message.contains(QStringLiteral("応答しません")), qPrintable(message));
         // The printer is not what is wrong.
         QVERIFY2(!message.contains(PrintService::Queue), qPrintable(message));
