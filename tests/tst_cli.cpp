@@ -29,9 +29,12 @@ struct Run {
 const QString English = QStringLiteral("C");
 const QString Japanese = QStringLiteral("ja_JP.UTF-8");
 
-// The environment of a run in the given locale: LANG alone says it.
+// The environment of a run in the given locale: LANG alone says it. With
+// no locale, the run keeps the test's own: Japanese under tst_cli_ja.
 QProcessEnvironment inLocale(QProcessEnvironment environment, const QString &locale)
 {
+    if (locale.isEmpty())
+        return environment;
     for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
         environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("LANG"), locale);
@@ -40,7 +43,7 @@ QProcessEnvironment inLocale(QProcessEnvironment environment, const QString &loc
 
 // The program without a display: no window may be needed. set holds
 // NAME=value pairs over the environment.
-Run quorvel(const QStringList &arguments, const QString &locale = English, const QStringList &set = {})
+Run quorvel(const QStringList &arguments, const QString &locale = QString(), const QStringList &set = {})
 {
     TestProcess::Options options;
     options.Environment = inLocale(
@@ -349,7 +352,7 @@ void TstCli::helpAndVersion()
     QCOMPARE(version.Status, 0);
     QCOMPARE(version.Out, QStringLiteral("Quorvel 1.0\n"));
     for (const QString &asked : {QStringLiteral("--help"), QStringLiteral("-h")}) {
-        const Run help = quorvel({asked});
+        const Run help = quorvel({asked}, English);
         QCOMPARE(help.Status, 0);
         QVERIFY2(help.Out.startsWith(QStringLiteral("Usage: quorvel [options]")), qPrintable(help.Out));
         // Broken between words, within 80 columns.
@@ -384,7 +387,7 @@ void TstCli::japaneseInAnotherEncodingReadsEnglish()
     QVERIFY(!run.Err.isEmpty());
     QVERIFY2(std::all_of(run.Err.begin(), run.Err.end(), [](QChar c) { return c.unicode() < 0x80; }),
         qPrintable(run.Err));
-    QCOMPARE(run.Err, quorvel(arguments).Err);
+    QCOMPARE(run.Err, quorvel(arguments, English).Err);
 }
 
 void TstCli::windowWithoutADisplay_data()
@@ -704,7 +707,8 @@ void TstCli::divisionSheetsAreListed()
     // A code brings its division sheet back, beside the PDF of it.
     const QString pdf = m_dir.filePath(QStringLiteral("division.pdf"));
     const Run run = quorvel({QStringLiteral("--pdf"), pdf, QStringLiteral("--list"), QStringLiteral("--code"),
-        QStringLiteral("QC63-5GG9")});
+                                QStringLiteral("QC63-5GG9")},
+        English);
     QCOMPARE(run.Status, 0);
     const QStringList lines = run.Out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 13);
@@ -996,8 +1000,9 @@ void TstCli::lessonWithTooFewProblems()
     // 1 by 1 digit without carrying: 23 problems for 28 places on each sheet.
     const QString pdf = m_dir.filePath(QStringLiteral("few.pdf"));
     const Run run = quorvel({QStringLiteral("--pdf"), pdf, QStringLiteral("--pattern"), QStringLiteral("15"),
-        QStringLiteral("--carries"), QStringLiteral("none"), QStringLiteral("--sheets"),
-        QStringLiteral("3")});
+                                QStringLiteral("--carries"), QStringLiteral("none"),
+                                QStringLiteral("--sheets"), QStringLiteral("3")},
+        English);
     QCOMPARE(run.Status, 0);
     QVERIFY2(run.Err.contains(QStringLiteral("23")) && run.Err.contains(QStringLiteral("5 places")),
         qPrintable(run.Err));
