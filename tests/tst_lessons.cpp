@@ -130,7 +130,7 @@ void TstLessons::everyFittingProblemOfEveryPattern()
         for (int index = 0; index < LessonCount; ++index) {
             const TLesson lesson = TLesson::FromIndex(index);
             if (!LessonExists(pattern, lesson)) {
-                QVERIFY(!AllowsProblems(pattern, lesson));
+                QVERIFY(!AllowsProblems(p, lesson));
                 continue;
             }
             // The places that hold a digit from 1 to 9; the others hold 0.
@@ -159,7 +159,7 @@ void TstLessons::everyFittingProblemOfEveryPattern()
                                .arg(got.size())
                                .arg(expected.size())));
             // たし算でも with a zero in the ones of 　？？×？０？ leaves nothing to carry.
-            QVERIFY2(AllowsProblems(pattern, lesson) == !expected.empty(),
+            QVERIFY2(AllowsProblems(p, lesson) == !expected.empty(),
                 qPrintable(pattern.Title + u' ' + lessonName(lesson)));
         }
     }

@@ -2,6 +2,7 @@
 #include "Lesson.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -150,15 +151,17 @@ std::vector<TFactors> fittingProblems(const TPattern &pattern, TLesson lesson, s
     const std::vector<int> multiplicands = factorsFrom(0);
     const std::vector<int> multipliers = factorsFrom(3);
 
+    // Each multiplicand's facts at its first visit: a search for one problem
+    // often ends before the first multiplier's row is through.
     std::vector<TRowFacts> facts;
     facts.reserve(multiplicands.size());
-    for (const int a : multiplicands)
-        facts.push_back(rowFacts(a));
     std::vector<TFactors> problems;
     problems.reserve(most > 0 ? most : multiplicands.size() * multipliers.size());
     for (const int value : multipliers) {
         const TMultiplierFacts m = multiplierFacts(value);
         for (size_t i = 0; i < multiplicands.size(); ++i) {
+            if (i == facts.size())
+                facts.push_back(rowFacts(multiplicands[i]));
             if (!fits(facts[i], multiplicands[i], m, lesson.Carries))
                 continue;
             problems.push_back({static_cast<uint16_t>(multiplicands[i]), static_cast<uint16_t>(value)});
@@ -177,9 +180,19 @@ std::vector<TFactors> FittingProblems(const TPattern &pattern, TLesson lesson)
     return fittingProblems(pattern, lesson, 0);
 }
 
-bool AllowsProblems(const TPattern &pattern, TLesson lesson)
+bool AllowsProblems(int pattern, TLesson lesson)
 {
-    return LessonExists(pattern, lesson) && !fittingProblems(pattern, lesson, 1).empty();
+    // Asked for each kind and choice at every change of the choices; the
+    // answer for a rare lesson takes a search through the whole pattern.
+    static std::array<std::atomic<signed char>, size_t {PatternCount} * LessonCount> known {};
+    pattern = std::clamp(pattern, 0, PatternCount - 1);
+    std::atomic<signed char> &answer
+        = known[static_cast<size_t>(pattern) * LessonCount + static_cast<size_t>(lesson.Index())];
+    if (answer == 0) {
+        const TPattern &shape = Patterns()[static_cast<size_t>(pattern)];
+        answer = LessonExists(shape, lesson) && !fittingProblems(shape, lesson, 1).empty() ? 1 : -1;
+    }
+    return answer > 0;
 }
 
 TLesson TLesson::FromIndex(int index)

@@ -85,6 +85,6 @@ bool Fits(TFactors problem, ECarries carries);
 std::vector<TFactors> FittingProblems(const TPattern &pattern, TLesson lesson);
 // Whether any does: a lesson that exists for the pattern may still allow
 // none (たし算でも where the zeros leave the rows nothing to carry).
-bool AllowsProblems(const TPattern &pattern, TLesson lesson);
+bool AllowsProblems(int pattern, TLesson lesson);
 // The same, worked out at the first ask and kept.
 const std::vector<TFactors> &LessonProblems(int pattern, TLesson lesson);

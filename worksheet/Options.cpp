@@ -781,8 +781,8 @@ EUnworkable Unworkable(const TOptions &options)
     }
     if (options.Operation == EOperation::Divide)
         return unworkableDivision(options);
-    const TPattern &pattern
-        = Patterns()[static_cast<size_t>(std::clamp(options.Pattern, 0, PatternCount - 1))];
+    const int index = std::clamp(options.Pattern, 0, PatternCount - 1);
+    const TPattern &pattern = Patterns()[static_cast<size_t>(index)];
     const TLesson lesson = LessonOf(options);
     if (!CarriesExist(pattern, lesson.Carries))
         return EUnworkable::CarriesWithoutRows;
@@ -792,7 +792,7 @@ EUnworkable Unworkable(const TOptions &options)
         return EUnworkable::PlacesWithoutDigits;
     if (!PlacesEndInDigits(pattern, lesson, options.Decimals))
         return EUnworkable::PlacesEndInZero;
-    if (!AllowsProblems(pattern, lesson))
+    if (!AllowsProblems(index, lesson))
         return EUnworkable::NoProblem;
     return EUnworkable::None;
 }
@@ -833,7 +833,7 @@ TOptions Workable(TOptions options)
     options.Pattern = std::clamp(options.Pattern, 0, PatternCount - 1);
     const TPattern &pattern = Patterns()[static_cast<size_t>(options.Pattern)];
     TLesson lesson = FittedLesson(pattern, LessonOf(options));
-    if (!AllowsProblems(pattern, lesson))
+    if (!AllowsProblems(options.Pattern, lesson))
         lesson.Carries = ECarries::Any;
     SetLesson(options, lesson);
     TDecimals &places = options.Decimals;
