@@ -43,6 +43,42 @@ QList<Job> jobsOf(const QString &queue, int which)
     return jobs;
 }
 
+// The queue's address on the service, for a request about it.
+QByteArray queueUri(const QString &queue)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+        queue.toUtf8().constData());
+    return uri;
+}
+
+// Sends one request about the queue on this thread's connection, as the
+// service's own tools would (lpstat, cupsenable, cupsaccept): starting one
+// of those at each test's set-up and clean-up cost more than the test.
+// The answer, to be freed with ippDelete; null when none came.
+ipp_t *ask(ipp_op_t operation, const QString &queue, const char *resource, const char *attribute = nullptr)
+{
+    ipp_t *request = ippNewRequest(operation);
+    ippAddString(
+        request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queueUri(queue).constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    if (attribute)
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, attribute);
+    ipp_t *answer = cupsDoRequest(CUPS_HTTP_DEFAULT, request, resource);
+    if (cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+        ippDelete(answer);
+        return nullptr;
+    }
+    return answer;
+}
+
+// Asks the service to do something to the queue; what it answers is seen in
+// what the queue does next.
+void tell(ipp_op_t operation, const QString &queue)
+{
+    ippDelete(ask(operation, queue, "/admin/"));
+}
+
 bool finished(const Job &job)
 {
     return job.State == QLatin1String("completed");
@@ -52,23 +88,30 @@ bool finished(const Job &job)
 
 bool Reachable()
 {
-    return cups(QStringLiteral("lpstat"), {QStringLiteral("-r")})
-        .Out.contains(QLatin1String("scheduler is running"));
+    // As lpstat -r tells it: the scheduler takes a connection. A stopped
+    // one still does, and a test that stops it counts on that.
+    http_t *connection
+        = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 1000, nullptr);
+    httpClose(connection);
+    return connection != nullptr;
 }
 
 bool QueueExists(const QString &queue)
 {
-    return cups(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue}).ExitCode == 0;
+    ipp_t *answer = ask(IPP_OP_GET_PRINTER_ATTRIBUTES, queue, "/", "printer-name");
+    ippDelete(answer);
+    return answer != nullptr;
 }
 
 bool AddQueue(const QString &queue)
 {
-    // "device for PDF: <uri>"
-    const QString line = cups(QStringLiteral("lpstat"), {QStringLiteral("-v"), Queue}).Out.trimmed();
-    const qsizetype colon = line.indexOf(QLatin1String(": "));
-    if (colon < 0)
+    ipp_t *answer = ask(IPP_OP_GET_PRINTER_ATTRIBUTES, Queue, "/", "device-uri");
+    const char *device
+        = answer ? ippGetString(ippFindAttribute(answer, "device-uri", IPP_TAG_URI), 0, nullptr) : nullptr;
+    const QString uri = QString::fromUtf8(device);
+    ippDelete(answer);
+    if (uri.isEmpty())
         return false;
-    const QString uri = line.mid(colon + 2);
     return cups(QStringLiteral("lpadmin"),
                {QStringLiteral("-p"), queue, QStringLiteral("-v"), uri, QStringLiteral("-m"),
                    QStringLiteral("raw"), QStringLiteral("-E")})
@@ -161,8 +204,8 @@ bool WaitForPdfs(const QStringList &pdfs, int timeoutMs, int pollMs)
 
 void RestoreQueue()
 {
-    cups(QStringLiteral("cupsenable"), {Queue});
-    cups(QStringLiteral("cupsaccept"), {Queue});
+    tell(IPP_OP_RESUME_PRINTER, Queue);
+    tell(IPP_OP_CUPS_ACCEPT_JOBS, Queue);
 }
 
 void CancelJobsAfter(int afterId)
