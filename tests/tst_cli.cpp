@@ -41,6 +41,15 @@ QProcessEnvironment inLocale(QProcessEnvironment environment, const QString &loc
     return environment;
 }
 
+// tst_cli_ja runs every case again with the test in Japanese, for the runs
+// that keep the test's locale. A case that names the locale of each run it
+// makes would repeat tst_cli's runs word for word: it runs there alone.
+#define RUN_ONCE_FOR_EVERY_LOCALE()                                                                          \
+    do {                                                                                                     \
+        if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("ja_JP")))                               \
+            QSKIP("Each run names its locale: tst_cli runs this case.");                                     \
+    } while (false)
+
 // The program without a display: no window may be needed. set holds
 // NAME=value pairs over the environment.
 Run quorvel(const QStringList &arguments, const QString &locale = QString(), const QStringList &set = {})
@@ -325,6 +334,7 @@ void TstCli::badInvocations_data()
 
 void TstCli::badInvocations()
 {
+    RUN_ONCE_FOR_EVERY_LOCALE();
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, named);
@@ -381,6 +391,7 @@ void TstCli::helpAndVersion()
 // garbage: the lines come in English, which every encoding shows.
 void TstCli::japaneseInAnotherEncodingReadsEnglish()
 {
+    RUN_ONCE_FOR_EVERY_LOCALE();
     const QStringList arguments {QStringLiteral("--pattern"), QStringLiteral("0")};
     const Run run = quorvel(arguments, QStringLiteral("ja_JP.eucJP"));
     QCOMPARE(run.Status, 2);
@@ -405,6 +416,7 @@ void TstCli::windowWithoutADisplay_data()
 
 void TstCli::windowWithoutADisplay()
 {
+    RUN_ONCE_FOR_EVERY_LOCALE();
     QFETCH(QStringList, set);
     QFETCH(QStringList, arguments);
 
@@ -674,6 +686,7 @@ void TstCli::eachFaceInThePdf()
 
 void TstCli::divisionSheetsAreListed()
 {
+    RUN_ONCE_FOR_EVERY_LOCALE();
     // Each sheet's code, then its problems with their answers, in the run's language.
     for (const QString &locale : {English, Japanese}) {
         const Run run = quorvel({QStringLiteral("--list"), QStringLiteral("--divide"), QStringLiteral("4/1"),
@@ -778,6 +791,7 @@ void TstCli::reviewSheetsAreListed_data()
 // sheet's with each class after its answer, in either language.
 void TstCli::reviewSheetsAreListed()
 {
+    RUN_ONCE_FOR_EVERY_LOCALE();
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, turns);
     QFETCH(QStringList, classes);
@@ -836,6 +850,7 @@ void TstCli::decimalDivisionsAreListed_data()
 
 void TstCli::decimalDivisionsAreListed()
 {
+    RUN_ONCE_FOR_EVERY_LOCALE();
     QFETCH(QStringList, arguments);
     QFETCH(int, dividendPlaces);
     QFETCH(int, divisorPlaces);
@@ -997,6 +1012,7 @@ void TstCli::decimalSheetsComeBackFromTheirCodes()
 
 void TstCli::lessonWithTooFewProblems()
 {
+    RUN_ONCE_FOR_EVERY_LOCALE();
     // 1 by 1 digit without carrying: 23 problems for 28 places on each sheet.
     const QString pdf = m_dir.filePath(QStringLiteral("few.pdf"));
     const Run run = quorvel({QStringLiteral("--pdf"), pdf, QStringLiteral("--pattern"), QStringLiteral("15"),
@@ -1128,6 +1144,7 @@ void TstCli::pdfOntoWhatIsNotAFile_data()
 // be one.
 void TstCli::pdfOntoWhatIsNotAFile()
 {
+    RUN_ONCE_FOR_EVERY_LOCALE();
     QFETCH(QString, target);
     QFETCH(QString, locale);
     QFETCH(int, status);
