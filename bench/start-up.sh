@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole processes side by side, in interleaved rounds so that the machine's
 # load falls on both alike; prints each one's median on the clock and in CPU
-# time (user and system; it holds on a loaded machine), and their ratios:
+# time (user and system; it holds on a loaded machine), their ratios, and
+# under them the middle half of each one's runs:
 #  - the window: from the process's start to its window's first pixels on the
 #    screen, Quorvel against bench/minimal_window (first_paint);
 #  - a 2-page PDF (one sheet and its key): `quorvel --pdf` against
@@ -45,6 +46,12 @@ median() {
     # shellcheck disable=SC2086
     printf '%s\n' $1 | sort -g | awk '{a[NR] = $1} END {printf "%.1f", a[int((NR + 1) / 2)]}'
 }
+# The middle half of the runs, "first quartile-third quartile": one run in
+# four is slower than its top, however the machine's load fell.
+quartiles() {
+    # shellcheck disable=SC2086
+    printf '%s\n' $1 | sort -g | awk '{a[NR] = $1} END {printf "%.1f-%.1f", a[int((NR + 3) / 4)], a[int((3 * NR + 3) / 4)]}'
+}
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 pair() {
     local floorClock quorvelClock floorCpu quorvelCpu
@@ -55,6 +62,8 @@ pair() {
     printf '%-36s %6s ms, Quorvel %6s ms, ratio %s; CPU %6s ms against %6s ms, ratio %s (median of %d)\n' \
         "$1" "$floorClock" "$quorvelClock" "$(ratio "$quorvelClock" "$floorClock")" \
         "$quorvelCpu" "$floorCpu" "$(ratio "$quorvelCpu" "$floorCpu")" "$rounds"
+    printf '%-36s %s ms, Quorvel %s ms; CPU %s ms against %s ms (the middle half)\n' "" \
+        "$(quartiles "${clock[$2]}")" "$(quartiles "${clock[$3]}")" "$(quartiles "${cpu[$3]}")" "$(quartiles "${cpu[$2]}")"
 }
 pair "Start to first paint: minimal_window" window_minimal window_quorvel
 pair "2-page PDF: pdf_floor" pdf_floor pdf_quorvel
