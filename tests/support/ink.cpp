@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ink.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -38,13 +39,40 @@ bool HasInk(const QImage &image, const QRect &region, int threshold)
 
 QRect InkBounds(const QImage &image, const QRect &region, int threshold)
 {
-    QRect bounds;
+    // Read a row at a time where the format allows: a page band of 1200 dpi
+    // holds millions of pixels, and QImage::pixel() is a call for each.
     const QRect r = region & image.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (ink(image, x, y, threshold))
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
+    int left = r.right() + 1;
+    int right = r.left() - 1;
+    int top = -1;
+    int bottom = -1;
+    const auto row = [&](int y, auto darkAt) {
+        int first = r.left();
+        while (first <= r.right() && !darkAt(first))
+            ++first;
+        if (first > r.right())
+            return;
+        int last = r.right();
+        while (!darkAt(last))
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        if (top < 0)
+            top = y;
+        bottom = y;
+    };
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        if (image.format() == QImage::Format_Grayscale8) {
+            const uchar *grey = image.constScanLine(y);
+            row(y, [grey, threshold](int x) { return grey[x] < threshold; });
+        } else if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32) {
+            const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            row(y, [pixels, threshold](int x) { return qGray(pixels[x]) < threshold; });
+        } else {
+            row(y, [&image, y, threshold](int x) { return ink(image, x, y, threshold); });
+        }
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 QRect InkBounds(const QImage &image, int threshold)

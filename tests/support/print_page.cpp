@@ -38,12 +38,11 @@ Info Inspect(const QString &pdf)
     return info;
 }
 
-QImage Render(const QString &pdf, double dpi, int page)
-{
-    return RenderPart(pdf, dpi, page, QRect());
-}
+namespace {
 
-QImage RenderPart(const QString &pdf, double dpi, int page, const QRect &part)
+// The page, or `part` of it, as pdftoppm renders it: in grey levels where
+// `grey`, a third of the colour's bytes to write and read at 1200 dpi.
+QImage rendered(const QString &pdf, double dpi, int page, const QRect &part, bool grey)
 {
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -56,8 +55,24 @@ QImage RenderPart(const QString &pdf, double dpi, int page, const QRect &part)
         arguments << QStringLiteral("-x") << QString::number(part.x()) << QStringLiteral("-y")
                   << QString::number(part.y()) << QStringLiteral("-W") << QString::number(part.width())
                   << QStringLiteral("-H") << QString::number(part.height());
+    if (grey)
+        arguments << QStringLiteral("-gray");
     TestProcess::Run(QStringLiteral("pdftoppm"), arguments << pdf << prefix);
+    if (grey)
+        return QImage(prefix + QStringLiteral(".pgm"));
     return QImage(prefix + QStringLiteral(".ppm")).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+QImage Render(const QString &pdf, double dpi, int page)
+{
+    return rendered(pdf, dpi, page, QRect(), false);
+}
+
+QImage RenderPart(const QString &pdf, double dpi, int page, const QRect &part)
+{
+    return rendered(pdf, dpi, page, part, true);
 }
 
 namespace {

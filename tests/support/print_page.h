@@ -25,7 +25,8 @@ Info Inspect(const QString &pdf);
 
 // A page (the first by default) rendered at dpi pixels per inch; a null image when it cannot be read.
 QImage Render(const QString &pdf, double dpi, int page = 1);
-// The part of a page rendered at dpi pixels per inch that lies in `part`, in pixels of that resolution.
+// The part of a page rendered at dpi pixels per inch that lies in `part`, in pixels of that
+// resolution, in grey levels (QImage::Format_Grayscale8): where the ink is, not its colour.
 QImage RenderPart(const QString &pdf, double dpi, int page, const QRect &part);
 
 // The numbers a page's text holds, in reading order. The figures write one
