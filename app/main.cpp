@@ -3,6 +3,7 @@
 #include "platform/FontWarning.h"
 #include "platform/Japanese.h"
 #include "platform/RuntimeDir.h"
+#include "platform/Style.h"
 #include "window/UnitQuorvel.h"
 
 #include <QApplication>
@@ -117,6 +118,7 @@ int main(int argc, char *argv[])
     // Ties the window to its menu entry, for the icon on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvel.Quorvel"));
     japanese::InstallTranslations();
+    UseFusionWithoutImagePlugins();
     TFormQuorvel form;
     form.UseSettings(std::make_unique<QSettings>());
     // What the command line sets is for this run only: nothing of it is remembered.

@@ -5,6 +5,7 @@
 #include "process.h"
 
 #include "platform/Japanese.h"
+#include "platform/Style.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +50,23 @@ Started runProgram(const QProcessEnvironment &env, int ms)
     return result;
 }
 
+bool imagePluginsLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+// A group box of the panel's kind, drawn in the given style.
+QImage drawnGroupBox(QStyle *style, const QString &title, bool checkable)
+{
+    QGroupBox box(title);
+    box.setFont(japanese::GothicFont(12));
+    box.setCheckable(checkable);
+    box.setStyle(style);
+    box.resize(161, 93);
+    return box.grab().toImage();
+}
+
 QProcessEnvironment offscreen()
 {
     return TestProcess::With(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -59,6 +79,10 @@ class TstDesktop : public QObject
     Q_OBJECT
 
 private slots:
+    // First: Qt's own Fusion, drawing a group box, would load the plugins.
+    void groupBoxFrameLoadsNoImagePlugin();
+    void groupBoxFrameIsFusions_data();
+    void groupBoxFrameIsFusions();
     void chooseGothicFace_data();
     void chooseGothicFace();
     void ipaIsTheFaceHere();
@@ -69,6 +93,40 @@ private slots:
     void runtimeFolderIsPrivate_data();
     void runtimeFolderIsPrivate();
 };
+
+void TstDesktop::groupBoxFrameLoadsNoImagePlugin()
+{
+    QVERIFY2(!imagePluginsLoaded(), "an earlier case loaded the image plugins: this one must run first");
+    const std::unique_ptr<QStyle> style(NewFusionStyle());
+    const QImage drawn = drawnGroupBox(style.get(), QStringLiteral("問題の型"), false);
+    QVERIFY(!drawn.isNull());
+    QVERIFY(!imagePluginsLoaded());
+}
+
+void TstDesktop::groupBoxFrameIsFusions_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("checkable");
+    QTest::newRow("titled") << QStringLiteral("問題の型") << false;
+    QTest::newRow("untitled") << QString() << false;
+    QTest::newRow("checkable, untitled") << QString() << true;
+}
+
+void TstDesktop::groupBoxFrameIsFusions()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, checkable);
+
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const std::unique_ptr<QStyle> ours(NewFusionStyle());
+    const QImage expected = drawnGroupBox(fusion.get(), title, checkable);
+    const QImage drawn = drawnGroupBox(ours.get(), title, checkable);
+    QCOMPARE(drawn.size(), expected.size());
+    // There is a frame to compare: its bottom edge is not the box's ground.
+    QVERIFY(expected.pixel(expected.width() / 2, expected.height() - 1)
+        != expected.pixel(expected.width() / 2, expected.height() / 2));
+    QCOMPARE(drawn, expected);
+}
 
 void TstDesktop::chooseGothicFace_data()
 {
