@@ -27,6 +27,10 @@ export XDG_RUNTIME_DIR="$out/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 timer="$build/bench/first_paint"
+# Every run on one CPU, the same for all: a virtual machine's CPUs do not
+# always run at one speed, and runs that fell on either made two heaps, a
+# third apart, with the medians between them.
+pin=(taskset --cpu-list "$(($(nproc) - 1))")
 shim="$build/bench/libfirst_paint_shim.so"
 declare -A runs=(
     [window_minimal]="$shim $build/bench/minimal_window"
@@ -38,7 +42,7 @@ declare -A clock=() cpu=()
 for round in $(seq 0 "$rounds"); do
     for name in window_minimal window_quorvel pdf_floor pdf_quorvel; do
         # shellcheck disable=SC2086
-        read -r wall used < <("$timer" ${runs[$name]})
+        read -r wall used < <("${pin[@]}" "$timer" ${runs[$name]})
         [ "$round" -eq 0 ] || { clock[$name]+="$wall "; cpu[$name]+="$used "; }
     done
 done
